@@ -1,0 +1,71 @@
+#include "timedisplaymode.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+
+QString TimeDisplayMode::shortLabel() const
+{
+    if (isDynamic())
+        return QStringLiteral("Dynamic");
+    return QStringLiteral("Custom (%1 units)").arg(m_selectedUnits.size());
+}
+
+QString TimeDisplayMode::summary() const
+{
+    if (isDynamic())
+        return QStringLiteral("Automatically adapts based on time remaining");
+    QStringList labels;
+    for (TimeUnit unit : m_selectedUnits)
+        labels.append(rawValue(unit));
+    return QStringLiteral("Custom: ") + labels.join(QStringLiteral(", "));
+}
+
+QByteArray TimeDisplayMode::toJson() const
+{
+    // QJsonObject sorts its keys, which would put "selectedUnits" before "type"; written by hand the
+    // key order is the documented one.
+    if (isDynamic())
+        return QByteArrayLiteral("{\"type\":\"dynamic\"}");
+    QByteArray json = QByteArrayLiteral("{\"type\":\"custom\",\"selectedUnits\":[");
+    bool first = true;
+    for (TimeUnit unit : m_selectedUnits) {
+        if (!first)
+            json += ',';
+        first = false;
+        json += '"' + rawValue(unit).toUtf8() + '"';
+    }
+    json += "]}";
+    return json;
+}
+
+std::optional<TimeDisplayMode> TimeDisplayMode::fromJson(const QByteArray &json)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    if (!document.isObject())
+        return std::nullopt;
+    const QJsonObject object = document.object();
+    const QJsonValue type = object.value(QLatin1StringView("type"));
+    if (!type.isString())
+        return std::nullopt;
+    if (type.toString() != QLatin1StringView("custom"))
+        return dynamic();
+
+    const QJsonValue selected = object.value(QLatin1StringView("selectedUnits"));
+    if (!selected.isArray())
+        return std::nullopt;
+    TimeUnits units;
+    for (const QJsonValue &element : selected.toArray()) {
+        const std::optional<TimeUnit> unit = fromRawValue<TimeUnit>(element.toString());
+        if (!element.isString() || !unit)
+            return std::nullopt;
+        units.insert(*unit);
+    }
+    return custom(units);
+}
+
+size_t qHash(const TimeDisplayMode &mode, size_t seed)
+{
+    return qHashMulti(seed, mode.isCustom(), mode.selectedUnits());
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+
+#include <memory>
+#include <span>
+
+#include <unicode/uversion.h>
+
+U_NAMESPACE_BEGIN
+class Calendar;
+U_NAMESPACE_END
+
+// Gregorian calendar arithmetic in one time zone, over ICU. Month lengths, leap days and
+// daylight-saving changes come out as the zone's rules say; nothing assumes fixed day or month lengths.
+//
+// Instants are QDateTime (any time spec; compared as absolute moments, millisecond precision).
+// One instance is not safe to use from two threads at once: the ICU calendar inside is reused
+// between calls so that a breakdown costs no allocation.
+class Calendar
+{
+public:
+    enum class Unit { year, month, day, hour, minute, second };
+
+    // The device's zone (TZ, else the system setting).
+    Calendar();
+    // An IANA zone such as "Europe/Berlin"; an unknown id falls back to UTC, as ICU does.
+    explicit Calendar(const QByteArray &zoneId);
+    Calendar(const Calendar &other);
+    Calendar &operator=(const Calendar &other);
+    Calendar(Calendar &&) noexcept;
+    Calendar &operator=(Calendar &&) noexcept;
+    ~Calendar();
+
+    QByteArray timeZoneId() const;
+
+    // Whole amounts of `units` (given largest first) from `from` to `to`: each the largest amount that,
+    // added after the ones before it, does not pass `to`. Negative when `to` is before `from`; an
+    // amount the calendar cannot give is 0.
+    void difference(const QDateTime &from, const QDateTime &to, std::span<const Unit> units,
+                    std::span<qint64> amounts) const;
+    qint64 difference(const QDateTime &from, const QDateTime &to, Unit unit) const;
+
+    // `instant` moved by `amount` of one unit in calendar terms (31 January + 1 month is the last day
+    // of February); the other fields do not wrap. Unchanged when the calendar cannot compute it.
+    QDateTime adding(const QDateTime &instant, Unit unit, qint64 amount) const;
+
+    QDateTime startOfDay(const QDateTime &instant) const;
+    bool isSameDay(const QDateTime &a, const QDateTime &b) const;
+
+    // Wall-clock fields of an instant in this calendar's zone (month 1-12).
+    struct Components {
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        int hour = 0;
+        int minute = 0;
+        int second = 0;
+        friend bool operator==(const Components &, const Components &) = default;
+    };
+    Components components(const QDateTime &instant) const;
+    // The instant of the given wall-clock fields in this zone (a skipped local time moves forward).
+    QDateTime instant(const Components &components) const;
+
+private:
+    std::unique_ptr<icu::Calendar> m_calendar;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDateTime>
+
+// The current instant. Services take one so that tests can set the time instead of waiting for it.
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};
+
+class SystemClock final : public Clock
+{
+public:
+    QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
+};
+
+// A clock that stands still until told to move.
+class ManualClock final : public Clock
+{
+public:
+    explicit ManualClock(QDateTime now) : m_now(std::move(now)) { }
+    QDateTime now() const override { return m_now; }
+    void setNow(const QDateTime &now) { m_now = now; }
+    void advance(qint64 milliseconds) { m_now = m_now.addMSecs(milliseconds); }
+
+private:
+    QDateTime m_now;
+};
