@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tag.h"
+#include "validationerror.h"
+
+#include <QList>
+
+#include <optional>
+
+// The check a tag sheet runs on a proposed name before it creates the tag. Looser than the store's own
+// rule on tag names: digits and blanks pass here.
+class TagValidationService
+{
+public:
+    static constexpr int minLength = 1;
+    static constexpr int maxLength = 20;
+
+    // The first failing step wins: empty, too short, too long, special characters, then a name equal to
+    // an existing tag's name in any letter case (system tags take part through their stored names).
+    std::optional<ValidationError> validate(const QString &name, const QList<Tag> &existingTags) const;
+};
