@@ -2,7 +2,7 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/uchar.h>
-#include <unicode/unistr.h>
+#include <unicode/utext.h>
 #include <unicode/utf16.h>
 
 #include <memory>
@@ -25,6 +25,7 @@ char32_t previousScalar(QStringView text, qsizetype &index)
 }
 
 // Creating a break iterator loads the rules, so each thread keeps one and points it at new text.
+// The iterator reads `text` in place: the text must stay alive while the iterator walks it.
 icu::BreakIterator &characterBreaks(QStringView text)
 {
     thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
@@ -35,8 +36,14 @@ icu::BreakIterator &characterBreaks(QStringView text)
             qFatal("Cannot create a character break iterator: %s", u_errorName(status));
         return created;
     }();
-    // The iterator keeps its own copy of the text, so `text` need not outlive the call.
-    iterator->setText(icu::UnicodeString(reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size())));
+    UErrorCode status = U_ZERO_ERROR;
+    UText utext = UTEXT_INITIALIZER;
+    utext_openUChars(&utext, reinterpret_cast<const UChar *>(text.utf16()), int64_t(text.size()), &status);
+    // The iterator takes a shallow clone of `utext`, which still points at the characters of `text`.
+    iterator->setText(&utext, status);
+    utext_close(&utext);
+    if (U_FAILURE(status))
+        qFatal("Cannot walk a text by characters: %s", u_errorName(status));
     return *iterator;
 }
 
