@@ -12,7 +12,9 @@ class DateValidator final : public EventValidator
 public:
     // `clock` must outlive the validator.
     DateValidator(const Clock &clock, Calendar calendar, int maxYearsInFuture = 1)
-        : m_clock(clock), m_calendar(std::move(calendar)), m_maxYearsInFuture(maxYearsInFuture)
+        : m_clock(clock)
+        , m_calendar(std::move(calendar))
+        , m_maxYearsInFuture(maxYearsInFuture)
     {
     }
 

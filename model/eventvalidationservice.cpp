@@ -5,8 +5,8 @@
 #include "titlevalidator.h"
 
 EventValidationService::EventValidationService(const Clock &clock, Calendar calendar)
-    : m_validators { std::make_shared<TitleValidator>(), std::make_shared<DateValidator>(clock, std::move(calendar)),
-                     std::make_shared<EmojiValidator>() }
+    : m_validators { std::make_shared<TitleValidator>(),
+        std::make_shared<DateValidator>(clock, std::move(calendar)), std::make_shared<EmojiValidator>() }
 {
 }
 

@@ -2,8 +2,8 @@
 
 #include "textrules.h"
 
-std::optional<ValidationError> TagValidationService::validate(const QString &name,
-                                                              const QList<Tag> &existingTags) const
+std::optional<ValidationError> TagValidationService::validate(
+    const QString &name, const QList<Tag> &existingTags) const
 {
     const QString trimmed = trimmedText(name);
     if (trimmed.isEmpty())

@@ -31,7 +31,7 @@ icu::BreakIterator &characterBreaks(QStringView text)
     thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<icu::BreakIterator> created(
-                icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
         if (U_FAILURE(status) || !created)
             qFatal("Cannot create a character break iterator: %s", u_errorName(status));
         return created;
@@ -48,8 +48,7 @@ icu::BreakIterator &characterBreaks(QStringView text)
 }
 
 // Calls `visit(start, end)` for each grapheme cluster of `text`; stops early when it returns false.
-template<typename Visit>
-void forEachCharacter(QStringView text, Visit visit)
+template <typename Visit> void forEachCharacter(QStringView text, Visit visit)
 {
     if (text.isEmpty())
         return;

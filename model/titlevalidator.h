@@ -7,7 +7,11 @@
 class TitleValidator final : public EventValidator
 {
 public:
-    explicit TitleValidator(int minLength = 2, int maxLength = 50) : m_minLength(minLength), m_maxLength(maxLength) { }
+    explicit TitleValidator(int minLength = 2, int maxLength = 50)
+        : m_minLength(minLength)
+        , m_maxLength(maxLength)
+    {
+    }
 
     int minLength() const { return m_minLength; }
     int maxLength() const { return m_maxLength; }

@@ -10,7 +10,7 @@ QString ValidationError::message() const
         return QStringLiteral("Title cannot exceed ") + n + QStringLiteral(" characters");
     case Kind::dateTooFarInFuture:
         return QStringLiteral("Date cannot be more than ") + n + QStringLiteral(" year")
-                + (m_number == 1 ? QString() : QStringLiteral("s")) + QStringLiteral(" in the future");
+            + (m_number == 1 ? QString() : QStringLiteral("s")) + QStringLiteral(" in the future");
     case Kind::tagTooShort:
         return QStringLiteral("Tag name must be at least ") + n + QStringLiteral(" character");
     case Kind::tagTooLong:

@@ -29,11 +29,17 @@ public:
     static ValidationError tagTooLong(int maxLength) { return { Kind::tagTooLong, maxLength }; }
     static ValidationError emptyTitle() { return { Kind::emptyTitle, 0 }; }
     static ValidationError titleContainsEmoji() { return { Kind::titleContainsEmoji, 0 }; }
-    static ValidationError titleContainsSpecialCharacters() { return { Kind::titleContainsSpecialCharacters, 0 }; }
+    static ValidationError titleContainsSpecialCharacters()
+    {
+        return { Kind::titleContainsSpecialCharacters, 0 };
+    }
     static ValidationError invalidDate() { return { Kind::invalidDate, 0 }; }
     static ValidationError emptyEmoji() { return { Kind::emptyEmoji, 0 }; }
     static ValidationError emptyTag() { return { Kind::emptyTag, 0 }; }
-    static ValidationError tagContainsSpecialCharacters() { return { Kind::tagContainsSpecialCharacters, 0 }; }
+    static ValidationError tagContainsSpecialCharacters()
+    {
+        return { Kind::tagContainsSpecialCharacters, 0 };
+    }
     static ValidationError duplicateTag() { return { Kind::duplicateTag, 0 }; }
 
     Kind kind() const { return m_kind; }
@@ -45,7 +51,11 @@ public:
     friend bool operator==(const ValidationError &, const ValidationError &) = default;
 
 private:
-    ValidationError(Kind kind, int number) : m_kind(kind), m_number(number) { }
+    ValidationError(Kind kind, int number)
+        : m_kind(kind)
+        , m_number(number)
+    {
+    }
 
     Kind m_kind;
     int m_number;

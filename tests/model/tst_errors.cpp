@@ -26,19 +26,23 @@ void TestErrors::descriptions_data()
 
     row("eventNotFound", EventError::eventNotFound(id),
         QStringLiteral("Event with ID 6BA7B810-9DAD-11D1-80B4-00C04FD430C8 not found"));
-    row("invalidEventData", EventError::invalidEventData(QStringLiteral("x")), QStringLiteral("Invalid event data: x"));
+    row("invalidEventData", EventError::invalidEventData(QStringLiteral("x")),
+        QStringLiteral("Invalid event data: x"));
     row("duplicateEvent", EventError::duplicateEvent(QStringLiteral("Fête 100%")),
         QStringLiteral("Event 'Fête 100%' already exists"));
     // A placeholder in the carried text stays as typed.
     row("duplicateEvent with a placeholder", EventError::duplicateEvent(QStringLiteral("%1 %2")),
         QStringLiteral("Event '%1 %2' already exists"));
-    row("saveFailed", CoreDataError::saveFailed({ QStringLiteral("x") }), QStringLiteral("Failed to save data: x"));
+    row("saveFailed", CoreDataError::saveFailed({ QStringLiteral("x") }),
+        QStringLiteral("Failed to save data: x"));
     row("fetchFailed", CoreDataError::fetchFailed({ QStringLiteral("disk I/O error") }),
         QStringLiteral("Failed to fetch data: disk I/O error"));
-    row("deleteFailed", CoreDataError::deleteFailed({ QStringLiteral("x") }), QStringLiteral("Failed to delete data: x"));
+    row("deleteFailed", CoreDataError::deleteFailed({ QStringLiteral("x") }),
+        QStringLiteral("Failed to delete data: x"));
     row("invalidData", CoreDataError::invalidData(QStringLiteral("x")), QStringLiteral("Invalid data: x"));
     row("entityNotFound", CoreDataError::entityNotFound(QStringLiteral("x")), QStringLiteral("x not found"));
-    row("validationFailed", CoreDataError::validationFailed(QStringLiteral("x")), QStringLiteral("Validation failed: x"));
+    row("validationFailed", CoreDataError::validationFailed(QStringLiteral("x")),
+        QStringLiteral("Validation failed: x"));
     // Tag errors carry no message; every case shows the same generic text after the screen's prefix.
     const QString generic = QStringLiteral("The operation couldn’t be completed.");
     row("invalidTagName", TagError::invalidTagName(QStringLiteral("x")), generic);

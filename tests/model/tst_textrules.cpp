@@ -22,13 +22,16 @@ void TestTextRules::trimsUnicodeWhiteSpaceAtBothEnds_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("blanks, tabs and line breaks") << QStringLiteral(" \t\r\n Trip \n\r\t ") << QStringLiteral("Trip");
+    QTest::newRow("blanks, tabs and line breaks")
+        << QStringLiteral(" \t\r\n Trip \n\r\t ") << QStringLiteral("Trip");
     QTest::newRow("inner white space kept") << QStringLiteral("  New  Year\n") << QStringLiteral("New  Year");
     QTest::newRow("no-break, ideographic and line separator")
-            << QStringLiteral("\u00A0\u3000Trip\u2028\u0085") << QStringLiteral("Trip");
-    QTest::newRow("zero-width space is not white space") << QStringLiteral("\u200BTrip") << QStringLiteral("\u200BTrip");
+        << QStringLiteral("\u00A0\u3000Trip\u2028\u0085") << QStringLiteral("Trip");
+    QTest::newRow("zero-width space is not white space")
+        << QStringLiteral("\u200BTrip") << QStringLiteral("\u200BTrip");
     QTest::newRow("only white space") << QStringLiteral(" \n\u3000\t") << QString();
-    QTest::newRow("supplementary letters at the ends") << QStringLiteral(" 𠀀a𠀀 ") << QStringLiteral("𠀀a𠀀");
+    QTest::newRow("supplementary letters at the ends")
+        << QStringLiteral(" 𠀀a𠀀 ") << QStringLiteral("𠀀a𠀀");
 }
 
 void TestTextRules::trimsUnicodeWhiteSpaceAtBothEnds()

@@ -92,10 +92,14 @@ void TestValidation::messages_data()
     };
     row("titleTooShort", ValidationError::titleTooShort(2), "Title must be at least 2 characters long");
     row("titleTooLong", ValidationError::titleTooLong(50), "Title cannot exceed 50 characters");
-    row("titleTooLong without grouping", ValidationError::titleTooLong(12345), "Title cannot exceed 12345 characters");
-    row("dateTooFarInFuture 1", ValidationError::dateTooFarInFuture(1), "Date cannot be more than 1 year in the future");
-    row("dateTooFarInFuture 2", ValidationError::dateTooFarInFuture(2), "Date cannot be more than 2 years in the future");
-    row("dateTooFarInFuture 0", ValidationError::dateTooFarInFuture(0), "Date cannot be more than 0 years in the future");
+    row("titleTooLong without grouping", ValidationError::titleTooLong(12345),
+        "Title cannot exceed 12345 characters");
+    row("dateTooFarInFuture 1", ValidationError::dateTooFarInFuture(1),
+        "Date cannot be more than 1 year in the future");
+    row("dateTooFarInFuture 2", ValidationError::dateTooFarInFuture(2),
+        "Date cannot be more than 2 years in the future");
+    row("dateTooFarInFuture 0", ValidationError::dateTooFarInFuture(0),
+        "Date cannot be more than 0 years in the future");
     row("tagTooShort", ValidationError::tagTooShort(1), "Tag name must be at least 1 character");
     row("tagTooLong", ValidationError::tagTooLong(20), "Tag name cannot exceed 20 characters");
     row("emptyTitle", ValidationError::emptyTitle(), "Event title cannot be empty");
@@ -137,7 +141,8 @@ void TestValidation::fields_data()
     row("titleTooLong", ValidationError::titleTooLong(50), ValidationField::title);
     row("emptyTitle", ValidationError::emptyTitle(), ValidationField::title);
     row("titleContainsEmoji", ValidationError::titleContainsEmoji(), ValidationField::title);
-    row("titleContainsSpecialCharacters", ValidationError::titleContainsSpecialCharacters(), ValidationField::title);
+    row("titleContainsSpecialCharacters", ValidationError::titleContainsSpecialCharacters(),
+        ValidationField::title);
     row("dateTooFarInFuture", ValidationError::dateTooFarInFuture(1), ValidationField::date);
     row("invalidDate", ValidationError::invalidDate(), ValidationField::date);
     row("emptyEmoji", ValidationError::emptyEmoji(), ValidationField::emoji);
@@ -166,24 +171,26 @@ void TestValidation::title_data()
     const QString letters59(59, QLatin1Char('a'));
 
     QTest::newRow("empty") << QString() << Findings { ValidationError::emptyTitle() };
-    QTest::newRow("white space and line breaks only") << QStringLiteral(" \n\t\u3000 ")
-                                                      << Findings { ValidationError::emptyTitle() };
+    QTest::newRow("white space and line breaks only")
+        << QStringLiteral(" \n\t\u3000 ") << Findings { ValidationError::emptyTitle() };
     QTest::newRow("one letter plus spaces") << QStringLiteral("A    ") << Findings { tooShort };
     QTest::newRow("two letters") << QStringLiteral("Ab") << Findings {};
     QTest::newRow("50 letters") << QString(50, QLatin1Char('a')) << Findings {};
     QTest::newRow("51 letters") << QString(51, QLatin1Char('a')) << Findings { tooLong };
-    QTest::newRow("50 letters inside white space") << QStringLiteral("  %1\n").arg(QString(50, QLatin1Char('a')))
-                                                   << Findings {};
+    QTest::newRow("50 letters inside white space")
+        << QStringLiteral("  %1\n").arg(QString(50, QLatin1Char('a'))) << Findings {};
     QTest::newRow("59 letters and !") << letters59 + QLatin1Char('!') << Findings { tooLong };
     QTest::newRow("59 letters and #") << letters59 + QLatin1Char('#') << Findings { tooLong, special };
     QTest::newRow("party popper") << QStringLiteral("Party 🎉") << Findings { emoji, special };
-    QTest::newRow("one letter and an emoji is two characters") << QStringLiteral("A🎉") << Findings { emoji, special };
-    QTest::newRow("lone emoji is one character") << QStringLiteral("🎉") << Findings { tooShort, emoji, special };
-    QTest::newRow("all four findings") << QString(50, QLatin1Char('a')) + QStringLiteral("🎉")
-                                       << Findings { tooLong, emoji, special };
+    QTest::newRow("one letter and an emoji is two characters")
+        << QStringLiteral("A🎉") << Findings { emoji, special };
+    QTest::newRow("lone emoji is one character")
+        << QStringLiteral("🎉") << Findings { tooShort, emoji, special };
+    QTest::newRow("all four findings")
+        << QString(50, QLatin1Char('a')) + QStringLiteral("🎉") << Findings { tooLong, emoji, special };
     // Keycap scalars are a digit, a variation selector (Mn) and an enclosing mark (Me): all allowed.
-    QTest::newRow("keycap is emoji but no special character") << QStringLiteral("Day 1\uFE0F\u20E3")
-                                                               << Findings { emoji };
+    QTest::newRow("keycap is emoji but no special character")
+        << QStringLiteral("Day 1\uFE0F\u20E3") << Findings { emoji };
     QTest::newRow("# is special, not emoji") << QStringLiteral("Road trip #1") << Findings { special };
     QTest::newRow("* is special, not emoji") << QStringLiteral("Five * three") << Findings { special };
     QTest::newRow("digits are not emoji") << QStringLiteral("Launch 2025 09") << Findings {};
@@ -196,7 +203,8 @@ void TestValidation::title_data()
     QTest::newRow("cjk with fullwidth digits") << QStringLiteral("春节２０２５") << Findings {};
     QTest::newRow("supplementary-plane letters") << QStringLiteral("𠀀𠀁") << Findings {};
     QTest::newRow("decomposed é") << QStringLiteral("Cafe\u0301 night") << Findings {};
-    QTest::newRow("decomposed é alone is one character") << QStringLiteral("e\u0301") << Findings { tooShort };
+    QTest::newRow("decomposed é alone is one character")
+        << QStringLiteral("e\u0301") << Findings { tooShort };
     QTest::newRow("tab inside") << QStringLiteral("Tab\tinside") << Findings {};
     QTest::newRow("no-break space inside") << QStringLiteral("New\u00A0Year") << Findings {};
     QTest::newRow("line break inside") << QStringLiteral("Line\nbreak") << Findings { special };
@@ -232,7 +240,8 @@ void TestValidation::emojiHeavyTitlesCountEachEmojiOnce()
 
     QCOMPARE(validator.validate(titled(QLatin1Char('A') + emoji)), rest);
     QCOMPARE(validator.validate(titled(emoji.repeated(50))), rest);
-    QCOMPARE(validator.validate(titled(emoji.repeated(51))), Findings { ValidationError::titleTooLong(50) } + rest);
+    QCOMPARE(validator.validate(titled(emoji.repeated(51))),
+        Findings { ValidationError::titleTooLong(50) } + rest);
     QCOMPARE(validator.validate(titled(emoji)), Findings { ValidationError::titleTooShort(2) } + rest);
 }
 
@@ -253,21 +262,25 @@ void TestValidation::date_data()
     QTest::newRow("11 months ahead") << zone << now << 1 << berlin(2025, 2, 28) << Findings {};
     QTest::newRow("13 months ahead") << zone << now << 1 << berlin(2025, 4, 30) << tooFar;
     QTest::newRow("exactly one year") << zone << now << 1 << berlin(2025, 3, 30) << Findings {};
-    QTest::newRow("a millisecond past one year") << zone << now << 1 << berlin(2025, 3, 30).addMSecs(1) << tooFar;
-    QTest::newRow("wall-clock year across summer time") << zone << now << 1 << utc(2025, 3, 30, 10, 30) << tooFar;
-    QTest::newRow("the same instant in UTC") << QByteArray("UTC") << now << 1 << utc(2025, 3, 30, 10, 30) << Findings {};
+    QTest::newRow("a millisecond past one year")
+        << zone << now << 1 << berlin(2025, 3, 30).addMSecs(1) << tooFar;
+    QTest::newRow("wall-clock year across summer time")
+        << zone << now << 1 << utc(2025, 3, 30, 10, 30) << tooFar;
+    QTest::newRow("the same instant in UTC")
+        << QByteArray("UTC") << now << 1 << utc(2025, 3, 30, 10, 30) << Findings {};
     QTest::newRow("now") << zone << now << 1 << now << Findings {};
     QTest::newRow("past") << zone << now << 1 << berlin(2001, 1, 1) << Findings {};
     QTest::newRow("far past") << zone << now << 1 << berlin(1, 1, 1) << Findings {};
     QTest::newRow("leap year between: 366 days ahead")
-            << zone << berlin(2023, 3, 1) << 1 << berlin(2024, 2, 29, 18) << Findings {};
+        << zone << berlin(2023, 3, 1) << 1 << berlin(2024, 2, 29, 18) << Findings {};
     QTest::newRow("from a leap day the limit is 28 February")
-            << zone << berlin(2024, 2, 29) << 1 << berlin(2025, 3, 1, 0) << tooFar;
+        << zone << berlin(2024, 2, 29) << 1 << berlin(2025, 3, 1, 0) << tooFar;
     QTest::newRow("from a leap day, 28 February passes")
-            << zone << berlin(2024, 2, 29) << 1 << berlin(2025, 2, 28) << Findings {};
-    QTest::newRow("two years allowed, 13 months ahead") << zone << now << 2 << berlin(2025, 4, 30) << Findings {};
+        << zone << berlin(2024, 2, 29) << 1 << berlin(2025, 2, 28) << Findings {};
+    QTest::newRow("two years allowed, 13 months ahead")
+        << zone << now << 2 << berlin(2025, 4, 30) << Findings {};
     QTest::newRow("two years allowed, 25 months ahead")
-            << zone << now << 2 << berlin(2026, 4, 30) << Findings { ValidationError::dateTooFarInFuture(2) };
+        << zone << now << 2 << berlin(2026, 4, 30) << Findings { ValidationError::dateTooFarInFuture(2) };
 }
 
 void TestValidation::date()
@@ -288,7 +301,8 @@ void TestValidation::emoji_data()
     QTest::addColumn<Findings>("expected");
     QTest::newRow("empty") << QString() << Findings { ValidationError::emptyEmoji() };
     QTest::newRow("spaces only") << QStringLiteral("   ") << Findings { ValidationError::emptyEmoji() };
-    QTest::newRow("line breaks and tabs") << QStringLiteral("\n\t\r\n") << Findings { ValidationError::emptyEmoji() };
+    QTest::newRow("line breaks and tabs")
+        << QStringLiteral("\n\t\r\n") << Findings { ValidationError::emptyEmoji() };
     QTest::newRow("emoji") << QStringLiteral("🎉") << Findings {};
     QTest::newRow("emoji with blanks") << QStringLiteral(" 🎉 ") << Findings {};
     QTest::newRow("letters are not checked") << QStringLiteral("abc") << Findings {};
@@ -298,8 +312,9 @@ void TestValidation::emoji()
 {
     QFETCH(QString, emoji);
     QFETCH(Findings, expected);
-    QCOMPARE(EmojiValidator().validate(eventWith(QStringLiteral("Trip"), emoji, QDateTime::currentDateTimeUtc())),
-             expected);
+    QCOMPARE(
+        EmojiValidator().validate(eventWith(QStringLiteral("Trip"), emoji, QDateTime::currentDateTimeUtc())),
+        expected);
 }
 
 void TestValidation::serviceRunsTitleDateEmojiInOrder()
@@ -318,10 +333,10 @@ void TestValidation::serviceRunsTitleDateEmojiInOrder()
     QCOMPARE(date->maxYearsInFuture(), 1);
 
     QCOMPARE(service.validate(eventWith(QStringLiteral("Party 🎉"), QString(), berlin(2026, 1, 1))),
-             (Findings { ValidationError::titleContainsEmoji(), ValidationError::titleContainsSpecialCharacters(),
-                         ValidationError::dateTooFarInFuture(1), ValidationError::emptyEmoji() }));
+        (Findings { ValidationError::titleContainsEmoji(), ValidationError::titleContainsSpecialCharacters(),
+            ValidationError::dateTooFarInFuture(1), ValidationError::emptyEmoji() }));
     QCOMPARE(service.validate(eventWith(QStringLiteral("Trip"), QStringLiteral("🎉"), berlin(2024, 12, 24))),
-             Findings {});
+        Findings {});
     // The date validator reads the clock at each call, not when the service was built.
     ManualClock movingClock(berlin(2023, 1, 1));
     const EventValidationService later(movingClock, Calendar("Europe/Berlin"));
@@ -336,15 +351,16 @@ void TestValidation::serviceFiltersByField_data()
     QTest::addColumn<ValidationField>("field");
     QTest::addColumn<QString>("title");
     QTest::addColumn<Findings>("expected");
-    QTest::newRow("date of an empty-titled, far event") << ValidationField::date << QString()
-                                                        << Findings { ValidationError::dateTooFarInFuture(1) };
-    QTest::newRow("title of an empty-titled, far event") << ValidationField::title << QString()
-                                                         << Findings { ValidationError::emptyTitle() };
+    QTest::newRow("date of an empty-titled, far event")
+        << ValidationField::date << QString() << Findings { ValidationError::dateTooFarInFuture(1) };
+    QTest::newRow("title of an empty-titled, far event")
+        << ValidationField::title << QString() << Findings { ValidationError::emptyTitle() };
     QTest::newRow("several title findings keep their order")
-            << ValidationField::title << QStringLiteral("🎉")
-            << Findings { ValidationError::titleTooShort(2), ValidationError::titleContainsEmoji(),
-                          ValidationError::titleContainsSpecialCharacters() };
-    QTest::newRow("emoji") << ValidationField::emoji << QString() << Findings { ValidationError::emptyEmoji() };
+        << ValidationField::title << QStringLiteral("🎉")
+        << Findings { ValidationError::titleTooShort(2), ValidationError::titleContainsEmoji(),
+               ValidationError::titleContainsSpecialCharacters() };
+    QTest::newRow("emoji") << ValidationField::emoji << QString()
+                           << Findings { ValidationError::emptyEmoji() };
 }
 
 void TestValidation::serviceFiltersByField()
@@ -365,38 +381,44 @@ void TestValidation::tagName_data()
     const QList<Tag> work { tagNamed(QStringLiteral("Work")) };
 
     QTest::newRow("empty") << QString() << work << Findings { ValidationError::emptyTag() };
-    QTest::newRow("white space only") << QStringLiteral(" \n\t ") << work << Findings { ValidationError::emptyTag() };
+    QTest::newRow("white space only")
+        << QStringLiteral(" \n\t ") << work << Findings { ValidationError::emptyTag() };
     QTest::newRow("one letter") << QStringLiteral("a") << work << Findings {};
     QTest::newRow("20 letters") << QString(20, QLatin1Char('a')) << work << Findings {};
-    QTest::newRow("21 letters") << QString(21, QLatin1Char('a')) << work << Findings { ValidationError::tagTooLong(20) };
+    QTest::newRow("21 letters") << QString(21, QLatin1Char('a')) << work
+                                << Findings { ValidationError::tagTooLong(20) };
     QTest::newRow("20 letters inside white space")
-            << QStringLiteral("  %1\n").arg(QString(20, QLatin1Char('a'))) << work << Findings {};
+        << QStringLiteral("  %1\n").arg(QString(20, QLatin1Char('a'))) << work << Findings {};
     QTest::newRow("20 emoji clusters") << QStringLiteral("👍🏽").repeated(20) << work
                                        << Findings { ValidationError::tagContainsSpecialCharacters() };
     QTest::newRow("too long wins over special") << QString(20, QLatin1Char('a')) + QLatin1Char('!') << work
                                                 << Findings { ValidationError::tagTooLong(20) };
     QTest::newRow("letters, a space and a digit") << QStringLiteral("Trip 2") << work << Findings {};
     QTest::newRow("tab inside") << QStringLiteral("Trip\t2") << work << Findings {};
-    QTest::newRow("line break inside") << QStringLiteral("Trip\n2") << work
-                                       << Findings { ValidationError::tagContainsSpecialCharacters() };
+    QTest::newRow("line break inside")
+        << QStringLiteral("Trip\n2") << work << Findings { ValidationError::tagContainsSpecialCharacters() };
     QTest::newRow("hyphen") << QStringLiteral("Road-trip") << work
                             << Findings { ValidationError::tagContainsSpecialCharacters() };
-    QTest::newRow("title punctuation is not allowed") << QStringLiteral("Work!") << work
-                                                      << Findings { ValidationError::tagContainsSpecialCharacters() };
-    QTest::newRow("emoji") << QStringLiteral("🎉") << work << Findings { ValidationError::tagContainsSpecialCharacters() };
+    QTest::newRow("title punctuation is not allowed")
+        << QStringLiteral("Work!") << work << Findings { ValidationError::tagContainsSpecialCharacters() };
+    QTest::newRow("emoji") << QStringLiteral("🎉") << work
+                           << Findings { ValidationError::tagContainsSpecialCharacters() };
     QTest::newRow("other scripts and digits") << QStringLiteral("Ελλάδα ٢٠٢٥ 日本") << work << Findings {};
     QTest::newRow("decomposed é") << QStringLiteral("Cafe\u0301") << work << Findings {};
-    QTest::newRow("differs only in case") << QStringLiteral("wORK") << work << Findings { ValidationError::duplicateTag() };
-    QTest::newRow("duplicate after trimming") << QStringLiteral("  work\n") << work
-                                              << Findings { ValidationError::duplicateTag() };
-    QTest::newRow("non-ASCII case") << QStringLiteral("école") << QList<Tag> { tagNamed(QStringLiteral("ÉCOLE")) }
+    QTest::newRow("differs only in case")
+        << QStringLiteral("wORK") << work << Findings { ValidationError::duplicateTag() };
+    QTest::newRow("duplicate after trimming")
+        << QStringLiteral("  work\n") << work << Findings { ValidationError::duplicateTag() };
+    QTest::newRow("non-ASCII case") << QStringLiteral("école")
+                                    << QList<Tag> { tagNamed(QStringLiteral("ÉCOLE")) }
                                     << Findings { ValidationError::duplicateTag() };
-    QTest::newRow("special wins over duplicate") << QStringLiteral("Work!") << QList<Tag> { tagNamed(QStringLiteral("work!")) }
-                                                 << Findings { ValidationError::tagContainsSpecialCharacters() };
-    QTest::newRow("birthdays once default tags exist") << QStringLiteral("birthdays") << defaultTags()
-                                                       << Findings { ValidationError::duplicateTag() };
-    QTest::newRow("Birthdays once default tags exist") << QStringLiteral("Birthdays") << defaultTags()
-                                                       << Findings { ValidationError::duplicateTag() };
+    QTest::newRow("special wins over duplicate")
+        << QStringLiteral("Work!") << QList<Tag> { tagNamed(QStringLiteral("work!")) }
+        << Findings { ValidationError::tagContainsSpecialCharacters() };
+    QTest::newRow("birthdays once default tags exist")
+        << QStringLiteral("birthdays") << defaultTags() << Findings { ValidationError::duplicateTag() };
+    QTest::newRow("Birthdays once default tags exist")
+        << QStringLiteral("Birthdays") << defaultTags() << Findings { ValidationError::duplicateTag() };
     QTest::newRow("birthdays without tags") << QStringLiteral("birthdays") << QList<Tag> {} << Findings {};
 }
 
