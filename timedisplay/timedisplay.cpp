@@ -79,15 +79,48 @@ TimeUnitAmounts unitBreakdown(const QDateTime &date, const QDateTime &now, Count
     return result;
 }
 
+std::optional<LeadingUnit> leadingUnit(const QDateTime &date, const QDateTime &now, CountMode countMode,
+                                       const Calendar &calendar)
+{
+    // While every larger amount is 0 the breakdown's cursor has not moved from start, so each calendar
+    // unit can be asked on its own from start, and the first non-zero one ends the walk. Hours, minutes
+    // and seconds are fixed lengths and cost next to nothing, so they come together.
+    const Span range = span(date, now, countMode);
+    for (Calendar::Unit unit : { Calendar::Unit::year, Calendar::Unit::month, Calendar::Unit::day }) {
+        if (const qint64 amount = calendar.difference(range.start, range.end, unit))
+            return LeadingUnit { static_cast<TimeUnit>(unit), absolute(amount) };
+    }
+    constexpr std::array<Calendar::Unit, 3> clockUnits { Calendar::Unit::hour, Calendar::Unit::minute,
+                                                         Calendar::Unit::second };
+    std::array<qint64, 3> amounts {};
+    calendar.difference(range.start, range.end, clockUnits, amounts);
+    for (std::size_t i = 0; i < clockUnits.size(); ++i) {
+        if (amounts[i])
+            return LeadingUnit { static_cast<TimeUnit>(clockUnits[i]), absolute(amounts[i]) };
+    }
+    return std::nullopt;
+}
+
 TimeUnits dynamicUnits(const QDateTime &date, const QDateTime &now, CountMode countMode, const Calendar &calendar)
 {
-    const TimeBreakdown breakdown = fullBreakdown(date, now, countMode, calendar);
-    if (breakdown.years >= 1)
+    // Only years, months, days and hours of the full breakdown decide, and a year or more decides alone;
+    // far events (the common case of a long list) then cost one calendar field instead of three. With no
+    // whole year the cursor is still at start, so one walk from there gives the other three.
+    const Span range = span(date, now, countMode);
+    if (absolute(calendar.difference(range.start, range.end, Calendar::Unit::year)) >= 1)
         return { TimeUnit::years, TimeUnit::months };
-    if (breakdown.days > 30 || breakdown.months >= 1)
+
+    constexpr std::array<Calendar::Unit, 3> units { Calendar::Unit::month, Calendar::Unit::day,
+                                                    Calendar::Unit::hour };
+    std::array<qint64, 3> amounts {};
+    calendar.difference(range.start, range.end, units, amounts);
+    const qint64 months = absolute(amounts[0]);
+    const qint64 days = absolute(amounts[1]);
+    const qint64 hours = absolute(amounts[2]);
+    if (days > 30 || months >= 1)
         return { TimeUnit::months, TimeUnit::days };
-    if (breakdown.days < 8) {
-        if (breakdown.days > 0 || breakdown.hours >= 1)
+    if (days < 8) {
+        if (days > 0 || hours >= 1)
             return { TimeUnit::days, TimeUnit::hours, TimeUnit::minutes };
         return { TimeUnit::hours, TimeUnit::minutes, TimeUnit::seconds };
     }

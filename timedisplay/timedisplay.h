@@ -9,6 +9,8 @@
 
 #include <QDateTime>
 
+#include <optional>
+
 class Calendar;
 
 // The arithmetic behind every countdown on screen: how much time lies between now and an event, in
@@ -34,6 +36,16 @@ TimeBreakdown fullBreakdown(const QDateTime &date, const QDateTime &now, CountMo
 // largest chosen one, time below the smallest chosen one is dropped (truncated, never rounded).
 TimeUnitAmounts unitBreakdown(const QDateTime &date, const QDateTime &now, CountMode countMode, TimeUnits units,
                               const Calendar &calendar);
+
+// The largest unit whose `fullBreakdown` amount is 1 or more, with that amount; nothing when every
+// amount is 0 (less than a second either way). Cheaper than the full breakdown: the walk stops there.
+struct LeadingUnit {
+    TimeUnit unit;
+    qint64 amount;
+    friend constexpr bool operator==(const LeadingUnit &, const LeadingUnit &) = default;
+};
+std::optional<LeadingUnit> leadingUnit(const QDateTime &date, const QDateTime &now, CountMode countMode,
+                                       const Calendar &calendar);
 
 // The two or three units a dynamic display shows, coarser the further away the event is.
 TimeUnits dynamicUnits(const QDateTime &date, const QDateTime &now, CountMode countMode, const Calendar &calendar);

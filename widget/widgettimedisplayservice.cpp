@@ -6,7 +6,10 @@
 
 WidgetTimeDisplayService::WidgetTimeDisplayService() = default;
 
-WidgetTimeDisplayService::WidgetTimeDisplayService(Calendar calendar) : m_calendar(std::move(calendar)) { }
+WidgetTimeDisplayService::WidgetTimeDisplayService(Calendar calendar)
+    : m_calendar(std::move(calendar))
+{
+}
 
 WidgetTimeDisplay WidgetTimeDisplayService::widgetTimeDisplay(const Event &event, const QDateTime &now) const
 {
@@ -18,16 +21,14 @@ WidgetTimeDisplay WidgetTimeDisplayService::widgetTimeDisplay(const Event &event
         return { true, false, tr("Completed!") };
     }
 
-    const TimeBreakdown breakdown = fullBreakdown(event.date, now, event.countMode, m_calendar);
-    for (TimeUnit unit : TimeUnits::all()) {
-        const qint64 amount = breakdown.value(unit);
-        if (amount < 1)
-            continue;
+    // The phrase names only the largest unit of the full breakdown that is not zero.
+    if (const std::optional<LeadingUnit> leading
+        = leadingUnit(event.date, now, event.countMode, m_calendar)) {
         // Plain digits: an amount is never grouped ("1200 Days", not "1,200 Days").
-        const QString number = QString::number(amount);
-        const QString text = countsDown ? tr("%1 %2 left").arg(number, label(unit, amount))
-                                        : tr("since %1 %2").arg(number, label(unit, amount));
-        return { false, false, text };
+        const QString number = QString::number(leading->amount);
+        const QString unit = label(leading->unit, leading->amount);
+        return { false, false,
+            countsDown ? tr("%1 %2 left").arg(number, unit) : tr("since %1 %2").arg(number, unit) };
     }
 
     // Less than a second either way.

@@ -50,6 +50,7 @@ private slots:
     void unitBreakdown_data();
     void unitBreakdown();
     void unitBreakdownOfAllUnitsIsTheFullBreakdown();
+    void shortcutsAgreeWithTheFullBreakdown();
     void dynamicUnits_data();
     void dynamicUnits();
     void displayedUnitsAndUnitValue_data();
@@ -238,6 +239,54 @@ void TestTimeDisplay::unitBreakdownOfAllUnitsIsTheFullBreakdown()
             const TimeUnitAmounts each = ::unitBreakdown(date, now, mode, TimeUnits::all(), calendar);
             for (TimeUnit unit : TimeUnits::all())
                 QCOMPARE(each.value(unit, -1), full.value(unit));
+        }
+    }
+}
+
+// dynamicUnits and leadingUnit stop the walk early; over spans around month ends, leap days and both
+// clock-change nights they must still agree with the full breakdown they are defined by.
+void TestTimeDisplay::shortcutsAgreeWithTheFullBreakdown()
+{
+    const QList<QDateTime> nows { at("2026-03-29T00:59:59.750Z"), at("2026-10-25T00:30:00Z"),
+                                  at("2024-01-31T23:00:00Z"), at("2024-02-29T12:00:00.500Z") };
+    const QList<qint64> offsetsMs { 0, 500, 59'000, 59 * 60'000, 3'599'999, 3'600'000, 23 * 3'600'000,
+                                    86'400'000, 7 * 86'400'000 + 23 * 3'600'000, 8 * 86'400'000,
+                                    30 * qint64(86'400'000), 31 * qint64(86'400'000), 45 * qint64(86'400'000),
+                                    364 * qint64(86'400'000), 365 * qint64(86'400'000), 366 * qint64(86'400'000),
+                                    400 * qint64(86'400'000), 800 * qint64(86'400'000) };
+    for (const QByteArray &zone : { QByteArray("UTC"), QByteArray("Europe/Berlin") }) {
+        const Calendar calendar(zone);
+        for (const QDateTime &now : nows) {
+            for (qint64 offset : offsetsMs) {
+                for (qint64 sign : { 1, -1 }) {
+                    for (CountMode mode : { CountMode::countdown, CountMode::countup }) {
+                        const QDateTime date = now.addMSecs(sign * offset);
+                        const TimeBreakdown b = ::fullBreakdown(date, now, mode, calendar);
+
+                        TimeUnits expected;
+                        if (b.years >= 1)
+                            expected = { TimeUnit::years, TimeUnit::months };
+                        else if (b.days > 30 || b.months >= 1)
+                            expected = { TimeUnit::months, TimeUnit::days };
+                        else if (b.days < 8 && (b.days > 0 || b.hours >= 1))
+                            expected = { TimeUnit::days, TimeUnit::hours, TimeUnit::minutes };
+                        else if (b.days < 8)
+                            expected = { TimeUnit::hours, TimeUnit::minutes, TimeUnit::seconds };
+                        else
+                            expected = { TimeUnit::days, TimeUnit::hours };
+                        QCOMPARE(names(::dynamicUnits(date, now, mode, calendar)), names(expected));
+
+                        std::optional<LeadingUnit> leading;
+                        for (TimeUnit unit : TimeUnits::all()) {
+                            if (b.value(unit) >= 1) {
+                                leading = LeadingUnit { unit, b.value(unit) };
+                                break;
+                            }
+                        }
+                        QCOMPARE(::leadingUnit(date, now, mode, calendar), leading);
+                    }
+                }
+            }
         }
     }
 }
