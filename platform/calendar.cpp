@@ -125,9 +125,11 @@ QDateTime Calendar::adding(const QDateTime &instant, Unit unit, qint64 amount) c
 {
     if (const qint64 unitMs = fixedLengthMs(unit)) {
         qint64 shift = 0;
-        if (__builtin_mul_overflow(amount, unitMs, &shift))
+        qint64 result = 0;
+        if (__builtin_mul_overflow(amount, unitMs, &shift)
+            || __builtin_add_overflow(instant.toMSecsSinceEpoch(), shift, &result))
             return instant;
-        return instant.addMSecs(shift);
+        return QDateTime::fromMSecsSinceEpoch(result, Qt::UTC);
     }
     if (amount < std::numeric_limits<int32_t>::min() || amount > std::numeric_limits<int32_t>::max())
         return instant;
