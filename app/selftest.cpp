@@ -27,7 +27,10 @@ void report(const QString &line)
 }
 } // namespace
 
-SelfTest::SelfTest(QObject *parent) : QObject(parent) { }
+SelfTest::SelfTest(QObject *parent)
+    : QObject(parent)
+{
+}
 
 SelfTest::~SelfTest()
 {
@@ -46,7 +49,8 @@ void SelfTest::install()
 bool SelfTest::compileAll(QQmlEngine &engine, const QString &resourceFolder)
 {
     int compiled = 0;
-    QDirIterator files(resourceFolder, { QStringLiteral("*.qml") }, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(
+        resourceFolder, { QStringLiteral("*.qml") }, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc") + path));

@@ -3,7 +3,9 @@
 #include "userpreferences.h"
 
 AppStateManager::AppStateManager(UserPreferences *userPreferences, int launchWait, QObject *parent)
-    : QObject(parent), m_userPreferences(userPreferences), m_launchWait(launchWait)
+    : QObject(parent)
+    , m_userPreferences(userPreferences)
+    , m_launchWait(launchWait)
 {
     m_wait.setSingleShot(true);
     connect(&m_wait, &QTimer::timeout, this, &AppStateManager::finishLoading);

@@ -16,7 +16,7 @@ class AppStateManager : public QObject
     Q_PROPERTY(AppStateManager::AppLaunchState currentState READ currentState NOTIFY currentStateChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(UserPreferences *userPreferences READ userPreferences WRITE setUserPreferences NOTIFY
-                       userPreferencesChanged)
+            userPreferencesChanged)
     // How long the splash stays up, in milliseconds; taken when the decision starts.
     Q_PROPERTY(int launchWait READ launchWait WRITE setLaunchWait NOTIFY launchWaitChanged)
 
@@ -28,7 +28,7 @@ public:
     static constexpr int defaultLaunchWait = 1000;
 
     explicit AppStateManager(UserPreferences *userPreferences = nullptr, int launchWait = defaultLaunchWait,
-                             QObject *parent = nullptr);
+        QObject *parent = nullptr);
 
     AppLaunchState currentState() const { return m_currentState; }
     bool isLoading() const { return m_isLoading; }

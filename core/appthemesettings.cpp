@@ -18,7 +18,10 @@ bool desktopIsDark()
 } // namespace
 
 AppThemeSettings::AppThemeSettings(UserDefaults &defaults, QObject *parent)
-    : QObject(parent), m_defaults(defaults), m_theme(storedTheme(defaults)), m_systemIsDark(desktopIsDark())
+    : QObject(parent)
+    , m_defaults(defaults)
+    , m_theme(storedTheme(defaults))
+    , m_systemIsDark(desktopIsDark())
 {
     if (QCoreApplication *app = QCoreApplication::instance())
         app->installEventFilter(this);

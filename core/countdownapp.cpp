@@ -5,9 +5,13 @@
 #include "userdefaults.h"
 #include "userpreferences.h"
 
-CountdownApp::CountdownApp(QObject *parent) : CountdownApp(UserDefaults::standard(), parent) { }
+CountdownApp::CountdownApp(QObject *parent)
+    : CountdownApp(UserDefaults::standard(), parent)
+{
+}
 
-CountdownApp::CountdownApp(UserDefaults &standardDefaults, QObject *parent) : QObject(parent)
+CountdownApp::CountdownApp(UserDefaults &standardDefaults, QObject *parent)
+    : QObject(parent)
 {
     // 1. coreDataStack: the shared store stack goes here.
     // 2. dependencyContainer: the shared container, created with that store stack, goes here.

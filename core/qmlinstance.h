@@ -7,8 +7,7 @@ class QQmlEngine;
 
 // The one object of type T that main() built, handed to QML by T's singleton create(). QML must never
 // own it: the object outlives every engine that uses it.
-template<typename T>
-class QmlInstance
+template <typename T> class QmlInstance
 {
 public:
     static void set(T *instance) { slot() = instance; }

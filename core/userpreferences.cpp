@@ -3,9 +3,14 @@
 #include "qmlinstance.h"
 #include "userdefaults.h"
 
-UserPreferences::UserPreferences(QObject *parent) : UserPreferences(UserDefaults::standard(), parent) { }
+UserPreferences::UserPreferences(QObject *parent)
+    : UserPreferences(UserDefaults::standard(), parent)
+{
+}
 
-UserPreferences::UserPreferences(UserDefaults &defaults, QObject *parent) : QObject(parent), m_defaults(defaults)
+UserPreferences::UserPreferences(UserDefaults &defaults, QObject *parent)
+    : QObject(parent)
+    , m_defaults(defaults)
 {
     load();
 }

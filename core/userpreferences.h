@@ -17,14 +17,14 @@ class UserPreferences : public QObject
     QML_ELEMENT
     QML_SINGLETON
     // The card style travels to QML as its stored string ("Simple", "Gradient", "Modern").
-    Q_PROPERTY(QString selectedCardStyle READ selectedCardStyleRawValue WRITE setSelectedCardStyleRawValue NOTIFY
-                       selectedCardStyleChanged)
+    Q_PROPERTY(QString selectedCardStyle READ selectedCardStyleRawValue WRITE setSelectedCardStyleRawValue
+            NOTIFY selectedCardStyleChanged)
     Q_PROPERTY(bool showCompletedEvents READ showCompletedEvents WRITE setShowCompletedEvents NOTIFY
-                       showCompletedEventsChanged)
+            showCompletedEventsChanged)
     Q_PROPERTY(bool hasCompletedOnboarding READ hasCompletedOnboarding WRITE setHasCompletedOnboarding NOTIFY
-                       hasCompletedOnboardingChanged)
+            hasCompletedOnboardingChanged)
     Q_PROPERTY(bool hasCreatedFirstEvent READ hasCreatedFirstEvent WRITE setHasCreatedFirstEvent NOTIFY
-                       hasCreatedFirstEventChanged)
+            hasCreatedFirstEventChanged)
 
 public:
     static inline const QString selectedCardStyleKey = QStringLiteral("selectedCardStyle");

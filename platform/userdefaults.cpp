@@ -16,7 +16,8 @@ Q_LOGGING_CATEGORY(lcUserDefaults, "dayspark.platform.userdefaults")
 
 namespace {
 
-constexpr std::array<const char *, 7> typeNames { "bool", "integer", "double", "string", "data", "date", "stringArray" };
+constexpr std::array<const char *, 7> typeNames { "bool", "integer", "double", "string", "data", "date",
+    "stringArray" };
 
 const QString typeField = QStringLiteral("type");
 const QString valueField = QStringLiteral("value");
@@ -79,8 +80,8 @@ std::optional<QVariant> decode(const QJsonValue &entryValue)
         break;
     case UserDefaults::Type::data:
         if (value.isString()) {
-            const auto decoded = QByteArray::fromBase64Encoding(value.toString().toLatin1(),
-                                                                QByteArray::AbortOnBase64DecodingErrors);
+            const auto decoded = QByteArray::fromBase64Encoding(
+                value.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
             if (decoded)
                 return QVariant(decoded.decoded);
         }
@@ -137,12 +138,16 @@ QJsonObject readEntries(const QString &path)
 
 } // namespace
 
-UserDefaults::UserDefaults(QString filePath) : m_filePath(std::move(filePath)), m_entries(readEntries(m_filePath)) { }
+UserDefaults::UserDefaults(QString filePath)
+    : m_filePath(std::move(filePath))
+    , m_entries(readEntries(m_filePath))
+{
+}
 
 QString UserDefaults::standardSuitePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-            + QStringLiteral("/dayspark/standard.json");
+        + QStringLiteral("/dayspark/standard.json");
 }
 
 UserDefaults &UserDefaults::standard()

@@ -44,7 +44,8 @@ void TestAppStateManager::decidesAfterTheWait()
     QFETCH(bool, onboarded);
     QFETCH(AppLaunchState, expected);
 
-    UserDefaults defaults(m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".json")));
+    UserDefaults defaults(
+        m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".json")));
     UserPreferences preferences(defaults);
     preferences.setHasCompletedOnboarding(onboarded);
     AppStateManager manager(&preferences, 0);

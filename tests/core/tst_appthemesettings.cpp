@@ -69,7 +69,7 @@ void TestAppThemeSettings::storedRecordReads()
     QCOMPARE(settings.theme(), expected);
     // Reading the record never rewrites it.
     QCOMPARE(UserDefaults(filePath()).object(AppThemeSettings::appThemeKey),
-             defaults.object(AppThemeSettings::appThemeKey));
+        defaults.object(AppThemeSettings::appThemeKey));
 }
 
 void TestAppThemeSettings::choosingAThemeWritesThrough()

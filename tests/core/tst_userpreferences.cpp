@@ -54,35 +54,31 @@ void TestUserPreferences::loadingTakesDefaultsAndWritesBack_data()
     QTest::newRow("empty suite") << QByteArray("{}") << gradient << true << false << false << QVariant();
     QTest::newRow("not json") << QByteArray("garbage") << gradient << true << false << false << QVariant();
     QTest::newRow("each style: Simple")
-            << "{" + entry("selectedCardStyle", "string", "\"Simple\"") + "}" << EventCardStyle::simple << true
-            << false << false << QVariant(QStringLiteral("Simple"));
+        << "{" + entry("selectedCardStyle", "string", "\"Simple\"") + "}" << EventCardStyle::simple << true
+        << false << false << QVariant(QStringLiteral("Simple"));
     QTest::newRow("each style: Modern")
-            << "{" + entry("selectedCardStyle", "string", "\"Modern\"") + "}" << EventCardStyle::modern << true
-            << false << false << QVariant(QStringLiteral("Modern"));
+        << "{" + entry("selectedCardStyle", "string", "\"Modern\"") + "}" << EventCardStyle::modern << true
+        << false << false << QVariant(QStringLiteral("Modern"));
     QTest::newRow("style in the wrong case")
-            << "{" + entry("selectedCardStyle", "string", "\"simple\"") + "}" << gradient << true << false << false
-            << QVariant(QStringLiteral("simple"));
-    QTest::newRow("style stored as a bool")
-            << "{" + entry("selectedCardStyle", "bool", "true") + "}" << gradient << true << false << false
-            << QVariant(true);
-    QTest::newRow("completed hidden")
-            << "{" + entry("showCompletedEvents", "bool", "false") + "}" << gradient << false << false << false
-            << QVariant();
-    QTest::newRow("completed as integer 0")
-            << "{" + entry("showCompletedEvents", "integer", "0") + "}" << gradient << true << false << false
-            << QVariant();
+        << "{" + entry("selectedCardStyle", "string", "\"simple\"") + "}" << gradient << true << false
+        << false << QVariant(QStringLiteral("simple"));
+    QTest::newRow("style stored as a bool") << "{" + entry("selectedCardStyle", "bool", "true") + "}"
+                                            << gradient << true << false << false << QVariant(true);
+    QTest::newRow("completed hidden") << "{" + entry("showCompletedEvents", "bool", "false") + "}" << gradient
+                                      << false << false << false << QVariant();
+    QTest::newRow("completed as integer 0") << "{" + entry("showCompletedEvents", "integer", "0") + "}"
+                                            << gradient << true << false << false << QVariant();
     QTest::newRow("completed as string false")
-            << "{" + entry("showCompletedEvents", "string", "\"false\"") + "}" << gradient << true << false
-            << false << QVariant();
-    QTest::newRow("returning user")
-            << "{" + entry("hasCompletedOnboarding", "bool", "true") + ","
-                    + entry("hasCreatedFirstEvent", "bool", "true") + ","
-                    + entry("selectedCardStyle", "string", "\"Modern\"") + "}"
-            << EventCardStyle::modern << true << true << true << QVariant(QStringLiteral("Modern"));
-    QTest::newRow("flags as strings")
-            << "{" + entry("hasCompletedOnboarding", "string", "\"true\"") + ","
-                    + entry("hasCreatedFirstEvent", "integer", "1") + "}"
-            << gradient << true << false << false << QVariant();
+        << "{" + entry("showCompletedEvents", "string", "\"false\"") + "}" << gradient << true << false
+        << false << QVariant();
+    QTest::newRow("returning user") << "{" + entry("hasCompletedOnboarding", "bool", "true") + ","
+            + entry("hasCreatedFirstEvent", "bool", "true") + ","
+            + entry("selectedCardStyle", "string", "\"Modern\"") + "}"
+                                    << EventCardStyle::modern << true << true << true
+                                    << QVariant(QStringLiteral("Modern"));
+    QTest::newRow("flags as strings") << "{" + entry("hasCompletedOnboarding", "string", "\"true\"") + ","
+            + entry("hasCreatedFirstEvent", "integer", "1") + "}"
+                                      << gradient << true << false << false << QVariant();
 }
 
 void TestUserPreferences::loadingTakesDefaultsAndWritesBack()

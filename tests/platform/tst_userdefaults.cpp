@@ -85,9 +85,9 @@ void TestUserDefaults::everyTypeRoundTripsThroughTheFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
     QCOMPARE(json.value(QStringLiteral("bool")).toObject().value(QStringLiteral("type")).toString(),
-             QStringLiteral("bool"));
+        QStringLiteral("bool"));
     QCOMPARE(json.value(QStringLiteral("list")).toObject().value(QStringLiteral("type")).toString(),
-             QStringLiteral("stringArray"));
+        QStringLiteral("stringArray"));
 }
 
 void TestUserDefaults::gettersAnswerFromTheStoredType()
@@ -205,7 +205,8 @@ void TestUserDefaults::everySetWritesThroughAtOnce()
     QCOMPARE(UserDefaults(path).integerValue(QStringLiteral("review_request_count")), 2);
 
     defaults.setStringArray(QStringLiteral("queue"), { QStringLiteral("A") });
-    QCOMPARE(UserDefaults(path).stringArrayValue(QStringLiteral("queue")), QStringList { QStringLiteral("A") });
+    QCOMPARE(
+        UserDefaults(path).stringArrayValue(QStringLiteral("queue")), QStringList { QStringLiteral("A") });
 
     defaults.remove(QStringLiteral("showCompletedEvents"));
     const UserDefaults reread(path);
@@ -214,7 +215,7 @@ void TestUserDefaults::everySetWritesThroughAtOnce()
 
     // The atomic write leaves no temporary file behind.
     QCOMPARE(QDir(dir.filePath(QStringLiteral("config/dayspark"))).entryList(QDir::Files),
-             QStringList { QStringLiteral("standard.json") });
+        QStringList { QStringLiteral("standard.json") });
 }
 
 void TestUserDefaults::aSetKeepsKeysAnotherInstanceWrote()
