@@ -1,0 +1,43 @@
+#include "countdownapp.h"
+#include "selftest.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Dayspark_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Dayspark_ScreensPlugin)
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Dayspark"));
+    QGuiApplication::setOrganizationDomain(QStringLiteral("app.dayspark"));
+    const bool selfTest = QCoreApplication::arguments().contains(QStringLiteral("--self-test"));
+
+    QFont font(QStringLiteral("Inter"));
+    font.setFamilies({ QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji") });
+    QGuiApplication::setFont(font);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    SelfTest check;
+    if (selfTest)
+        check.install();
+
+    CountdownApp countdown;
+    countdown.exposeToQml();
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    if (selfTest && !check.compileAll(engine, QStringLiteral(":/qt/qml/Dayspark")))
+        return 1;
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Dayspark/Screens/CountdownWindow.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    if (selfTest)
+        check.finishAfterFirstFrame(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
+    return app.exec();
+}

@@ -1,0 +1,91 @@
+#include "selftest.h"
+
+#include <QDirIterator>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+int *failureCount = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void countingHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (failureCount && type != QtDebugMsg && type != QtInfoMsg)
+        ++*failureCount;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+void report(const QString &line)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+}
+} // namespace
+
+SelfTest::SelfTest(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SelfTest::~SelfTest()
+{
+    if (failureCount == &m_failures) {
+        qInstallMessageHandler(previousHandler);
+        failureCount = nullptr;
+    }
+}
+
+void SelfTest::install()
+{
+    failureCount = &m_failures;
+    previousHandler = qInstallMessageHandler(countingHandler);
+}
+
+bool SelfTest::compileAll(QQmlEngine &engine, const QString &resourceFolder)
+{
+    int compiled = 0;
+    QDirIterator files(
+        resourceFolder, { QStringLiteral("*.qml") }, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc") + path));
+        if (component.isError()) {
+            ++m_failures;
+            report(component.errorString());
+        }
+        ++compiled;
+    }
+    if (compiled == 0) {
+        ++m_failures;
+        report(QStringLiteral("self-test: no QML found under ") + resourceFolder);
+    }
+    return m_failures == 0;
+}
+
+void SelfTest::finishAfterFirstFrame(QQuickWindow *window)
+{
+    if (!window) {
+        ++m_failures;
+        report(QStringLiteral("self-test: the root object is not a window"));
+        QTimer::singleShot(0, this, &SelfTest::finish);
+        return;
+    }
+    connect(window, &QQuickWindow::frameSwapped, this, &SelfTest::finish, Qt::SingleShotConnection);
+    QTimer::singleShot(30 * 1000, this, [this] {
+        ++m_failures;
+        report(QStringLiteral("self-test: no frame within 30 seconds"));
+        finish();
+    });
+}
+
+void SelfTest::finish()
+{
+    report(m_failures == 0 ? QStringLiteral("self-test: ok")
+                           : QStringLiteral("self-test: %1 problem(s)").arg(m_failures));
+    QCoreApplication::exit(m_failures == 0 ? 0 : 1);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "options.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+class UserDefaults;
+
+// The app-wide appearance: the theme the user chose, kept under "AppTheme" in the standard suite, and
+// whether the screens are to be drawn dark. "System" follows the desktop and keeps following it while
+// the app runs; "Light" and "Dark" force their appearance.
+class AppThemeSettings : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // The theme travels to QML as its stored string ("System", "Light", "Dark").
+    Q_PROPERTY(QString theme READ themeRawValue WRITE setThemeRawValue NOTIFY themeChanged)
+    Q_PROPERTY(bool systemIsDark READ systemIsDark NOTIFY systemIsDarkChanged)
+    // The appearance in force: what every screen draws with.
+    Q_PROPERTY(bool isDark READ isDark NOTIFY isDarkChanged)
+
+public:
+    static inline const QString appThemeKey = QStringLiteral("AppTheme");
+
+    explicit AppThemeSettings(UserDefaults &defaults, QObject *parent = nullptr);
+
+    static AppThemeSettings *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+
+    // Absent, or a text that is no theme's stored string, reads as system.
+    static Theme storedTheme(const UserDefaults &defaults);
+
+    Theme theme() const { return m_theme; }
+    void setTheme(Theme theme);
+    QString themeRawValue() const;
+    // A text that is no theme's stored string is ignored.
+    void setThemeRawValue(const QString &rawValue);
+
+    bool systemIsDark() const { return m_systemIsDark; }
+    bool isDark() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void themeChanged();
+    void systemIsDarkChanged();
+    void isDarkChanged();
+
+private:
+    void updateSystemAppearance();
+
+    UserDefaults &m_defaults;
+    Theme m_theme;
+    bool m_systemIsDark = false;
+};

@@ -1,0 +1,90 @@
+#include "userpreferences.h"
+
+#include "qmlinstance.h"
+#include "userdefaults.h"
+
+UserPreferences::UserPreferences(QObject *parent)
+    : UserPreferences(UserDefaults::standard(), parent)
+{
+}
+
+UserPreferences::UserPreferences(UserDefaults &defaults, QObject *parent)
+    : QObject(parent)
+    , m_defaults(defaults)
+{
+    load();
+}
+
+UserPreferences *UserPreferences::create(QQmlEngine *qmlEngine, QJSEngine *jsEngine)
+{
+    return QmlInstance<UserPreferences>::create(qmlEngine, jsEngine);
+}
+
+// Starts from the defaults and writes back what it read, so that after the first launch every
+// preference is on disk with its proper type, whatever was there before.
+void UserPreferences::load()
+{
+    if (const auto stored = m_defaults.stringValue(selectedCardStyleKey)) {
+        if (const auto style = fromRawValue<EventCardStyle>(*stored)) {
+            m_selectedCardStyle = *style;
+            m_defaults.setString(selectedCardStyleKey, rawValue(*style));
+        }
+    }
+
+    const auto show = m_defaults.object(showCompletedEventsKey);
+    m_showCompletedEvents = show && show->typeId() == QMetaType::Bool ? show->toBool() : true;
+    m_defaults.setBool(showCompletedEventsKey, m_showCompletedEvents);
+
+    m_hasCompletedOnboarding = m_defaults.boolValue(hasCompletedOnboardingKey);
+    m_defaults.setBool(hasCompletedOnboardingKey, m_hasCompletedOnboarding);
+
+    m_hasCreatedFirstEvent = m_defaults.boolValue(hasCreatedFirstEventKey);
+    m_defaults.setBool(hasCreatedFirstEventKey, m_hasCreatedFirstEvent);
+}
+
+void UserPreferences::setSelectedCardStyle(EventCardStyle style)
+{
+    m_defaults.setString(selectedCardStyleKey, rawValue(style));
+    if (m_selectedCardStyle == style)
+        return;
+    m_selectedCardStyle = style;
+    emit selectedCardStyleChanged();
+}
+
+QString UserPreferences::selectedCardStyleRawValue() const
+{
+    return rawValue(m_selectedCardStyle);
+}
+
+void UserPreferences::setSelectedCardStyleRawValue(const QString &raw)
+{
+    if (const auto style = fromRawValue<EventCardStyle>(raw))
+        setSelectedCardStyle(*style);
+}
+
+void UserPreferences::setShowCompletedEvents(bool show)
+{
+    m_defaults.setBool(showCompletedEventsKey, show);
+    if (m_showCompletedEvents == show)
+        return;
+    m_showCompletedEvents = show;
+    emit showCompletedEventsChanged();
+}
+
+void UserPreferences::setHasCompletedOnboarding(bool completed)
+{
+    m_defaults.setBool(hasCompletedOnboardingKey, completed);
+    if (m_hasCompletedOnboarding == completed)
+        return;
+    m_hasCompletedOnboarding = completed;
+    emit hasCompletedOnboardingChanged();
+}
+
+void UserPreferences::setHasCreatedFirstEvent(bool created)
+{
+    m_defaults.setBool(hasCreatedFirstEventKey, created);
+    if (m_hasCreatedFirstEvent == created)
+        return;
+    m_hasCreatedFirstEvent = created;
+    emit hasCreatedFirstEventChanged();
+}

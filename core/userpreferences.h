@@ -1,0 +1,73 @@
+#pragma once
+
+#include "options.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+class UserDefaults;
+
+// The preferences several screens share, kept in the standard user-defaults suite. Every change is
+// written through at once; there is nothing to save later.
+class UserPreferences : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // The card style travels to QML as its stored string ("Simple", "Gradient", "Modern").
+    Q_PROPERTY(QString selectedCardStyle READ selectedCardStyleRawValue WRITE setSelectedCardStyleRawValue
+            NOTIFY selectedCardStyleChanged)
+    Q_PROPERTY(bool showCompletedEvents READ showCompletedEvents WRITE setShowCompletedEvents NOTIFY
+            showCompletedEventsChanged)
+    Q_PROPERTY(bool hasCompletedOnboarding READ hasCompletedOnboarding WRITE setHasCompletedOnboarding NOTIFY
+            hasCompletedOnboardingChanged)
+    Q_PROPERTY(bool hasCreatedFirstEvent READ hasCreatedFirstEvent WRITE setHasCreatedFirstEvent NOTIFY
+            hasCreatedFirstEventChanged)
+
+public:
+    static inline const QString selectedCardStyleKey = QStringLiteral("selectedCardStyle");
+    // Belongs to the haptic service, which reads and writes it; listed here with the other keys.
+    static inline const QString hapticsEnabledKey = QStringLiteral("hapticsEnabled");
+    static inline const QString showCompletedEventsKey = QStringLiteral("showCompletedEvents");
+    static inline const QString hasCompletedOnboardingKey = QStringLiteral("hasCompletedOnboarding");
+    static inline const QString hasCreatedFirstEventKey = QStringLiteral("hasCreatedFirstEvent");
+
+    // Over the standard suite.
+    explicit UserPreferences(QObject *parent = nullptr);
+    // Loads at once, writing the loaded values back (see load()).
+    explicit UserPreferences(UserDefaults &defaults, QObject *parent = nullptr);
+
+    static UserPreferences *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
+
+    EventCardStyle selectedCardStyle() const { return m_selectedCardStyle; }
+    void setSelectedCardStyle(EventCardStyle style);
+    QString selectedCardStyleRawValue() const;
+    // A text that is no style's stored string is ignored.
+    void setSelectedCardStyleRawValue(const QString &rawValue);
+
+    bool showCompletedEvents() const { return m_showCompletedEvents; }
+    void setShowCompletedEvents(bool show);
+
+    bool hasCompletedOnboarding() const { return m_hasCompletedOnboarding; }
+    void setHasCompletedOnboarding(bool completed);
+
+    bool hasCreatedFirstEvent() const { return m_hasCreatedFirstEvent; }
+    void setHasCreatedFirstEvent(bool created);
+
+signals:
+    void selectedCardStyleChanged();
+    void showCompletedEventsChanged();
+    void hasCompletedOnboardingChanged();
+    void hasCreatedFirstEventChanged();
+
+private:
+    void load();
+
+    EventCardStyle m_selectedCardStyle = EventCardStyle::gradient;
+    bool m_showCompletedEvents = true;
+    bool m_hasCompletedOnboarding = false;
+    bool m_hasCreatedFirstEvent = false;
+    UserDefaults &m_defaults;
+};

@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Controls
+import Dayspark.Core
+import Dayspark.Screens
+
+// The root screen: the splash while the launch state is loading, then the onboarding or the event
+// list. It owns the launch state for as long as it lives.
+Item {
+    id: root
+
+    readonly property AppStateManager appStateManager: stateManager
+    // How long the splash stays up, in milliseconds.
+    property alias launchWait: stateManager.launchWait
+
+    AppStateManager {
+        id: stateManager
+        userPreferences: UserPreferences
+    }
+
+    Component.onCompleted: stateManager.determineInitialState()
+
+    Loader {
+        id: content
+        anchors.fill: parent
+        sourceComponent: {
+            switch (stateManager.currentState) {
+            case AppStateManager.Onboarding:
+                return onboardingScreen
+            case AppStateManager.Main:
+                return eventListScreen
+            default:
+                return loadingScreen
+            }
+        }
+        onLoaded: if (stateManager.currentState !== AppStateManager.Loading) fadeIn.restart()
+    }
+
+    NumberAnimation {
+        id: fadeIn
+        target: content.item
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: 500
+        easing.type: Easing.InOutQuad
+    }
+
+    Component {
+        id: loadingScreen
+        LoadingView {
+            objectName: "loadingView"
+        }
+    }
+
+    Component {
+        id: onboardingScreen
+        OnboardingPlaceholder {
+            objectName: "onboardingPlaceholder"
+            onFinished: {
+                UserPreferences.hasCompletedOnboarding = true
+                stateManager.completeOnboarding()
+            }
+        }
+    }
+
+    Component {
+        id: eventListScreen
+        EventListPlaceholder {
+            objectName: "eventListPlaceholder"
+        }
+    }
+
+    // Stand-ins until the onboarding and the event list arrive.
+    component OnboardingPlaceholder: Item {
+        id: placeholder
+
+        signal finished()
+
+        Column {
+            anchors.centerIn: parent
+            width: parent.width - 48
+            spacing: 24
+
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: qsTr("Welcome to Dayspark")
+                font: Typography.title
+                color: Colors.primaryText
+            }
+
+            Button {
+                objectName: "continueButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Continue")
+                highlighted: true
+                font.capitalization: Font.MixedCase
+                onClicked: placeholder.finished()
+            }
+        }
+    }
+
+    component EventListPlaceholder: Item {
+        Text {
+            id: header
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            height: 60
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("Dayspark")
+            font: Typography.largeTitle
+            color: Colors.primaryText
+        }
+
+        ListView {
+            objectName: "eventList"
+            anchors.top: header.bottom
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            model: 0
+        }
+    }
+}

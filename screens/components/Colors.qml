@@ -1,0 +1,52 @@
+pragma Singleton
+import QtQuick
+import Dayspark.Core
+
+// Every colour the screens use, by role, in the appearance in force. The three named colours
+// ("AccentColor", "dominant", "complementary") and the five event colours are defined here and
+// nowhere else; each has a light and a dark variant.
+QtObject {
+    readonly property bool dark: AppThemeSettings.isDark
+
+    // "AccentColor": buttons, pills, selection. The logo's orange.
+    readonly property color accentColor: dark ? "#FF7A45" : "#F26430"
+    // "dominant": screen and header background.
+    readonly property color dominant: dark ? "#121214" : "#F7F4F1"
+    // "complementary": card, field and section background.
+    readonly property color complementary: dark ? "#1F1F23" : "#FFFFFF"
+
+    readonly property color primaryText: dark ? "#F5F5F7" : "#1C1C1E"
+    readonly property color secondaryText: dark ? "#98989F" : "#6C6C70"
+    readonly property color onAccent: "#FFFFFF"
+
+    // The event colours, at the usual system values of each appearance.
+    readonly property color purple: dark ? "#BF5AF2" : "#AF52DE"
+    readonly property color red: dark ? "#FF453A" : "#FF3B30"
+    readonly property color green: dark ? "#30D158" : "#34C759"
+    readonly property color orange: dark ? "#FF9F0A" : "#FF9500"
+    readonly property color indigo: dark ? "#5E5CE6" : "#5856D6"
+
+    // A named colour by its resource name.
+    function named(name) {
+        switch (name) {
+        case "AccentColor": return accentColor
+        case "dominant": return dominant
+        case "complementary": return complementary
+        }
+        console.warn("Colors: no colour named", name)
+        return "transparent"
+    }
+
+    // An event colour by its stored string ("purple", "red", "green", "orange", "indigo").
+    function eventColor(rawValue) {
+        switch (rawValue) {
+        case "purple": return purple
+        case "red": return red
+        case "green": return green
+        case "orange": return orange
+        case "indigo": return indigo
+        }
+        console.warn("Colors: no event colour", rawValue)
+        return accentColor
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Dayspark.Screens
+
+// Wraps the whole screen tree and draws it in the app theme's appearance: the desktop's for
+// "System", forced for "Light" and "Dark". Everything below binds to Colors, so a change of theme
+// reaches every screen at once.
+Item {
+    id: root
+
+    default property alias content: container.data
+
+    Material.theme: Colors.dark ? Material.Dark : Material.Light
+    Material.accent: Colors.accentColor
+    Material.primary: Colors.accentColor
+    Material.background: Colors.dominant
+    Material.foreground: Colors.primaryText
+
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.dominant
+    }
+
+    Item {
+        id: container
+        anchors.fill: parent
+    }
+}

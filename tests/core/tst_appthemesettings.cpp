@@ -1,0 +1,130 @@
+#include "appthemesettings.h"
+#include "userdefaults.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestAppThemeSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void storedRecordReads_data();
+    void storedRecordReads();
+    void choosingAThemeWritesThrough();
+    void systemFollowsTheDesktopWhileForcedThemesDoNot();
+    void switchingThemesChangesTheAppearanceAtOnce();
+
+private:
+    static void setDesktopDark(bool dark)
+    {
+        QPalette palette;
+        palette.setColor(QPalette::Window, dark ? QColor(0x20, 0x20, 0x20) : QColor(0xef, 0xef, 0xef));
+        QGuiApplication::setPalette(palette);
+    }
+
+    QString filePath() const { return m_dir->filePath(QStringLiteral("standard.json")); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestAppThemeSettings::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    setDesktopDark(false);
+}
+
+void TestAppThemeSettings::storedRecordReads_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<Theme>("expected");
+    auto record = [](const char *type, const char *value) {
+        return QByteArray(R"({"AppTheme": {"type": ")") + type + R"(", "value": )" + value + "}}";
+    };
+    QTest::newRow("absent") << QByteArray("{}") << Theme::system;
+    QTest::newRow("System") << record("string", R"("System")") << Theme::system;
+    QTest::newRow("Light") << record("string", R"("Light")") << Theme::light;
+    QTest::newRow("Dark") << record("string", R"("Dark")") << Theme::dark;
+    QTest::newRow("unknown") << record("string", R"("Sepia")") << Theme::system;
+    QTest::newRow("wrong case") << record("string", R"("dark")") << Theme::system;
+    QTest::newRow("not a string") << record("integer", "2") << Theme::system;
+}
+
+void TestAppThemeSettings::storedRecordReads()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(Theme, expected);
+    {
+        QFile out(filePath());
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+    }
+    UserDefaults defaults(filePath());
+    QCOMPARE(AppThemeSettings::storedTheme(defaults), expected);
+    const AppThemeSettings settings(defaults);
+    QCOMPARE(settings.theme(), expected);
+    // Reading the record never rewrites it.
+    QCOMPARE(UserDefaults(filePath()).object(AppThemeSettings::appThemeKey),
+        defaults.object(AppThemeSettings::appThemeKey));
+}
+
+void TestAppThemeSettings::choosingAThemeWritesThrough()
+{
+    UserDefaults defaults(filePath());
+    AppThemeSettings settings(defaults);
+    QSignalSpy spy(&settings, &AppThemeSettings::themeChanged);
+    for (Theme theme : allCases<Theme>()) {
+        settings.setTheme(theme);
+        QCOMPARE(UserDefaults(filePath()).stringValue(AppThemeSettings::appThemeKey), rawValue(theme));
+        UserDefaults nextLaunch(filePath());
+        QCOMPARE(AppThemeSettings(nextLaunch).theme(), theme);
+    }
+    QCOMPARE(spy.count(), 2); // system was already in force
+
+    // QML sets the stored string; anything else is ignored.
+    QVERIFY(settings.setProperty("theme", QStringLiteral("Light")));
+    QCOMPARE(settings.theme(), Theme::light);
+    settings.setProperty("theme", QStringLiteral("light"));
+    QCOMPARE(settings.property("theme").toString(), QStringLiteral("Light"));
+}
+
+void TestAppThemeSettings::systemFollowsTheDesktopWhileForcedThemesDoNot()
+{
+    UserDefaults defaults(filePath());
+    AppThemeSettings settings(defaults);
+    QSignalSpy darkSpy(&settings, &AppThemeSettings::isDarkChanged);
+    QVERIFY(!settings.isDark());
+
+    setDesktopDark(true);
+    QVERIFY(settings.systemIsDark());
+    QVERIFY(settings.isDark());
+    QCOMPARE(darkSpy.count(), 1);
+
+    settings.setTheme(Theme::light);
+    QVERIFY(!settings.isDark());
+    setDesktopDark(false);
+    setDesktopDark(true);
+    QVERIFY(!settings.isDark());
+    QCOMPARE(darkSpy.count(), 2);
+}
+
+void TestAppThemeSettings::switchingThemesChangesTheAppearanceAtOnce()
+{
+    UserDefaults defaults(filePath());
+    AppThemeSettings settings(defaults);
+    QSignalSpy darkSpy(&settings, &AppThemeSettings::isDarkChanged);
+
+    settings.setTheme(Theme::dark);
+    QVERIFY(settings.isDark());
+    settings.setTheme(Theme::system); // the desktop is light
+    QVERIFY(!settings.isDark());
+    settings.setTheme(Theme::light); // light already in force: no change to announce
+    QCOMPARE(darkSpy.count(), 2);
+}
+
+QTEST_MAIN(TestAppThemeSettings)
+#include "tst_appthemesettings.moc"
