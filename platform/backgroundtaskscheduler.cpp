@@ -4,6 +4,7 @@
 #include "platformerror.h"
 
 #include <algorithm>
+#include <utility>
 #include <exception>
 
 namespace {
@@ -18,6 +19,8 @@ void BackgroundTask::setTaskCompleted(bool success)
         return;
     m_completed = true;
     m_success = success;
+    // Handlers usually capture their task; letting go of it here breaks that cycle.
+    m_expirationHandler = nullptr;
 }
 
 void BackgroundTask::expire()
@@ -25,8 +28,10 @@ void BackgroundTask::expire()
     if (m_completed || m_expired)
         return;
     m_expired = true;
-    if (m_expirationHandler)
-        m_expirationHandler();
+    // Taken out first: the handler completes the task, which would otherwise destroy it mid-call.
+    const auto handler = std::exchange(m_expirationHandler, nullptr);
+    if (handler)
+        handler();
 }
 
 BackgroundTaskScheduler::BackgroundTaskScheduler(QStringList permittedIdentifiers, const Clock &clock,
