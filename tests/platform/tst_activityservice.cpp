@@ -125,6 +125,7 @@ private slots:
         }
         QCOMPARE(eventIds(service->activities()), QStringList{ "A" });
         service->setActivitiesEnabled(true);
+        m_clock->advance(1);
         service->request(attributes("B"), content("b"));
         QCOMPARE(eventIds(makeService()->activities()), (QStringList{ "A", "B" }));
     }
