@@ -23,7 +23,7 @@ bool startsBefore(const ActivityService::Activity &a, const ActivityService::Act
 
 QJsonObject toJson(const ActivityService::Activity &activity)
 {
-    return QJsonObject{
+    return QJsonObject {
         { QStringLiteral("id"), activity.id },
         { QStringLiteral("startDate"), activity.startDate.toString(Qt::ISODateWithMs) },
         { QStringLiteral("state"), QStringLiteral("active") },
@@ -37,12 +37,12 @@ std::optional<ActivityService::Activity> fromJson(const QJsonValue &value)
     const QJsonObject object = value.toObject();
     ActivityService::Activity activity;
     activity.id = object.value(QStringLiteral("id")).toString();
-    activity.startDate =
-            QDateTime::fromString(object.value(QStringLiteral("startDate")).toString(), Qt::ISODateWithMs);
+    activity.startDate
+        = QDateTime::fromString(object.value(QStringLiteral("startDate")).toString(), Qt::ISODateWithMs);
     const QJsonValue attributes = object.value(QStringLiteral("attributes"));
     const QJsonValue content = object.value(QStringLiteral("content"));
-    if (activity.id.isEmpty() || !activity.startDate.isValid() || !attributes.isObject() || !content.isObject()
-        || object.value(QStringLiteral("state")).toString() != QLatin1String("active"))
+    if (activity.id.isEmpty() || !activity.startDate.isValid() || !attributes.isObject()
+        || !content.isObject() || object.value(QStringLiteral("state")).toString() != QLatin1String("active"))
         return std::nullopt;
     activity.startDate = activity.startDate.toUTC();
     activity.attributes = attributes.toObject();
@@ -52,7 +52,9 @@ std::optional<ActivityService::Activity> fromJson(const QJsonValue &value)
 } // namespace
 
 ActivityService::ActivityService(QString containerPath, const Clock &clock, QObject *parent)
-    : QObject(parent), m_containerPath(std::move(containerPath)), m_clock(clock)
+    : QObject(parent)
+    , m_containerPath(std::move(containerPath))
+    , m_clock(clock)
 {
     reload();
 }
@@ -72,7 +74,7 @@ void ActivityService::reload()
     for (const QJsonValue &value : root.value(activitiesKey).toArray()) {
         if (auto activity = fromJson(value)) {
             const bool duplicate = std::any_of(m_activities.cbegin(), m_activities.cend(),
-                                               [&](const Activity &a) { return a.id == activity->id; });
+                [&](const Activity &a) { return a.id == activity->id; });
             if (!duplicate)
                 m_activities.append(*activity);
         }
@@ -86,7 +88,7 @@ QString ActivityService::save(const QList<Activity> &activities, bool enabled) c
     QJsonArray list;
     for (const Activity &activity : activities)
         list.append(toJson(activity));
-    return JsonFile::write(filePath(), QJsonObject{ { enabledKey, enabled }, { activitiesKey, list } });
+    return JsonFile::write(filePath(), QJsonObject { { enabledKey, enabled }, { activitiesKey, list } });
 }
 
 void ActivityService::setActivitiesEnabled(bool enabled)
@@ -109,7 +111,8 @@ QString ActivityService::request(const QJsonObject &attributes, const QJsonObjec
     activity.attributes = attributes;
     activity.content = content;
     QList<Activity> activities = m_activities;
-    activities.insert(std::upper_bound(activities.begin(), activities.end(), activity, startsBefore), activity);
+    activities.insert(
+        std::upper_bound(activities.begin(), activities.end(), activity, startsBefore), activity);
     // An activity the widget host cannot see would be a refusal reported as success.
     const QString error = save(activities, m_enabled);
     if (!error.isEmpty())
@@ -121,7 +124,8 @@ QString ActivityService::request(const QJsonObject &attributes, const QJsonObjec
 
 void ActivityService::update(const QString &id, const QJsonObject &content)
 {
-    auto it = std::find_if(m_activities.begin(), m_activities.end(), [&](const Activity &a) { return a.id == id; });
+    auto it = std::find_if(
+        m_activities.begin(), m_activities.end(), [&](const Activity &a) { return a.id == id; });
     if (it == m_activities.end())
         return;
     it->content = content;
@@ -132,7 +136,8 @@ void ActivityService::update(const QString &id, const QJsonObject &content)
 
 void ActivityService::end(const QString &id, const QJsonObject &finalContent, DismissalPolicy policy)
 {
-    auto it = std::find_if(m_activities.begin(), m_activities.end(), [&](const Activity &a) { return a.id == id; });
+    auto it = std::find_if(
+        m_activities.begin(), m_activities.end(), [&](const Activity &a) { return a.id == id; });
     if (it == m_activities.end())
         return;
     switch (policy) {

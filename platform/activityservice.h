@@ -20,7 +20,8 @@ public:
     enum class ActivityState { active };
     enum class DismissalPolicy { immediate };
 
-    struct Activity {
+    struct Activity
+    {
         QString id;
         QDateTime startDate;
         QJsonObject attributes;

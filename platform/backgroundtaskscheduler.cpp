@@ -4,8 +4,8 @@
 #include "platformerror.h"
 
 #include <algorithm>
-#include <utility>
 #include <exception>
+#include <utility>
 
 namespace {
 // A long timer drifts across suspend and clock changes; looking again every minute keeps runs close
@@ -34,9 +34,11 @@ void BackgroundTask::expire()
         handler();
 }
 
-BackgroundTaskScheduler::BackgroundTaskScheduler(QStringList permittedIdentifiers, const Clock &clock,
-                                                 QObject *parent)
-    : QObject(parent), m_permitted(std::move(permittedIdentifiers)), m_clock(clock)
+BackgroundTaskScheduler::BackgroundTaskScheduler(
+    QStringList permittedIdentifiers, const Clock &clock, QObject *parent)
+    : QObject(parent)
+    , m_permitted(std::move(permittedIdentifiers))
+    , m_clock(clock)
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -55,10 +57,10 @@ void BackgroundTaskScheduler::submit(const Request &request)
 {
     if (!m_permitted.contains(request.identifier))
         throw PlatformError(QStringLiteral("The background task identifier \"%1\" is not permitted.")
-                                    .arg(request.identifier));
+                                .arg(request.identifier));
     if (!m_handlers.contains(request.identifier))
         throw PlatformError(QStringLiteral("No launch handler is registered for the background task \"%1\".")
-                                    .arg(request.identifier));
+                                .arg(request.identifier));
     cancel(request.identifier);
     m_pending.append(request);
     scheduleTimer();
@@ -80,26 +82,27 @@ void BackgroundTaskScheduler::runDueTasks()
         if (!task->isCompleted() && task->expirationDate() <= now)
             task->expire();
     }
-    m_running.removeIf([](const std::shared_ptr<BackgroundTask> &task) {
-        return task->isCompleted() || task->isExpired();
-    });
+    m_running.removeIf(
+        [](const std::shared_ptr<BackgroundTask> &task) { return task->isCompleted() || task->isExpired(); });
 
     QList<Request> due;
     for (const Request &request : std::as_const(m_pending)) {
         if (!request.earliestBeginDate.isValid() || request.earliestBeginDate <= now)
             due.append(request);
     }
-    m_pending.removeIf([&](const Request &r) { return !r.earliestBeginDate.isValid() || r.earliestBeginDate <= now; });
+    m_pending.removeIf(
+        [&](const Request &r) { return !r.earliestBeginDate.isValid() || r.earliestBeginDate <= now; });
 
     for (const Request &request : std::as_const(due)) {
-        auto task = std::make_shared<BackgroundTask>(request.identifier, now.addMSecs(runDurationMilliseconds));
+        auto task
+            = std::make_shared<BackgroundTask>(request.identifier, now.addMSecs(runDurationMilliseconds));
         m_running.append(task);
         // The handler runs from a timer: nothing it throws may escape into the event loop.
         try {
             m_handlers.value(request.identifier)(task);
         } catch (const std::exception &error) {
             console(QStringLiteral("❌ Background task %1 failed: %2")
-                            .arg(request.identifier, QString::fromUtf8(error.what())));
+                        .arg(request.identifier, QString::fromUtf8(error.what())));
             task->setTaskCompleted(false);
         }
     }
@@ -110,7 +113,8 @@ void BackgroundTaskScheduler::scheduleTimer()
 {
     std::optional<QDateTime> next;
     for (const Request &request : std::as_const(m_pending)) {
-        const QDateTime date = request.earliestBeginDate.isValid() ? request.earliestBeginDate : m_clock.now();
+        const QDateTime date
+            = request.earliestBeginDate.isValid() ? request.earliestBeginDate : m_clock.now();
         if (!next || date < *next)
             next = date;
     }

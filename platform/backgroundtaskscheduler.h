@@ -20,7 +20,8 @@ class BackgroundTask
 {
 public:
     BackgroundTask(QString identifier, QDateTime expirationDate)
-        : m_identifier(std::move(identifier)), m_expirationDate(std::move(expirationDate))
+        : m_identifier(std::move(identifier))
+        , m_expirationDate(std::move(expirationDate))
     {
     }
 
@@ -56,7 +57,8 @@ class BackgroundTaskScheduler : public QObject
 public:
     using LaunchHandler = std::function<void(const std::shared_ptr<BackgroundTask> &)>;
 
-    struct Request {
+    struct Request
+    {
         QString identifier;
         QDateTime earliestBeginDate; // invalid: as soon as possible
     };

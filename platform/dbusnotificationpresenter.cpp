@@ -23,28 +23,32 @@ std::optional<quint32> notificationId(const QVariantList &arguments)
 }
 } // namespace
 
-DBusNotificationPresenter::DBusNotificationPresenter(QDBusConnection connection, QString appName, QObject *parent)
-    : NotificationPresenter(parent), m_connection(std::move(connection)), m_appName(std::move(appName))
+DBusNotificationPresenter::DBusNotificationPresenter(
+    QDBusConnection connection, QString appName, QObject *parent)
+    : NotificationPresenter(parent)
+    , m_connection(std::move(connection))
+    , m_appName(std::move(appName))
 {
     if (!m_connection.isConnected())
         return;
     // Subscribed with the message itself rather than a typed slot, so that a signal with other
     // argument types is looked at and dropped here instead of silently mismatching.
-    m_connection.connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
-                         SLOT(onActionInvoked(QDBusMessage)));
+    m_connection.connect(
+        service, path, interface, QStringLiteral("ActionInvoked"), this, SLOT(onActionInvoked(QDBusMessage)));
     m_connection.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
-                         SLOT(onNotificationClosed(QDBusMessage)));
+        SLOT(onNotificationClosed(QDBusMessage)));
 }
 
 void DBusNotificationPresenter::present(const Notification &notification)
 {
     const quint64 token = notification.token;
     if (!m_connection.isConnected()) {
-        QMetaObject::invokeMethod(this, [this, token] { emit presentationFailed(token); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, token] { emit presentationFailed(token); }, Qt::QueuedConnection);
         return;
     }
 
-    QStringList actions{ QLatin1String(defaultActionKey), QString() };
+    QStringList actions { QLatin1String(defaultActionKey), QString() };
     for (const Action &action : notification.actions)
         actions << action.key << action.label;
     QVariantMap hints;

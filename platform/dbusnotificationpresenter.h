@@ -14,8 +14,8 @@ class DBusNotificationPresenter final : public NotificationPresenter
 {
     Q_OBJECT
 public:
-    explicit DBusNotificationPresenter(QDBusConnection connection, QString appName = QStringLiteral("Dayspark"),
-                                       QObject *parent = nullptr);
+    explicit DBusNotificationPresenter(
+        QDBusConnection connection, QString appName = QStringLiteral("Dayspark"), QObject *parent = nullptr);
 
     void present(const Notification &notification) override;
 

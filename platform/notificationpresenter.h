@@ -10,12 +10,14 @@ class NotificationPresenter : public QObject
 {
     Q_OBJECT
 public:
-    struct Action {
+    struct Action
+    {
         QString key;
         QString label;
         friend bool operator==(const Action &, const Action &) = default;
     };
-    struct Notification {
+    struct Notification
+    {
         quint64 token = 0;
         QString title;
         QString body;

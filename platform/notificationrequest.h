@@ -9,7 +9,8 @@
 // The values the notification centre keeps and hands back: categories with their actions, requests
 // with content and trigger, and the user's response to a delivered request.
 
-struct NotificationAction {
+struct NotificationAction
+{
     enum class Option {
         foreground = 0x1, // invoking it brings the app to the front
         destructive = 0x2,
@@ -24,13 +25,15 @@ struct NotificationAction {
 };
 Q_DECLARE_OPERATORS_FOR_FLAGS(NotificationAction::Options)
 
-struct NotificationCategory {
+struct NotificationCategory
+{
     QString identifier;
     QList<NotificationAction> actions;
     friend bool operator==(const NotificationCategory &, const NotificationCategory &) = default;
 };
 
-struct NotificationContent {
+struct NotificationContent
+{
     QString title;
     QString body;
     bool sound = false; // the desktop's default notification sound
@@ -42,23 +45,27 @@ struct NotificationContent {
 };
 
 // Fires once, at the start of the given minute in the device's time zone.
-struct CalendarNotificationTrigger {
+struct CalendarNotificationTrigger
+{
     int year = 0;
     int month = 0; // 1-12
     int day = 0;
     int hour = 0;
     int minute = 0;
-    friend bool operator==(const CalendarNotificationTrigger &, const CalendarNotificationTrigger &) = default;
+    friend bool operator==(const CalendarNotificationTrigger &, const CalendarNotificationTrigger &)
+        = default;
 };
 
-struct NotificationRequest {
+struct NotificationRequest
+{
     QString identifier;
     NotificationContent content;
     CalendarNotificationTrigger trigger;
     friend bool operator==(const NotificationRequest &, const NotificationRequest &) = default;
 };
 
-struct NotificationResponse {
+struct NotificationResponse
+{
     // One of the category's action identifiers, or UserNotificationCenter::defaultActionIdentifier when
     // the user clicked the notification itself.
     QString actionIdentifier;

@@ -4,7 +4,8 @@
 
 #include <functional>
 
-struct PermissionPrompt {
+struct PermissionPrompt
+{
     QString title;
     QString message; // may be empty
     QString denyButton;
@@ -25,7 +26,10 @@ public:
 class AutoAnswerPermissionPrompter final : public PermissionPrompter
 {
 public:
-    explicit AutoAnswerPermissionPrompter(bool allow) : m_allow(allow) { }
+    explicit AutoAnswerPermissionPrompter(bool allow)
+        : m_allow(allow)
+    {
+    }
     void ask(const PermissionPrompt &prompt, std::function<void(bool)> answer) override
     {
         ++m_askCount;

@@ -11,7 +11,8 @@ class PlatformError : public std::exception
 {
 public:
     explicit PlatformError(QString description)
-        : m_description(std::move(description)), m_what(m_description.toUtf8())
+        : m_description(std::move(description))
+        , m_what(m_description.toUtf8())
     {
     }
     QString localizedDescription() const { return m_description; }

@@ -48,27 +48,24 @@ UserNotificationCenter::AuthorizationStatus statusFromName(const QString &name)
 bool isAllowed(UserNotificationCenter::AuthorizationStatus status)
 {
     return status == UserNotificationCenter::AuthorizationStatus::authorized
-            || status == UserNotificationCenter::AuthorizationStatus::provisional;
+        || status == UserNotificationCenter::AuthorizationStatus::provisional;
 }
 
 QJsonObject toJson(const NotificationRequest &request)
 {
     const NotificationContent &c = request.content;
     const CalendarNotificationTrigger &t = request.trigger;
-    return QJsonObject{
+    return QJsonObject {
         { QStringLiteral("identifier"), request.identifier },
         { QStringLiteral("content"),
-          QJsonObject{ { QStringLiteral("title"), c.title },
-                       { QStringLiteral("body"), c.body },
-                       { QStringLiteral("sound"), c.sound },
-                       { QStringLiteral("categoryIdentifier"), c.categoryIdentifier },
-                       { QStringLiteral("userInfo"), c.userInfo } } },
+            QJsonObject { { QStringLiteral("title"), c.title }, { QStringLiteral("body"), c.body },
+                { QStringLiteral("sound"), c.sound },
+                { QStringLiteral("categoryIdentifier"), c.categoryIdentifier },
+                { QStringLiteral("userInfo"), c.userInfo } } },
         { QStringLiteral("trigger"),
-          QJsonObject{ { QStringLiteral("year"), t.year },
-                       { QStringLiteral("month"), t.month },
-                       { QStringLiteral("day"), t.day },
-                       { QStringLiteral("hour"), t.hour },
-                       { QStringLiteral("minute"), t.minute } } },
+            QJsonObject { { QStringLiteral("year"), t.year }, { QStringLiteral("month"), t.month },
+                { QStringLiteral("day"), t.day }, { QStringLiteral("hour"), t.hour },
+                { QStringLiteral("minute"), t.minute } } },
     };
 }
 
@@ -110,8 +107,8 @@ std::optional<NotificationRequest> fromJson(const QJsonValue &value)
     const auto hour = integer(trigger, QStringLiteral("hour"));
     const auto minute = integer(trigger, QStringLiteral("minute"));
     if (!identifier || identifier->isEmpty() || !title || !body || !category
-        || !(userInfo.isObject() || userInfo.isUndefined()) || !(sound.isBool() || sound.isUndefined()) || !year
-        || !month || !day || !hour || !minute)
+        || !(userInfo.isObject() || userInfo.isUndefined()) || !(sound.isBool() || sound.isUndefined())
+        || !year || !month || !day || !hour || !minute)
         return std::nullopt;
     NotificationRequest request;
     request.identifier = *identifier;
@@ -121,9 +118,12 @@ std::optional<NotificationRequest> fromJson(const QJsonValue &value)
 }
 } // namespace
 
-UserNotificationCenter::UserNotificationCenter(QString dataPath, const Clock &clock, Calendar calendar,
-                                               QObject *parent)
-    : QObject(parent), m_dataPath(std::move(dataPath)), m_clock(clock), m_calendar(std::move(calendar))
+UserNotificationCenter::UserNotificationCenter(
+    QString dataPath, const Clock &clock, Calendar calendar, QObject *parent)
+    : QObject(parent)
+    , m_dataPath(std::move(dataPath))
+    , m_clock(clock)
+    , m_calendar(std::move(calendar))
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -154,7 +154,7 @@ void UserNotificationCenter::setPresenter(NotificationPresenter *presenter)
     connect(presenter, &NotificationPresenter::actionInvoked, this, &UserNotificationCenter::onActionInvoked);
     connect(presenter, &NotificationPresenter::closed, this, &UserNotificationCenter::onClosed);
     connect(presenter, &NotificationPresenter::presentationFailed, this,
-            &UserNotificationCenter::onPresentationFailed);
+        &UserNotificationCenter::onPresentationFailed);
 }
 
 // ----- permission
@@ -169,14 +169,15 @@ void UserNotificationCenter::setAuthorizationStatus(AuthorizationStatus status)
 {
     if (status == m_status)
         return;
-    const QString error = JsonFile::write(settingsPath(), QJsonObject{ { statusKey, statusName(status) } });
+    const QString error = JsonFile::write(settingsPath(), QJsonObject { { statusKey, statusName(status) } });
     if (!error.isEmpty())
         throw PlatformError(QStringLiteral("The notification permission could not be saved: ") + error);
     m_status = status;
     emit authorizationStatusChanged();
 }
 
-void UserNotificationCenter::requestAuthorization(AuthorizationOptions options, AuthorizationCompletion completion)
+void UserNotificationCenter::requestAuthorization(
+    AuthorizationOptions options, AuthorizationCompletion completion)
 {
     if (m_status != AuthorizationStatus::notDetermined) {
         if (completion)
@@ -199,7 +200,7 @@ void UserNotificationCenter::requestAuthorization(AuthorizationOptions options, 
     if (m_waitingForAnswer.size() > 1)
         return; // the question is on screen already; everyone gets its one answer
 
-    const PermissionPrompt prompt{
+    const PermissionPrompt prompt {
         QStringLiteral("“Dayspark” Would Like to Send You Notifications"),
         QString(),
         QStringLiteral("Don't Allow"),
@@ -217,7 +218,7 @@ void UserNotificationCenter::keepStatus(AuthorizationStatus status)
     if (status == m_status)
         return;
     // The answer holds for this run even when it cannot be kept; it is asked again next time.
-    const QString error = JsonFile::write(settingsPath(), QJsonObject{ { statusKey, statusName(status) } });
+    const QString error = JsonFile::write(settingsPath(), QJsonObject { { statusKey, statusName(status) } });
     if (!error.isEmpty())
         console(QStringLiteral("❌ Failed to save the notification permission: ") + error);
     m_status = status;
@@ -259,8 +260,8 @@ void UserNotificationCenter::loadPending()
         if (!request)
             continue;
         const auto &t = request->trigger;
-        if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23 || t.minute < 0
-            || t.minute > 59)
+        if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23
+            || t.minute < 0 || t.minute > 59)
             continue;
         m_pending.removeIf([&](const NotificationRequest &r) { return r.identifier == request->identifier; });
         m_pending.append(*request);
@@ -272,7 +273,7 @@ QString UserNotificationCenter::savePending(const QList<NotificationRequest> &re
     QJsonArray list;
     for (const NotificationRequest &request : requests)
         list.append(toJson(request));
-    return JsonFile::write(pendingPath(), QJsonObject{ { requestsKey, list } });
+    return JsonFile::write(pendingPath(), QJsonObject { { requestsKey, list } });
 }
 
 void UserNotificationCenter::add(const NotificationRequest &request)
@@ -283,7 +284,7 @@ void UserNotificationCenter::add(const NotificationRequest &request)
         throw PlatformError(QStringLiteral("The notification request has no identifier."));
     const CalendarNotificationTrigger &t = request.trigger;
     const bool inRange = t.year >= 1 && t.year <= 9999 && t.month >= 1 && t.month <= 12 && t.day >= 1
-            && t.day <= 31 && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59;
+        && t.day <= 31 && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59;
     const QDateTime fire = inRange ? fireDate(t) : QDateTime();
     // The calendar rolls 31 April over into May; such a date is no date at all.
     const Calendar::Components check = fire.isValid() ? m_calendar.components(fire) : Calendar::Components();
@@ -304,8 +305,8 @@ void UserNotificationCenter::add(const NotificationRequest &request)
 
 void UserNotificationCenter::removePendingRequests(const QStringList &identifiers)
 {
-    const auto removed =
-            m_pending.removeIf([&](const NotificationRequest &r) { return identifiers.contains(r.identifier); });
+    const auto removed = m_pending.removeIf(
+        [&](const NotificationRequest &r) { return identifiers.contains(r.identifier); });
     if (removed == 0)
         return;
     if (const QString error = savePending(m_pending); !error.isEmpty())
@@ -352,7 +353,8 @@ void UserNotificationCenter::deliverDueRequests()
         if (const QString error = savePending(m_pending); !error.isEmpty())
             console(QStringLiteral("❌ Failed to save pending notifications: ") + error);
         emit pendingRequestsChanged();
-        std::stable_sort(due.begin(), due.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        std::stable_sort(
+            due.begin(), due.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
         for (const auto &entry : std::as_const(due))
             present(entry.second, now);
     }
@@ -364,12 +366,20 @@ void UserNotificationCenter::present(const NotificationRequest &request, const Q
     if (!isAllowed(m_status))
         return; // permission taken back since the request was added: it is dropped unseen
 
-    UserNotificationCenterDelegate::PresentationOptions options = UserNotificationCenterDelegate::PresentationOption::banner
-            | UserNotificationCenterDelegate::PresentationOption::sound;
-    if (m_delegate)
-        options = m_delegate->willPresent(request);
+    UserNotificationCenterDelegate::PresentationOptions options
+        = UserNotificationCenterDelegate::PresentationOption::banner
+        | UserNotificationCenterDelegate::PresentationOption::sound;
+    if (m_delegate) {
+        // Called from a timer: nothing the delegate throws may reach the event loop.
+        try {
+            options = m_delegate->willPresent(request);
+        } catch (const std::exception &error) {
+            console(QStringLiteral("❌ Failed to decide how to present a notification: ")
+                + QString::fromUtf8(error.what()));
+        }
+    }
     if (!options.testAnyFlags(UserNotificationCenterDelegate::PresentationOption::banner
-                              | UserNotificationCenterDelegate::PresentationOption::list))
+            | UserNotificationCenterDelegate::PresentationOption::list))
         return;
 
     if (!m_presenter) {
@@ -377,15 +387,18 @@ void UserNotificationCenter::present(const NotificationRequest &request, const Q
         return;
     }
 
-    Presented presented{ request, now, {}, {} };
+    Presented presented { request, now, {}, {} };
     NotificationPresenter::Notification notification;
     notification.token = m_nextToken++;
     notification.title = request.content.title;
     notification.body = request.content.body;
-    notification.sound = request.content.sound && options.testFlag(UserNotificationCenterDelegate::PresentationOption::sound);
-    const auto category = std::find_if(m_categories.cbegin(), m_categories.cend(), [&](const NotificationCategory &c) {
-        return !request.content.categoryIdentifier.isEmpty() && c.identifier == request.content.categoryIdentifier;
-    });
+    notification.sound = request.content.sound
+        && options.testFlag(UserNotificationCenterDelegate::PresentationOption::sound);
+    const auto category
+        = std::find_if(m_categories.cbegin(), m_categories.cend(), [&](const NotificationCategory &c) {
+              return !request.content.categoryIdentifier.isEmpty()
+                  && c.identifier == request.content.categoryIdentifier;
+          });
     if (category != m_categories.cend()) {
         for (const NotificationAction &action : category->actions) {
             notification.actions.append({ action.identifier, action.title });
@@ -419,7 +432,7 @@ void UserNotificationCenter::onActionInvoked(quint64 token, const QString &actio
     } else {
         return; // not an action this notification offered
     }
-    const NotificationResponse response{ actionIdentifier, it->request, it->deliveryDate };
+    const NotificationResponse response { actionIdentifier, it->request, it->deliveryDate };
     // One answer per notification, as a tapped notification is gone from the screen.
     m_presented.erase(it);
     if (foreground)
@@ -430,7 +443,8 @@ void UserNotificationCenter::onActionInvoked(quint64 token, const QString &actio
     try {
         m_delegate->didReceive(response);
     } catch (const std::exception &error) {
-        console(QStringLiteral("❌ Failed to handle a notification response: ") + QString::fromUtf8(error.what()));
+        console(
+            QStringLiteral("❌ Failed to handle a notification response: ") + QString::fromUtf8(error.what()));
     }
 }
 

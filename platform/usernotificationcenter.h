@@ -36,7 +36,8 @@ public:
     enum class AuthorizationOption { alert = 0x1, badge = 0x2, sound = 0x4, provisional = 0x8 };
     Q_DECLARE_FLAGS(AuthorizationOptions, AuthorizationOption)
 
-    struct NotificationSettings {
+    struct NotificationSettings
+    {
         AuthorizationStatus authorizationStatus = AuthorizationStatus::notDetermined;
     };
 
@@ -46,8 +47,8 @@ public:
     static constexpr const char *settingsFileName = "notification-settings.json";
 
     // `dataPath` is the app's data folder; `calendar` gives the zone the triggers are read in.
-    UserNotificationCenter(QString dataPath, const Clock &clock, Calendar calendar = Calendar(),
-                           QObject *parent = nullptr);
+    UserNotificationCenter(
+        QString dataPath, const Clock &clock, Calendar calendar = Calendar(), QObject *parent = nullptr);
     ~UserNotificationCenter() override;
 
     // Non-owning; each must outlive the centre or be reset first. Without a presenter, delivered
@@ -97,7 +98,8 @@ signals:
     void foregroundRequested();
 
 private:
-    struct Presented {
+    struct Presented
+    {
         NotificationRequest request;
         QDateTime deliveryDate;
         QStringList actionIdentifiers;

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QSaveFile>
 
-WidgetCenter::WidgetCenter(QString containerPath) : m_containerPath(std::move(containerPath)) { }
+WidgetCenter::WidgetCenter(QString containerPath)
+    : m_containerPath(std::move(containerPath))
+{
+}
 
 QString WidgetCenter::tokenPath() const
 {

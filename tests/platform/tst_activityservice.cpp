@@ -61,22 +61,23 @@ private slots:
         const QString second = service->request(attributes("B"), content("b"));
         QCOMPARE(first.size(), 36);
         QVERIFY(first != second);
-        QCOMPARE(eventIds(service->activities()), (QStringList{ "A", "B" }));
+        QCOMPARE(eventIds(service->activities()), (QStringList { "A", "B" }));
 
         service->update(first, content("a, renamed", true));
         QCOMPARE(service->activities().first().content, content("a, renamed", true));
         QCOMPARE(service->activities().first().attributes, attributes("A")); // attributes never change
         QCOMPARE(service->activities().first().state, ActivityService::ActivityState::active);
-        QCOMPARE(service->activities().first().startDate, QDateTime(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC));
+        QCOMPARE(
+            service->activities().first().startDate, QDateTime(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC));
 
         service->end(first, content("final"), ActivityService::DismissalPolicy::immediate);
-        QCOMPARE(eventIds(service->activities()), QStringList{ "B" });
+        QCOMPARE(eventIds(service->activities()), QStringList { "B" });
         QCOMPARE(changed.count(), 4);
 
         // Unknown ids change nothing.
         service->update(QStringLiteral("nope"), content("x"));
         service->end(first, content("x"), ActivityService::DismissalPolicy::immediate);
-        QCOMPARE(eventIds(service->activities()), QStringList{ "B" });
+        QCOMPARE(eventIds(service->activities()), QStringList { "B" });
         QCOMPARE(changed.count(), 4);
     }
 
@@ -123,11 +124,11 @@ private slots:
         } catch (const PlatformError &error) {
             QVERIFY(error.localizedDescription().contains(QLatin1String("turned off")));
         }
-        QCOMPARE(eventIds(service->activities()), QStringList{ "A" });
+        QCOMPARE(eventIds(service->activities()), QStringList { "A" });
         service->setActivitiesEnabled(true);
         m_clock->advance(1);
         service->request(attributes("B"), content("b"));
-        QCOMPARE(eventIds(makeService()->activities()), (QStringList{ "A", "B" }));
+        QCOMPARE(eventIds(makeService()->activities()), (QStringList { "A", "B" }));
     }
 
     void aRequestThatCannotBeSavedIsRefused()
@@ -149,19 +150,20 @@ private slots:
         QTest::addColumn<bool>("enabled");
         QTest::newRow("cut short") << QByteArray("{\"activities\": [") << QStringList() << true;
         QTest::newRow("not an object") << QByteArray("\"text\"") << QStringList() << true;
-        QTest::newRow("setting of another type") << QByteArray("{\"activitiesEnabled\": \"no\"}") << QStringList()
-                                                 << true;
+        QTest::newRow("setting of another type")
+            << QByteArray("{\"activitiesEnabled\": \"no\"}") << QStringList() << true;
         const QByteArray good = R"({"id": "%1", "startDate": "2026-03-05T10:00:00.000Z", "state": "active",
                                     "attributes": {"eventID": "%1"}, "content": {}})";
         QTest::newRow("bad entries among good ones")
-                << "{\"activitiesEnabled\": false, \"activities\": [" + QByteArray(good).replace("%1", "B") + R"(,
+            << "{\"activitiesEnabled\": false, \"activities\": [" + QByteArray(good).replace("%1", "B") + R"(,
                    1, [], {"id": "C"},
                    {"id": "D", "startDate": "yesterday", "state": "active", "attributes": {}, "content": {}},
                    {"id": "E", "startDate": "2026-03-05T10:00:00.000Z", "state": "active", "attributes": [], "content": {}},
                    {"id": "F", "startDate": "2026-03-05T10:00:00.000Z", "state": "flying", "attributes": {}, "content": {}},
                    {"id": "", "startDate": "2026-03-05T10:00:00.000Z", "state": "active", "attributes": {}, "content": {}},
-                   )" + QByteArray(good).replace("%1", "A") + "," + QByteArray(good).replace("%1", "B") + "]}"
-                << QStringList{ "A", "B" } << false;
+                   )"
+                + QByteArray(good).replace("%1", "A") + "," + QByteArray(good).replace("%1", "B") + "]}"
+            << QStringList { "A", "B" } << false;
     }
     void damagedFilesReadAsNoActivities()
     {

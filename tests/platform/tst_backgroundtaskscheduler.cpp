@@ -18,7 +18,7 @@ private slots:
     {
         ManualClock clock(start);
         BackgroundTaskScheduler scheduler({ cleanup }, clock);
-        auto handler = [](const std::shared_ptr<BackgroundTask> &) { };
+        auto handler = [](const std::shared_ptr<BackgroundTask> &) {};
         QVERIFY(!scheduler.registerTask(QStringLiteral("app.dayspark.other"), handler));
         QVERIFY(scheduler.registerTask(cleanup, handler));
         QVERIFY(!scheduler.registerTask(cleanup, handler));
@@ -60,7 +60,7 @@ private slots:
         clock.setNow(start.addSecs(1200));
         scheduler.runDueTasks();
         scheduler.runDueTasks();
-        QCOMPARE(runs, QList<QDateTime>{ start.addSecs(1200) });
+        QCOMPARE(runs, QList<QDateTime> { start.addSecs(1200) });
         QVERIFY(scheduler.pendingRequests().isEmpty());
     }
 

@@ -19,7 +19,8 @@ class FakeNotificationServer : public QObject
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
-    struct Shown {
+    struct Shown
+    {
         uint id;
         QString appName;
         QString summary;
@@ -31,7 +32,7 @@ public:
 
 public slots:
     uint Notify(const QString &appName, uint replacesId, const QString &appIcon, const QString &summary,
-                const QString &body, const QStringList &actions, const QVariantMap &hints, int expireTimeout)
+        const QString &body, const QStringList &actions, const QVariantMap &hints, int expireTimeout)
     {
         Q_UNUSED(replacesId);
         Q_UNUSED(appIcon);
@@ -75,8 +76,8 @@ class TestDBusNotifications : public QObject
 
     void sendSignal(const QDBusConnection &connection, const QString &name, const QVariantList &arguments)
     {
-        QDBusMessage message =
-                QDBusMessage::createSignal(notificationsPath, QStringLiteral("org.freedesktop.Notifications"), name);
+        QDBusMessage message = QDBusMessage::createSignal(
+            notificationsPath, QStringLiteral("org.freedesktop.Notifications"), name);
         message.setArguments(arguments);
         QVERIFY(connection.send(message));
     }
@@ -93,23 +94,25 @@ private slots:
         const QString config = m_dir.filePath(QStringLiteral("bus.conf"));
         QFile file(config);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                                  " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                                  "<busconfig>\n"
-                                  "  <type>session</type>\n"
-                                  "  <listen>unix:dir=%1</listen>\n"
-                                  "  <auth>EXTERNAL</auth>\n"
-                                  "  <policy context=\"default\">\n"
-                                  "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
-                                  "    <allow eavesdrop=\"true\"/>\n"
-                                  "    <allow own=\"*\"/>\n"
-                                  "  </policy>\n"
-                                  "</busconfig>\n")
-                           .arg(m_dir.path())
-                           .toUtf8());
+        file.write(QStringLiteral(
+            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+            " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+            "<busconfig>\n"
+            "  <type>session</type>\n"
+            "  <listen>unix:dir=%1</listen>\n"
+            "  <auth>EXTERNAL</auth>\n"
+            "  <policy context=\"default\">\n"
+            "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+            "    <allow eavesdrop=\"true\"/>\n"
+            "    <allow own=\"*\"/>\n"
+            "  </policy>\n"
+            "</busconfig>\n")
+                       .arg(m_dir.path())
+                       .toUtf8());
         file.close();
-        m_daemon.start(daemon, { QStringLiteral("--config-file=") + config, QStringLiteral("--print-address"),
-                                 QStringLiteral("--nofork") });
+        m_daemon.start(daemon,
+            { QStringLiteral("--config-file=") + config, QStringLiteral("--print-address"),
+                QStringLiteral("--nofork") });
         QVERIFY2(m_daemon.waitForStarted(), qPrintable(m_daemon.errorString()));
         while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(10'000)) { }
         m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
@@ -143,32 +146,32 @@ private slots:
         RecordingDelegate delegate;
         center.setPresenter(&presenter);
         center.setDelegate(&delegate);
-        center.setNotificationCategories(
-                { { QStringLiteral("LIVE_ACTIVITY_CATEGORY"),
-                    { { QStringLiteral("START_LIVE_ACTIVITY"), QStringLiteral("Start Live Countdown"),
-                        NotificationAction::Option::foreground },
-                      { QStringLiteral("DISMISS"), QStringLiteral("Dismiss"),
-                        NotificationAction::Option::destructive } } } });
+        center.setNotificationCategories({ { QStringLiteral("LIVE_ACTIVITY_CATEGORY"),
+            { { QStringLiteral("START_LIVE_ACTIVITY"), QStringLiteral("Start Live Countdown"),
+                  NotificationAction::Option::foreground },
+                { QStringLiteral("DISMISS"), QStringLiteral("Dismiss"),
+                    NotificationAction::Option::destructive } } } });
 
         // No server on the bus yet: the delivery becomes a console line.
         {
             ConsoleCapture capture;
-            center.add({ QStringLiteral("early"), { QStringLiteral("Nobody"), QStringLiteral("listens"), true, {}, {} },
-                         { 2026, 3, 5, 10, 0 } });
+            center.add({ QStringLiteral("early"),
+                { QStringLiteral("Nobody"), QStringLiteral("listens"), true, {}, {} },
+                { 2026, 3, 5, 10, 0 } });
             center.deliverDueRequests();
-            QTRY_COMPARE(capture.lines(), QStringList{ QStringLiteral("🔔 Nobody — listens") });
+            QTRY_COMPARE(capture.lines(), QStringList { QStringLiteral("🔔 Nobody — listens") });
         }
 
         FakeNotificationServer fake;
         QVERIFY(server.registerObject(notificationsPath, &fake, QDBusConnection::ExportAllSlots));
         QVERIFY(server.registerService(notificationsService));
 
-        const NotificationRequest offer{ QStringLiteral("liveActivity_X"),
-                                         { QStringLiteral("🎂 Birthday"),
-                                           QStringLiteral("Start Live Countdown to track your event in real-time!"),
-                                           true, QStringLiteral("LIVE_ACTIVITY_CATEGORY"),
-                                           QJsonObject{ { "eventId", "0F8FAD5B-D9CB-469F-A165-70867728950E" } } },
-                                         { 2026, 3, 5, 10, 20 } };
+        const NotificationRequest offer { QStringLiteral("liveActivity_X"),
+            { QStringLiteral("🎂 Birthday"),
+                QStringLiteral("Start Live Countdown to track your event in real-time!"), true,
+                QStringLiteral("LIVE_ACTIVITY_CATEGORY"),
+                QJsonObject { { "eventId", "0F8FAD5B-D9CB-469F-A165-70867728950E" } } },
+            { 2026, 3, 5, 10, 20 } };
         center.add(offer);
         clock.setNow(QDateTime(QDate(2026, 3, 5), QTime(10, 19, 59), Qt::UTC));
         center.deliverDueRequests();
@@ -179,12 +182,14 @@ private slots:
         QCOMPARE(shown.appName, QStringLiteral("Dayspark"));
         QCOMPARE(shown.summary, offer.content.title);
         QCOMPARE(shown.body, offer.content.body);
-        QCOMPARE(shown.actions, (QStringList{ "default", "", "START_LIVE_ACTIVITY", "Start Live Countdown", "DISMISS",
-                                              "Dismiss" }));
+        QCOMPARE(shown.actions,
+            (QStringList {
+                "default", "", "START_LIVE_ACTIVITY", "Start Live Countdown", "DISMISS", "Dismiss" }));
 
         // What comes back from another process is checked before it is believed.
         // (Were any of these believed, the first response would not be the action below.)
-        sendSignal(server, QStringLiteral("ActionInvoked"), { QString::number(shown.id), QStringLiteral("DISMISS") });
+        sendSignal(server, QStringLiteral("ActionInvoked"),
+            { QString::number(shown.id), QStringLiteral("DISMISS") });
         sendSignal(server, QStringLiteral("ActionInvoked"), { shown.id, 7 });
         sendSignal(server, QStringLiteral("ActionInvoked"), { int(shown.id), QStringLiteral("DISMISS") });
         sendSignal(server, QStringLiteral("ActionInvoked"), { shown.id });
@@ -192,22 +197,24 @@ private slots:
         sendSignal(server, QStringLiteral("ActionInvoked"), { uint(9999), QStringLiteral("default") });
         sendSignal(server, QStringLiteral("ActionInvoked"), { shown.id, QStringLiteral("NOT_OFFERED") });
         sendSignal(server, QStringLiteral("NotificationClosed"), { QStringLiteral("x") });
-        sendSignal(server, QStringLiteral("ActionInvoked"), { shown.id, QStringLiteral("START_LIVE_ACTIVITY") });
+        sendSignal(
+            server, QStringLiteral("ActionInvoked"), { shown.id, QStringLiteral("START_LIVE_ACTIVITY") });
         QTRY_COMPARE(delegate.responses.size(), 1);
         QCOMPARE(delegate.responses.first().actionIdentifier, QStringLiteral("START_LIVE_ACTIVITY"));
         QCOMPARE(delegate.responses.first().request, offer);
         sendSignal(server, QStringLiteral("NotificationClosed"), { shown.id, uint(2) });
 
         // A click on the notification itself is the default action.
-        center.add({ QStringLiteral("reminder"), { QStringLiteral("Reminder"), QStringLiteral("soon"), false, {}, {} },
-                     { 2026, 3, 5, 10, 20 } });
+        center.add({ QStringLiteral("reminder"),
+            { QStringLiteral("Reminder"), QStringLiteral("soon"), false, {}, {} }, { 2026, 3, 5, 10, 20 } });
         center.deliverDueRequests();
         QTRY_COMPARE(fake.shown.size(), 2);
-        QCOMPARE(fake.shown.last().actions, (QStringList{ "default", "" }));
-        sendSignal(server, QStringLiteral("ActionInvoked"), { fake.shown.last().id, QStringLiteral("default") });
+        QCOMPARE(fake.shown.last().actions, (QStringList { "default", "" }));
+        sendSignal(
+            server, QStringLiteral("ActionInvoked"), { fake.shown.last().id, QStringLiteral("default") });
         QTRY_COMPARE(delegate.responses.size(), 2);
         QCOMPARE(delegate.responses.last().actionIdentifier,
-                 QString::fromLatin1(UserNotificationCenter::defaultActionIdentifier));
+            QString::fromLatin1(UserNotificationCenter::defaultActionIdentifier));
         QCOMPARE(delegate.responses.last().request.identifier, QStringLiteral("reminder"));
     }
 };

@@ -24,10 +24,11 @@ QDateTime utc(const QString &text)
 }
 
 NotificationRequest request(const QString &identifier, CalendarNotificationTrigger trigger,
-                            const QString &category = {}, const QJsonObject &userInfo = {})
+    const QString &category = {}, const QJsonObject &userInfo = {})
 {
-    return { identifier, { identifier + QStringLiteral(" title"), QStringLiteral("body"), true, category, userInfo },
-             trigger };
+    return { identifier,
+        { identifier + QStringLiteral(" title"), QStringLiteral("body"), true, category, userInfo },
+        trigger };
 }
 
 // Keeps the question open until the test answers it, as a dialog would.
@@ -74,12 +75,10 @@ QStringList titles(const QList<NotificationPresenter::Notification> &notificatio
     return result;
 }
 
-const NotificationCategory offerCategory{
-    QStringLiteral("LIVE_ACTIVITY_CATEGORY"),
+const NotificationCategory offerCategory { QStringLiteral("LIVE_ACTIVITY_CATEGORY"),
     { { QStringLiteral("START_LIVE_ACTIVITY"), QStringLiteral("Start Live Countdown"),
-        NotificationAction::Option::foreground },
-      { QStringLiteral("DISMISS"), QStringLiteral("Dismiss"), NotificationAction::Option::destructive } }
-};
+          NotificationAction::Option::foreground },
+        { QStringLiteral("DISMISS"), QStringLiteral("Dismiss"), NotificationAction::Option::destructive } } };
 } // namespace
 
 class TestUserNotificationCenter : public QObject
@@ -133,14 +132,15 @@ private slots:
             center->setPermissionPrompter(&prompter);
             QCOMPARE(center->notificationSettings().authorizationStatus, Status::notDetermined);
             std::optional<bool> granted;
-            center->requestAuthorization(Option::alert | Option::badge | Option::sound,
-                                         [&](bool g, const QString &error) {
-                                             QVERIFY(error.isEmpty());
-                                             granted = g;
-                                         });
+            center->requestAuthorization(
+                Option::alert | Option::badge | Option::sound, [&](bool g, const QString &error) {
+                    QVERIFY(error.isEmpty());
+                    granted = g;
+                });
             QCOMPARE(granted, std::optional<bool>(allow));
             QCOMPARE(center->notificationSettings().authorizationStatus, status);
-            QCOMPARE(prompter.lastPrompt().title, QStringLiteral("“Dayspark” Would Like to Send You Notifications"));
+            QCOMPARE(prompter.lastPrompt().title,
+                QStringLiteral("“Dayspark” Would Like to Send You Notifications"));
             QCOMPARE(prompter.lastPrompt().denyButton, QStringLiteral("Don't Allow"));
             QCOMPARE(prompter.lastPrompt().allowButton, QStringLiteral("Allow"));
         }
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(answers.isEmpty());
         QCOMPARE(center->notificationSettings().authorizationStatus, Status::notDetermined);
         prompter.pending(true);
-        QCOMPARE(answers, (QList<bool>{ true, true }));
+        QCOMPARE(answers, (QList<bool> { true, true }));
         QCOMPARE(center->notificationSettings().authorizationStatus, Status::authorized);
     }
 
@@ -225,13 +225,13 @@ private slots:
     {
         QTest::addColumn<QString>("identifier");
         QTest::addColumn<CalendarNotificationTrigger>("trigger");
-        QTest::newRow("no identifier") << QString() << CalendarNotificationTrigger{ 2026, 3, 6, 9, 0 };
-        QTest::newRow("month 13") << "a" << CalendarNotificationTrigger{ 2026, 13, 6, 9, 0 };
-        QTest::newRow("30 February") << "a" << CalendarNotificationTrigger{ 2026, 2, 30, 9, 0 };
-        QTest::newRow("31 April") << "a" << CalendarNotificationTrigger{ 2026, 4, 31, 9, 0 };
-        QTest::newRow("hour 24") << "a" << CalendarNotificationTrigger{ 2026, 3, 6, 24, 0 };
-        QTest::newRow("minute 60") << "a" << CalendarNotificationTrigger{ 2026, 3, 6, 9, 60 };
-        QTest::newRow("no date") << "a" << CalendarNotificationTrigger{};
+        QTest::newRow("no identifier") << QString() << CalendarNotificationTrigger { 2026, 3, 6, 9, 0 };
+        QTest::newRow("month 13") << "a" << CalendarNotificationTrigger { 2026, 13, 6, 9, 0 };
+        QTest::newRow("30 February") << "a" << CalendarNotificationTrigger { 2026, 2, 30, 9, 0 };
+        QTest::newRow("31 April") << "a" << CalendarNotificationTrigger { 2026, 4, 31, 9, 0 };
+        QTest::newRow("hour 24") << "a" << CalendarNotificationTrigger { 2026, 3, 6, 24, 0 };
+        QTest::newRow("minute 60") << "a" << CalendarNotificationTrigger { 2026, 3, 6, 9, 60 };
+        QTest::newRow("no date") << "a" << CalendarNotificationTrigger {};
     }
     void malformedRequestsAreRefused()
     {
@@ -240,7 +240,7 @@ private slots:
         auto center = makeAuthorizedCenter();
         center->add(request("kept", { 2026, 3, 6, 9, 0 }));
         QVERIFY_THROWS_EXCEPTION(PlatformError, center->add(request(identifier, trigger)));
-        QCOMPARE(identifiers(center->pendingRequests()), QStringList{ "kept" });
+        QCOMPARE(identifiers(center->pendingRequests()), QStringList { "kept" });
     }
 
     void addReplacesByIdentifierAndRemoveTakesOnlyTheNamed()
@@ -252,11 +252,11 @@ private slots:
         auto replacement = request("a", { 2026, 3, 8, 12, 30 });
         replacement.content.body = QStringLiteral("moved");
         center->add(replacement);
-        QCOMPARE(identifiers(center->pendingRequests()), (QStringList{ "b", "a" }));
+        QCOMPARE(identifiers(center->pendingRequests()), (QStringList { "b", "a" }));
         QCOMPARE(center->pendingRequests().last(), replacement);
 
         center->removePendingRequests({ "a", "never-scheduled" });
-        QCOMPARE(identifiers(center->pendingRequests()), QStringList{ "b" });
+        QCOMPARE(identifiers(center->pendingRequests()), QStringList { "b" });
         QCOMPARE(changed.count(), 4);
         center->removePendingRequests({ "never-scheduled" });
         QCOMPARE(changed.count(), 4);
@@ -277,11 +277,12 @@ private slots:
 
     void pendingRequestsSurviveARestart()
     {
-        const QJsonObject payload{ { "eventId", "0F8FAD5B-D9CB-469F-A165-70867728950E" },
-                                   { "eventDate", 1772706645.125 },
-                                   { "wholeDate", 1772668800.0 },
-                                   { "nested", QJsonObject{ { "list", QJsonArray{ QJsonValue(1), QJsonValue("two"), QJsonValue(true) } } } } };
-        QList<NotificationRequest> added{
+        const QJsonObject payload { { "eventId", "0F8FAD5B-D9CB-469F-A165-70867728950E" },
+            { "eventDate", 1772706645.125 }, { "wholeDate", 1772668800.0 },
+            { "nested",
+                QJsonObject {
+                    { "list", QJsonArray { QJsonValue(1), QJsonValue("two"), QJsonValue(true) } } } } };
+        QList<NotificationRequest> added {
             request("event_A_event_1 Day Before", { 2026, 3, 8, 10, 30 }),
             request("liveActivity_A", { 2026, 3, 8, 10, 20 }, offerCategory.identifier, payload),
             request("ümlaut “quoted”", { 2027, 12, 31, 23, 59 }),
@@ -317,7 +318,7 @@ private slots:
         QVERIFY(center->pendingRequests().isEmpty());
         // And the centre keeps working on top of the damage.
         center->add(request("a", { 2026, 3, 6, 9, 0 }));
-        QCOMPARE(identifiers(makeCenter()->pendingRequests()), QStringList{ "a" });
+        QCOMPARE(identifiers(makeCenter()->pendingRequests()), QStringList { "a" });
     }
 
     void badEntriesAreDroppedAndTheRestKept()
@@ -338,7 +339,7 @@ private slots:
         file += QByteArray(good).replace("%1", "last") + "]}";
         writeFile(UserNotificationCenter::pendingFileName, file);
         auto center = makeCenter();
-        QCOMPARE(identifiers(center->pendingRequests()), (QStringList{ "first", "last" }));
+        QCOMPARE(identifiers(center->pendingRequests()), (QStringList { "first", "last" }));
         QCOMPARE(center->pendingRequests().first().content.title, QStringLiteral("t"));
     }
 
@@ -359,13 +360,13 @@ private slots:
 
         m_clock->setNow(utc("2026-03-05T10:30:00.000Z"));
         center->deliverDueRequests();
-        QCOMPARE(titles(presenter.presented()), QStringList{ "a title" });
-        QCOMPARE(identifiers(center->pendingRequests()), QStringList{ "b" });
+        QCOMPARE(titles(presenter.presented()), QStringList { "a title" });
+        QCOMPARE(identifiers(center->pendingRequests()), QStringList { "b" });
         center->deliverDueRequests();
         QCOMPARE(presenter.presented().size(), 1); // delivered once
 
         // A delivered request is gone for good, restart included.
-        QCOMPARE(identifiers(makeCenter()->pendingRequests()), QStringList{ "b" });
+        QCOMPARE(identifiers(makeCenter()->pendingRequests()), QStringList { "b" });
     }
 
     void aRequestForTheCurrentMinuteIsDeliveredAtOnceByTheTimer()
@@ -376,8 +377,8 @@ private slots:
         center->setPresenter(&presenter);
         center->start();
         center->add(request("a", { 2026, 3, 5, 11, 30 }));
-        QCOMPARE(identifiers(center->pendingRequests()), QStringList{ "a" });
-        QTRY_COMPARE(titles(presenter.presented()), QStringList{ "a title" });
+        QCOMPARE(identifiers(center->pendingRequests()), QStringList { "a" });
+        QTRY_COMPARE(titles(presenter.presented()), QStringList { "a title" });
     }
 
     void overdueRequestsAreDeliveredAtStartInTriggerOrder()
@@ -394,8 +395,8 @@ private slots:
         center->setPresenter(&presenter);
         QVERIFY(presenter.presented().isEmpty()); // nothing before start()
         center->start();
-        QCOMPARE(titles(presenter.presented()), (QStringList{ "first title", "second title" }));
-        QCOMPARE(identifiers(center->pendingRequests()), QStringList{ "later" });
+        QCOMPARE(titles(presenter.presented()), (QStringList { "first title", "second title" }));
+        QCOMPARE(identifiers(center->pendingRequests()), QStringList { "later" });
     }
 
     void thePresentedNotificationCarriesTheCategoryActions()
@@ -413,8 +414,9 @@ private slots:
         QCOMPARE(offer.title, QStringLiteral("offer title"));
         QCOMPARE(offer.body, QStringLiteral("body"));
         QVERIFY(offer.sound);
-        QCOMPARE(offer.actions, (QList<NotificationPresenter::Action>{ { "START_LIVE_ACTIVITY", "Start Live Countdown" },
-                                                                     { "DISMISS", "Dismiss" } }));
+        QCOMPARE(offer.actions,
+            (QList<NotificationPresenter::Action> {
+                { "START_LIVE_ACTIVITY", "Start Live Countdown" }, { "DISMISS", "Dismiss" } }));
         QVERIFY(presenter.presented().at(1).actions.isEmpty());
     }
 
@@ -424,10 +426,11 @@ private slots:
         QTest::addColumn<bool>("shown");
         QTest::addColumn<bool>("sound");
         QTest::newRow("banner, sound") << (Presentation::banner | Presentation::sound) << true << true;
-        QTest::newRow("list only") << UserNotificationCenterDelegate::PresentationOptions(Presentation::list) << true
-                                   << false;
-        QTest::newRow("sound only") << UserNotificationCenterDelegate::PresentationOptions(Presentation::sound)
-                                    << false << false;
+        QTest::newRow("list only") << UserNotificationCenterDelegate::PresentationOptions(Presentation::list)
+                                   << true << false;
+        QTest::newRow("sound only") << UserNotificationCenterDelegate::PresentationOptions(
+            Presentation::sound) << false
+                                    << false;
         QTest::newRow("none") << UserNotificationCenterDelegate::PresentationOptions() << false << false;
     }
     void theDelegateDecidesWhetherADueRequestShows()
@@ -443,7 +446,7 @@ private slots:
         center->setDelegate(&delegate);
         center->add(request("a", { 2026, 3, 5, 11, 0 }));
         center->deliverDueRequests();
-        QCOMPARE(delegate.presentedIdentifiers, QStringList{ "a" });
+        QCOMPARE(delegate.presentedIdentifiers, QStringList { "a" });
         QCOMPARE(presenter.presented().size(), shown ? 1 : 0);
         if (shown)
             QCOMPARE(presenter.presented().first().sound, sound);
@@ -470,11 +473,11 @@ private slots:
         auto center = makeAuthorizedCenter();
         center->add(request("a", { 2026, 3, 5, 11, 0 }));
         center->deliverDueRequests(); // no presenter at all
-        QCOMPARE(capture.lines(), QStringList{ "🔔 a title — body" });
+        QCOMPARE(capture.lines(), QStringList { "🔔 a title — body" });
         center->setPresenter(&failing);
         center->add(request("b", { 2026, 3, 5, 11, 0 }));
         center->deliverDueRequests();
-        QCOMPARE(capture.lines(), (QStringList{ "🔔 a title — body", "🔔 b title — body" }));
+        QCOMPARE(capture.lines(), (QStringList { "🔔 a title — body", "🔔 b title — body" }));
     }
 
     // ----- responses
@@ -484,9 +487,12 @@ private slots:
         QTest::addColumn<QString>("actionKey");
         QTest::addColumn<QString>("actionIdentifier");
         QTest::addColumn<bool>("foreground");
-        QTest::newRow("action with foreground") << "START_LIVE_ACTIVITY" << "START_LIVE_ACTIVITY" << true;
-        QTest::newRow("destructive action") << "DISMISS" << "DISMISS" << false;
-        QTest::newRow("default action") << "default" << UserNotificationCenter::defaultActionIdentifier << true;
+        QTest::newRow("action with foreground") << "START_LIVE_ACTIVITY"
+                                                << "START_LIVE_ACTIVITY" << true;
+        QTest::newRow("destructive action") << "DISMISS"
+                                            << "DISMISS" << false;
+        QTest::newRow("default action")
+            << "default" << UserNotificationCenter::defaultActionIdentifier << true;
     }
     void responsesReachTheDelegate()
     {
@@ -500,8 +506,9 @@ private slots:
         center->setDelegate(&delegate);
         center->setNotificationCategories({ offerCategory });
         QSignalSpy raised(center.get(), &UserNotificationCenter::foregroundRequested);
-        const QJsonObject payload{ { "eventId", "0F8FAD5B-D9CB-469F-A165-70867728950E" } };
-        const auto offer = request("liveActivity_X", { 2026, 3, 5, 11, 20 }, offerCategory.identifier, payload);
+        const QJsonObject payload { { "eventId", "0F8FAD5B-D9CB-469F-A165-70867728950E" } };
+        const auto offer
+            = request("liveActivity_X", { 2026, 3, 5, 11, 20 }, offerCategory.identifier, payload);
         center->add(offer);
         m_clock->setNow(utc("2026-03-05T10:20:30.000Z"));
         center->deliverDueRequests();
@@ -545,7 +552,7 @@ private slots:
         presenter.invoke(reminder, "default");
         QCOMPARE(delegate.responses.size(), 1);
         QCOMPARE(delegate.responses.first().actionIdentifier,
-                 QString::fromLatin1(UserNotificationCenter::defaultActionIdentifier));
+            QString::fromLatin1(UserNotificationCenter::defaultActionIdentifier));
     }
 };
 

@@ -58,16 +58,16 @@ private slots:
         generator.prepare();
         QCOMPARE(generator.lastFeedback(), std::nullopt);
         QCOMPARE(generator.feedbackCount(), 0);
-        const QList<std::pair<std::function<void()>, F>> cases{
+        const QList<std::pair<std::function<void()>, F>> cases {
             { [&] { generator.impactOccurred(FeedbackGenerator::ImpactStyle::light); }, F::impactLight },
             { [&] { generator.impactOccurred(FeedbackGenerator::ImpactStyle::medium); }, F::impactMedium },
             { [&] { generator.impactOccurred(FeedbackGenerator::ImpactStyle::heavy); }, F::impactHeavy },
             { [&] { generator.notificationOccurred(FeedbackGenerator::NotificationType::success); },
-              F::notificationSuccess },
+                F::notificationSuccess },
             { [&] { generator.notificationOccurred(FeedbackGenerator::NotificationType::warning); },
-              F::notificationWarning },
+                F::notificationWarning },
             { [&] { generator.notificationOccurred(FeedbackGenerator::NotificationType::error); },
-              F::notificationError },
+                F::notificationError },
         };
         int count = 0;
         for (const auto &[give, expected] : cases) {
