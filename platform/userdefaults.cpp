@@ -1,12 +1,11 @@
 #include "userdefaults.h"
 
-#include <QDir>
-#include <QFile>
+#include "jsonfile.h"
+
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <array>
@@ -111,20 +110,13 @@ std::optional<QVariant> decode(const QJsonValue &entryValue)
 // The well-formed entries of the file; anything else about it reads as empty.
 QJsonObject readEntries(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcUserDefaults) << "cannot read" << path << file.errorString();
-        return {};
-    }
-    QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        qCWarning(lcUserDefaults) << "ignoring unreadable" << path << error.errorString();
+    std::optional<QJsonObject> document = JsonFile::read(path);
+    if (!document) {
+        if (QFileInfo::exists(path))
+            qCWarning(lcUserDefaults) << "ignoring unreadable" << path;
         return {};
     }
-    QJsonObject entries = document.object();
+    QJsonObject entries = *document;
     for (auto it = entries.begin(); it != entries.end();) {
         if (decode(it.value())) {
             ++it;
@@ -293,19 +285,9 @@ bool UserDefaults::store(const QString &key, std::optional<QJsonObject> entry)
 
 bool UserDefaults::write() const
 {
-    const QFileInfo info(m_filePath);
-    if (!QDir().mkpath(info.absolutePath())) {
-        qCWarning(lcUserDefaults) << "cannot create the folder of" << m_filePath;
-        return false;
-    }
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcUserDefaults) << "cannot write" << m_filePath << file.errorString();
-        return false;
-    }
-    file.write(QJsonDocument(m_entries).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
-        qCWarning(lcUserDefaults) << "cannot write" << m_filePath << file.errorString();
+    const QString error = JsonFile::write(m_filePath, m_entries);
+    if (!error.isEmpty()) {
+        qCWarning(lcUserDefaults) << "cannot write" << m_filePath << error;
         return false;
     }
     return true;

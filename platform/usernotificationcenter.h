@@ -1,0 +1,139 @@
+#pragma once
+
+#include "calendar.h"
+#include "clock.h"
+#include "notificationpresenter.h"
+#include "notificationrequest.h"
+#include "usernotificationcenterdelegate.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+class PermissionPrompter;
+
+// Local notifications: the user's permission, categories of actions, pending requests that fire at a
+// calendar minute, and delivery to the desktop.
+//
+// Everything runs on the main thread and is synchronous (operations return or throw PlatformError),
+// except requestAuthorization, whose answer comes from a dialog and arrives through its completion.
+//
+// Pending requests and the permission answer are kept in the data folder and survive restarts. Due
+// requests are delivered by a timer while the program runs, at the start of their trigger minute;
+// start() delivers what fell due while it was not running. Tests move a ManualClock and call
+// deliverDueRequests().
+class UserNotificationCenter : public QObject
+{
+    Q_OBJECT
+public:
+    enum class AuthorizationStatus { notDetermined, denied, authorized, provisional };
+    enum class AuthorizationOption { alert = 0x1, badge = 0x2, sound = 0x4, provisional = 0x8 };
+    Q_DECLARE_FLAGS(AuthorizationOptions, AuthorizationOption)
+
+    struct NotificationSettings
+    {
+        AuthorizationStatus authorizationStatus = AuthorizationStatus::notDetermined;
+    };
+
+    // The action identifier of a click on the notification itself.
+    static constexpr const char *defaultActionIdentifier = "app.dayspark.notification.defaultAction";
+    static constexpr const char *pendingFileName = "pending-notifications.json";
+    static constexpr const char *settingsFileName = "notification-settings.json";
+
+    // `dataPath` is the app's data folder; `calendar` gives the zone the triggers are read in.
+    UserNotificationCenter(
+        QString dataPath, const Clock &clock, Calendar calendar = Calendar(), QObject *parent = nullptr);
+    ~UserNotificationCenter() override;
+
+    // Non-owning; each must outlive the centre or be reset first. Without a presenter, delivered
+    // notifications become console lines.
+    void setPermissionPrompter(PermissionPrompter *prompter) { m_prompter = prompter; }
+    void setPresenter(NotificationPresenter *presenter);
+    void setDelegate(UserNotificationCenterDelegate *delegate) { m_delegate = delegate; }
+    UserNotificationCenterDelegate *delegate() const { return m_delegate; }
+
+    // --- permission
+    NotificationSettings notificationSettings() const { return { m_status }; }
+    using AuthorizationCompletion = std::function<void(bool granted, const QString &error)>;
+    // Asks the user once; after that answers from what they said. The completion may run before this
+    // returns. `error` is empty unless the question could not be asked at all.
+    void requestAuthorization(AuthorizationOptions options, AuthorizationCompletion completion);
+    // What a settings page of ours changes. Throws PlatformError when it cannot be saved.
+    void setAuthorizationStatus(AuthorizationStatus status);
+
+    // --- categories (kept for this run only; the app registers them at every start)
+    void setNotificationCategories(const QList<NotificationCategory> &categories);
+    QList<NotificationCategory> notificationCategories() const { return m_categories; }
+
+    // --- pending requests
+    // Adds the request, replacing a pending one with the same identifier. A request whose trigger minute
+    // has already gone by is accepted but not kept: it would never fire. Throws PlatformError when
+    // notifications are not allowed, the request is malformed, or it cannot be saved.
+    void add(const NotificationRequest &request);
+    // Identifiers that are not pending are ignored.
+    void removePendingRequests(const QStringList &identifiers);
+    void removeAllPendingRequests();
+    // In the order they were added.
+    QList<NotificationRequest> pendingRequests() const { return m_pending; }
+
+    // The instant a trigger fires: the start of its minute in the calendar's zone.
+    QDateTime fireDate(const CalendarNotificationTrigger &trigger) const;
+
+    // --- delivery
+    // Delivers what is already due (it fell due while the program was not running) and starts the timer.
+    void start();
+    // Delivers every pending request whose minute has begun, oldest first.
+    void deliverDueRequests();
+
+signals:
+    void pendingRequestsChanged();
+    void authorizationStatusChanged();
+    // The user chose the default action or an action with the foreground option: raise the window.
+    void foregroundRequested();
+
+private:
+    struct Presented
+    {
+        NotificationRequest request;
+        QDateTime deliveryDate;
+        QStringList actionIdentifiers;
+        QStringList foregroundActions;
+    };
+
+    void loadPending();
+    QString savePending(const QList<NotificationRequest> &requests) const;
+    void loadSettings();
+    void keepStatus(AuthorizationStatus status);
+    void answerAuthorization(bool allowed);
+    void present(const NotificationRequest &request, const QDateTime &now);
+    void presentOnConsole(const NotificationRequest &request);
+    void onActionInvoked(quint64 token, const QString &actionKey);
+    void onClosed(quint64 token);
+    void onPresentationFailed(quint64 token);
+    void scheduleTimer();
+    QString pendingPath() const;
+    QString settingsPath() const;
+
+    QString m_dataPath;
+    const Clock &m_clock;
+    Calendar m_calendar;
+    PermissionPrompter *m_prompter = nullptr;
+    QPointer<NotificationPresenter> m_presenter;
+    UserNotificationCenterDelegate *m_delegate = nullptr;
+
+    AuthorizationStatus m_status = AuthorizationStatus::notDetermined;
+    QList<AuthorizationCompletion> m_waitingForAnswer;
+    QList<NotificationCategory> m_categories;
+    QList<NotificationRequest> m_pending;
+    QHash<quint64, Presented> m_presented;
+    quint64 m_nextToken = 1;
+    bool m_started = false;
+    QTimer m_timer;
+};
+Q_DECLARE_OPERATORS_FOR_FLAGS(UserNotificationCenter::AuthorizationOptions)

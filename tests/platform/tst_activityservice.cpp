@@ -1,0 +1,181 @@
+#include "activityservice.h"
+#include "platformerror.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QJsonObject attributes(const QString &eventId)
+{
+    return { { "eventID", eventId } };
+}
+QJsonObject content(const QString &title, bool completed = false)
+{
+    return { { "title", title }, { "endDate", 1772706645.5 }, { "isCompleted", completed } };
+}
+QStringList eventIds(const QList<ActivityService::Activity> &activities)
+{
+    QStringList result;
+    for (const auto &a : activities)
+        result.append(a.attributes.value("eventID").toString());
+    return result;
+}
+} // namespace
+
+class TestActivityService : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ManualClock> m_clock;
+
+    std::unique_ptr<ActivityService> makeService()
+    {
+        return std::make_unique<ActivityService>(m_dir->path(), *m_clock);
+    }
+    void writeFile(const QByteArray &bytes)
+    {
+        QFile file(m_dir->filePath(QLatin1String(ActivityService::fileName)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_clock = std::make_unique<ManualClock>(QDateTime(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC));
+    }
+
+    void requestUpdateEndAndTheListOrder()
+    {
+        auto service = makeService();
+        QVERIFY(service->areActivitiesEnabled());
+        QSignalSpy changed(service.get(), &ActivityService::activitiesChanged);
+        const QString first = service->request(attributes("A"), content("a"));
+        m_clock->advance(1);
+        const QString second = service->request(attributes("B"), content("b"));
+        QCOMPARE(first.size(), 36);
+        QVERIFY(first != second);
+        QCOMPARE(eventIds(service->activities()), (QStringList { "A", "B" }));
+
+        service->update(first, content("a, renamed", true));
+        QCOMPARE(service->activities().first().content, content("a, renamed", true));
+        QCOMPARE(service->activities().first().attributes, attributes("A")); // attributes never change
+        QCOMPARE(service->activities().first().state, ActivityService::ActivityState::active);
+        QCOMPARE(
+            service->activities().first().startDate, QDateTime(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC));
+
+        service->end(first, content("final"), ActivityService::DismissalPolicy::immediate);
+        QCOMPARE(eventIds(service->activities()), QStringList { "B" });
+        QCOMPARE(changed.count(), 4);
+
+        // Unknown ids change nothing.
+        service->update(QStringLiteral("nope"), content("x"));
+        service->end(first, content("x"), ActivityService::DismissalPolicy::immediate);
+        QCOMPARE(eventIds(service->activities()), QStringList { "B" });
+        QCOMPARE(changed.count(), 4);
+    }
+
+    void activitiesStartedAtTheSameInstantAreOrderedById()
+    {
+        auto service = makeService();
+        QStringList ids;
+        for (int i = 0; i < 5; ++i)
+            ids.append(service->request(attributes(QString::number(i)), content("t")));
+        ids.sort();
+        QStringList listed;
+        for (const auto &a : service->activities())
+            listed.append(a.id);
+        QCOMPARE(listed, ids);
+        QCOMPARE(makeService()->activities(), service->activities());
+    }
+
+    void theFileIsWhatASecondProgramReads()
+    {
+        auto writer = makeService();
+        const QString id = writer->request(attributes("A"), content("a"));
+        ActivityService reader(m_dir->path(), *m_clock);
+        QCOMPARE(reader.activities(), writer->activities());
+
+        writer->update(id, content("changed"));
+        QSignalSpy changed(&reader, &ActivityService::activitiesChanged);
+        reader.reload();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(reader.activities().first().content, content("changed"));
+    }
+
+    void switchedOffRequestsAreRefusedAndTheChoiceIsKept()
+    {
+        {
+            auto service = makeService();
+            service->request(attributes("A"), content("a"));
+            service->setActivitiesEnabled(false);
+        }
+        auto service = makeService();
+        QVERIFY(!service->areActivitiesEnabled());
+        try {
+            service->request(attributes("B"), content("b"));
+            QFAIL("a request while switched off was accepted");
+        } catch (const PlatformError &error) {
+            QVERIFY(error.localizedDescription().contains(QLatin1String("turned off")));
+        }
+        QCOMPARE(eventIds(service->activities()), QStringList { "A" });
+        service->setActivitiesEnabled(true);
+        m_clock->advance(1);
+        service->request(attributes("B"), content("b"));
+        QCOMPARE(eventIds(makeService()->activities()), (QStringList { "A", "B" }));
+    }
+
+    void aRequestThatCannotBeSavedIsRefused()
+    {
+        // A file where the container folder should be: nothing can be written below it.
+        const QString blocked = m_dir->filePath("blocked");
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        ActivityService service(blocked + "/container", *m_clock);
+        QVERIFY_THROWS_EXCEPTION(PlatformError, service.request(attributes("A"), content("a")));
+        QVERIFY(service.activities().isEmpty());
+    }
+
+    void damagedFilesReadAsNoActivities_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("cut short") << QByteArray("{\"activities\": [") << QStringList() << true;
+        QTest::newRow("not an object") << QByteArray("\"text\"") << QStringList() << true;
+        QTest::newRow("setting of another type")
+            << QByteArray("{\"activitiesEnabled\": \"no\"}") << QStringList() << true;
+        const QByteArray good = R"({"id": "%1", "startDate": "2026-03-05T10:00:00.000Z", "state": "active",
+                                    "attributes": {"eventID": "%1"}, "content": {}})";
+        QTest::newRow("bad entries among good ones")
+            << "{\"activitiesEnabled\": false, \"activities\": [" + QByteArray(good).replace("%1", "B") + R"(,
+                   1, [], {"id": "C"},
+                   {"id": "D", "startDate": "yesterday", "state": "active", "attributes": {}, "content": {}},
+                   {"id": "E", "startDate": "2026-03-05T10:00:00.000Z", "state": "active", "attributes": [], "content": {}},
+                   {"id": "F", "startDate": "2026-03-05T10:00:00.000Z", "state": "flying", "attributes": {}, "content": {}},
+                   {"id": "", "startDate": "2026-03-05T10:00:00.000Z", "state": "active", "attributes": {}, "content": {}},
+                   )"
+                + QByteArray(good).replace("%1", "A") + "," + QByteArray(good).replace("%1", "B") + "]}"
+            << QStringList { "A", "B" } << false;
+    }
+    void damagedFilesReadAsNoActivities()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, kept);
+        QFETCH(bool, enabled);
+        writeFile(bytes);
+        auto service = makeService();
+        QCOMPARE(eventIds(service->activities()), kept);
+        QCOMPARE(service->areActivitiesEnabled(), enabled);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestActivityService)
+#include "tst_activityservice.moc"
