@@ -1,0 +1,325 @@
+#include "managedobjectcontext.h"
+
+#include "sqlitedatabase.h"
+
+namespace {
+QDateTime dateFrom(const SqliteStatement &row, int column)
+{
+    if (row.isNull(column))
+        return {};
+    return QDateTime::fromMSecsSinceEpoch(row.int64(column), Qt::UTC);
+}
+
+QUuid uuidFrom(const SqliteStatement &row, int column)
+{
+    return QUuid::fromRfc4122(row.blob(column));
+}
+
+void bindValue(SqliteStatement &statement, int index, const StoreValue &value)
+{
+    std::visit(
+            [&](const auto &v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::monostate>)
+                    statement.bindNull(index);
+                else
+                    statement.bind(index, v);
+            },
+            value);
+}
+
+void bindValues(SqliteStatement &statement, const QList<StoreValue> &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        bindValue(statement, i + 1, values[i]);
+}
+
+template<typename Entity>
+QByteArray orderBy(const QList<SortDescriptor<Entity>> &keys, const char *prefix)
+{
+    QByteArray sql = " ORDER BY ";
+    for (const SortDescriptor<Entity> &key : keys) {
+        sql += prefix;
+        sql += Entity::columns[std::size_t(key.column)];
+        sql += key.ascending ? " ASC, " : " DESC, ";
+    }
+    // Ties in the order of storing, so that pages are stable.
+    sql += prefix;
+    sql += "pk";
+    return sql;
+}
+
+template<typename Entity>
+QByteArray whereClause(const FetchRequest<Entity> &request, QList<StoreValue> &values)
+{
+    if (!request.predicate)
+        return {};
+    QByteArray sql = " WHERE ";
+    request.predicate->appendSql(sql, values);
+    return sql;
+}
+
+constexpr int tagColumnCount = 7;
+
+const QByteArray &tagColumns(const char *prefix)
+{
+    static const QByteArray plain = [] {
+        QByteArray sql;
+        for (const char *column : TagEntity::columns)
+            sql += QByteArray(sql.isEmpty() ? "" : ", ") + column;
+        return sql;
+    }();
+    static const QByteArray prefixed = [] {
+        QByteArray sql;
+        for (const char *column : TagEntity::columns)
+            sql += QByteArray(sql.isEmpty() ? "t." : ", t.") + column;
+        return sql;
+    }();
+    return *prefix ? prefixed : plain;
+}
+
+TagEntity readTag(const SqliteStatement &row, int first)
+{
+    TagEntity tag;
+    tag.objectId = row.int64(first);
+    tag.id = uuidFrom(row, first + 1);
+    tag.name = row.text(first + 2);
+    tag.isSystemTag = row.int64(first + 3) != 0;
+    tag.createdDate = dateFrom(row, first + 4);
+    tag.lastModified = dateFrom(row, first + 5);
+    if (!row.isNull(first + 6))
+        tag.orderIndex = qint32(row.int64(first + 6));
+    return tag;
+}
+
+EventEntity readEvent(const SqliteStatement &row)
+{
+    EventEntity event;
+    event.objectId = row.int64(0);
+    event.id = uuidFrom(row, 1);
+    event.title = row.text(2);
+    event.emoji = row.text(3);
+    event.eventDate = dateFrom(row, 4);
+    event.colorString = row.text(5);
+    event.countMode = row.text(6);
+    if (!row.isNull(7))
+        event.timeDisplayModeData = row.blob(7);
+    event.reminderOption = row.text(8);
+    event.isArchived = row.int64(9) != 0;
+    event.savedDate = dateFrom(row, 10);
+    event.lastModified = dateFrom(row, 11);
+    return event;
+}
+
+void bindEventAttributes(SqliteStatement &statement, const EventEntity &event)
+{
+    bindValue(statement, 1, toStoreValue(event.id));
+    statement.bind(2, event.title);
+    statement.bind(3, event.emoji);
+    bindValue(statement, 4, toStoreValue(event.eventDate));
+    statement.bind(5, event.colorString);
+    statement.bind(6, event.countMode);
+    if (event.timeDisplayModeData)
+        statement.bind(7, *event.timeDisplayModeData);
+    else
+        statement.bindNull(7);
+    statement.bind(8, event.reminderOption);
+    statement.bind(9, qint64(event.isArchived));
+    bindValue(statement, 10, toStoreValue(event.savedDate));
+    bindValue(statement, 11, toStoreValue(event.lastModified));
+}
+
+void bindTagAttributes(SqliteStatement &statement, const TagEntity &tag)
+{
+    bindValue(statement, 1, toStoreValue(tag.id));
+    statement.bind(2, tag.name);
+    statement.bind(3, qint64(tag.isSystemTag));
+    bindValue(statement, 4, toStoreValue(tag.createdDate));
+    bindValue(statement, 5, toStoreValue(tag.lastModified));
+    if (tag.orderIndex)
+        statement.bind(6, qint64(*tag.orderIndex));
+    else
+        statement.bindNull(6);
+}
+} // namespace
+
+ManagedObjectContext::ManagedObjectContext(SqliteDatabase &database) : m_database(database) { }
+
+QList<EventEntity> ManagedObjectContext::fetch(const FetchRequest<EventEntity> &request)
+{
+    QList<StoreValue> values;
+    const QByteArray where = whereClause(request, values);
+    return fetchEvents(where, values, orderBy(request.sortDescriptors, ""), request.fetchLimit, request.fetchOffset);
+}
+
+QList<EventEntity> ManagedObjectContext::events(const TagEntity &tag)
+{
+    return fetchEvents(" WHERE pk IN (SELECT event FROM EventTagLink WHERE tag = ?)", { tag.objectId },
+                       orderBy(QList<SortDescriptor<EventEntity>>(), ""), 0, 0);
+}
+
+QList<EventEntity> ManagedObjectContext::fetchEvents(const QByteArray &where, const QList<StoreValue> &values,
+                                                     const QByteArray &order, int limit, int offset)
+{
+    // One statement reads the page and its tags, so the result is one consistent snapshot.
+    QByteArray sql = "SELECT e.pk, e.id, e.title, e.emoji, e.eventDate, e.colorString, e.countMode, "
+                     "e.timeDisplayModeData, e.reminderOption, e.isArchived, e.savedDate, e.lastModified, ";
+    sql += tagColumns("t.");
+    sql += " FROM (SELECT * FROM EventEntity";
+    sql += where;
+    sql += order;
+    const bool paged = limit > 0 || offset > 0;
+    if (paged)
+        sql += " LIMIT ? OFFSET ?";
+    sql += ") AS e LEFT JOIN EventTagLink AS l ON l.event = e.pk LEFT JOIN TagEntity AS t ON t.pk = l.tag";
+    sql += QByteArray(order).replace(" ORDER BY ", " ORDER BY e.").replace(", ", ", e.");
+
+    SqliteStatement statement = m_database.prepare(sql);
+    bindValues(statement, values);
+    if (paged) {
+        statement.bind(int(values.size()) + 1, qint64(limit > 0 ? limit : -1));
+        statement.bind(int(values.size()) + 2, qint64(qMax(offset, 0)));
+    }
+    QList<EventEntity> events;
+    while (statement.step()) {
+        const qint64 objectId = statement.int64(0);
+        if (events.isEmpty() || events.constLast().objectId != objectId)
+            events.append(readEvent(statement));
+        if (!statement.isNull(12))
+            events.last().tags.append(readTag(statement, 12));
+    }
+    return events;
+}
+
+QList<TagEntity> ManagedObjectContext::fetch(const FetchRequest<TagEntity> &request)
+{
+    QList<StoreValue> values;
+    QByteArray sql = "SELECT " + tagColumns("") + " FROM TagEntity";
+    sql += whereClause(request, values);
+    sql += orderBy(request.sortDescriptors, "");
+    const bool paged = request.fetchLimit > 0 || request.fetchOffset > 0;
+    if (paged)
+        sql += " LIMIT ? OFFSET ?";
+    SqliteStatement statement = m_database.prepare(sql);
+    bindValues(statement, values);
+    if (paged) {
+        statement.bind(int(values.size()) + 1, qint64(request.fetchLimit > 0 ? request.fetchLimit : -1));
+        statement.bind(int(values.size()) + 2, qint64(qMax(request.fetchOffset, 0)));
+    }
+    QList<TagEntity> tags;
+    while (statement.step())
+        tags.append(readTag(statement, 0));
+    return tags;
+}
+
+void ManagedObjectContext::beginWriting()
+{
+    if (m_writing)
+        return;
+    // Taking the write lock up front means a busy store waits (busy timeout) instead of failing at the
+    // first write after a read.
+    m_database.prepare("BEGIN IMMEDIATE").exec();
+    m_writing = true;
+}
+
+void ManagedObjectContext::insert(EventEntity &event)
+{
+    beginWriting();
+    SqliteStatement statement = m_database.prepare(
+            "INSERT INTO EventEntity (id, title, emoji, eventDate, colorString, countMode, timeDisplayModeData, "
+            "reminderOption, isArchived, savedDate, lastModified) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    bindEventAttributes(statement, event);
+    statement.exec();
+    event.objectId = m_database.lastInsertRowId();
+}
+
+void ManagedObjectContext::insert(TagEntity &tag)
+{
+    beginWriting();
+    SqliteStatement statement = m_database.prepare("INSERT INTO TagEntity (id, name, isSystemTag, createdDate, "
+                                                   "lastModified, orderIndex) VALUES (?, ?, ?, ?, ?, ?)");
+    bindTagAttributes(statement, tag);
+    statement.exec();
+    tag.objectId = m_database.lastInsertRowId();
+}
+
+void ManagedObjectContext::update(const EventEntity &event)
+{
+    beginWriting();
+    SqliteStatement statement = m_database.prepare(
+            "UPDATE EventEntity SET id = ?, title = ?, emoji = ?, eventDate = ?, colorString = ?, countMode = ?, "
+            "timeDisplayModeData = ?, reminderOption = ?, isArchived = ?, savedDate = ?, lastModified = ? "
+            "WHERE pk = ?");
+    bindEventAttributes(statement, event);
+    statement.bind(12, event.objectId);
+    statement.exec();
+}
+
+void ManagedObjectContext::update(const TagEntity &tag)
+{
+    beginWriting();
+    SqliteStatement statement = m_database.prepare("UPDATE TagEntity SET id = ?, name = ?, isSystemTag = ?, "
+                                                   "createdDate = ?, lastModified = ?, orderIndex = ? WHERE pk = ?");
+    bindTagAttributes(statement, tag);
+    statement.bind(7, tag.objectId);
+    statement.exec();
+}
+
+void ManagedObjectContext::deleteObject(const EventEntity &event)
+{
+    beginWriting();
+    SqliteStatement statement = m_database.prepare("DELETE FROM EventEntity WHERE pk = ?");
+    statement.bind(1, event.objectId);
+    statement.exec();
+}
+
+void ManagedObjectContext::deleteObject(const TagEntity &tag)
+{
+    beginWriting();
+    SqliteStatement statement = m_database.prepare("DELETE FROM TagEntity WHERE pk = ?");
+    statement.bind(1, tag.objectId);
+    statement.exec();
+}
+
+void ManagedObjectContext::addTag(const EventEntity &event, const TagEntity &tag)
+{
+    beginWriting();
+    SqliteStatement statement = m_database.prepare("INSERT OR IGNORE INTO EventTagLink (event, tag) VALUES (?, ?)");
+    statement.bind(1, event.objectId);
+    statement.bind(2, tag.objectId);
+    statement.exec();
+}
+
+void ManagedObjectContext::removeTag(const EventEntity &event, const TagEntity &tag)
+{
+    beginWriting();
+    SqliteStatement statement = m_database.prepare("DELETE FROM EventTagLink WHERE event = ? AND tag = ?");
+    statement.bind(1, event.objectId);
+    statement.bind(2, tag.objectId);
+    statement.exec();
+}
+
+void ManagedObjectContext::save()
+{
+    if (!m_writing || m_depth > 1)
+        return;
+    try {
+        m_database.prepare("COMMIT").exec();
+    } catch (const StoreError &) {
+        rollback();
+        throw;
+    }
+    m_writing = false;
+}
+
+void ManagedObjectContext::rollback()
+{
+    m_writing = false;
+    if (m_database.inTransaction()) {
+        try {
+            m_database.prepare("ROLLBACK").exec();
+        } catch (const StoreError &) {
+            // SQLite may already have rolled back on its own (e.g. after a full disk).
+        }
+    }
+}
