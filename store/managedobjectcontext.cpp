@@ -2,6 +2,8 @@
 
 #include "sqlitedatabase.h"
 
+#include <QVarLengthArray>
+
 namespace {
 QDateTime dateFrom(const SqliteStatement &row, int column)
 {
@@ -12,7 +14,8 @@ QDateTime dateFrom(const SqliteStatement &row, int column)
 
 QUuid uuidFrom(const SqliteStatement &row, int column)
 {
-    return QUuid::fromRfc4122(row.blob(column));
+    const QByteArrayView bytes = row.rawText(column);
+    return bytes.size() == 16 ? QUuid::fromRfc4122(bytes) : QUuid();
 }
 
 void bindValue(SqliteStatement &statement, int index, const StoreValue &value)
@@ -59,8 +62,6 @@ QByteArray whereClause(const FetchRequest<Entity> &request, QList<StoreValue> &v
     return sql;
 }
 
-constexpr int tagColumnCount = 7;
-
 const QByteArray &tagColumns(const char *prefix)
 {
     static const QByteArray plain = [] {
@@ -92,6 +93,34 @@ TagEntity readTag(const SqliteStatement &row, int first)
     return tag;
 }
 
+// The stored string of an option, shared with every other read of the same string instead of
+// decoded anew for each row.
+template<typename Option>
+QString optionText(const SqliteStatement &row, int column)
+{
+    static const auto interned = [] {
+        std::array<QString, OptionTraits<Option>::rawValues.size()> texts;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i] = rawValue(static_cast<Option>(i));
+        return texts;
+    }();
+    const QByteArrayView raw = row.rawText(column);
+    for (std::size_t i = 0; i < interned.size(); ++i) {
+        const std::string_view candidate = OptionTraits<Option>::rawValues[i];
+        if (raw == QByteArrayView(candidate.data(), qsizetype(candidate.size())))
+            return interned[i];
+    }
+    return row.text(column);
+}
+
+QByteArray timeDisplayModeData(const SqliteStatement &row, int column)
+{
+    static const QByteArray dynamic = TimeDisplayMode::dynamic().toJson();
+    if (row.rawText(column) == QByteArrayView(dynamic))
+        return dynamic;
+    return row.blob(column);
+}
+
 EventEntity readEvent(const SqliteStatement &row)
 {
     EventEntity event;
@@ -100,11 +129,11 @@ EventEntity readEvent(const SqliteStatement &row)
     event.title = row.text(2);
     event.emoji = row.text(3);
     event.eventDate = dateFrom(row, 4);
-    event.colorString = row.text(5);
-    event.countMode = row.text(6);
+    event.colorString = optionText<EventColor>(row, 5);
+    event.countMode = optionText<CountMode>(row, 6);
     if (!row.isNull(7))
-        event.timeDisplayModeData = row.blob(7);
-    event.reminderOption = row.text(8);
+        event.timeDisplayModeData = timeDisplayModeData(row, 7);
+    event.reminderOption = optionText<ReminderOption>(row, 8);
     event.isArchived = row.int64(9) != 0;
     event.savedDate = dateFrom(row, 10);
     event.lastModified = dateFrom(row, 11);
@@ -161,33 +190,84 @@ QList<EventEntity> ManagedObjectContext::events(const TagEntity &tag)
 QList<EventEntity> ManagedObjectContext::fetchEvents(const QByteArray &where, const QList<StoreValue> &values,
                                                      const QByteArray &order, int limit, int offset)
 {
-    // One statement reads the page and its tags, so the result is one consistent snapshot.
-    QByteArray sql = "SELECT e.pk, e.id, e.title, e.emoji, e.eventDate, e.colorString, e.countMode, "
-                     "e.timeDisplayModeData, e.reminderOption, e.isArchived, e.savedDate, e.lastModified, ";
-    sql += tagColumns("t.");
-    sql += " FROM (SELECT * FROM EventEntity";
+    // The page and its tags are read in one read transaction, so a reader never sees an event of one
+    // moment with the links of another.
+    struct ReadTransaction {
+        SqliteDatabase &database;
+        bool own;
+        explicit ReadTransaction(SqliteDatabase &db) : database(db), own(!db.inTransaction())
+        {
+            if (own)
+                database.prepare("BEGIN").exec();
+        }
+        void commit()
+        {
+            if (own)
+                database.prepare("COMMIT").exec();
+            own = false;
+        }
+        ~ReadTransaction()
+        {
+            if (own)
+                database.execute("ROLLBACK");
+        }
+    } transaction(m_database);
+
+    // Each row carries its event's tag keys; the few distinct tags are then read once each.
+    QByteArray sql = "SELECT pk, id, title, emoji, eventDate, colorString, countMode, timeDisplayModeData, "
+                     "reminderOption, isArchived, savedDate, lastModified, linkedTags FROM EventEntity";
     sql += where;
     sql += order;
     const bool paged = limit > 0 || offset > 0;
     if (paged)
         sql += " LIMIT ? OFFSET ?";
-    sql += ") AS e LEFT JOIN EventTagLink AS l ON l.event = e.pk LEFT JOIN TagEntity AS t ON t.pk = l.tag";
-    sql += QByteArray(order).replace(" ORDER BY ", " ORDER BY e.").replace(", ", ", e.");
 
-    SqliteStatement statement = m_database.prepare(sql);
-    bindValues(statement, values);
-    if (paged) {
-        statement.bind(int(values.size()) + 1, qint64(limit > 0 ? limit : -1));
-        statement.bind(int(values.size()) + 2, qint64(qMax(offset, 0)));
-    }
     QList<EventEntity> events;
-    while (statement.step()) {
-        const qint64 objectId = statement.int64(0);
-        if (events.isEmpty() || events.constLast().objectId != objectId)
-            events.append(readEvent(statement));
-        if (!statement.isNull(12))
-            events.last().tags.append(readTag(statement, 12));
+    QList<QVarLengthArray<qint64, 4>> tagKeys;
+    if (limit > 0) {
+        events.reserve(limit);
+        tagKeys.reserve(limit);
     }
+    {
+        SqliteStatement statement = m_database.prepare(sql);
+        bindValues(statement, values);
+        if (paged) {
+            statement.bind(int(values.size()) + 1, qint64(limit > 0 ? limit : -1));
+            statement.bind(int(values.size()) + 2, qint64(qMax(offset, 0)));
+        }
+        while (statement.step()) {
+            events.append(readEvent(statement));
+            QVarLengthArray<qint64, 4> keys;
+            if (!statement.isNull(12)) {
+                qint64 key = 0;
+                for (const char c : statement.rawText(12)) {
+                    if (c == ',') {
+                        keys.append(key);
+                        key = 0;
+                    } else if (c >= '0' && c <= '9') {
+                        key = key * 10 + (c - '0');
+                    }
+                }
+                keys.append(key);
+            }
+            tagKeys.append(std::move(keys));
+        }
+    }
+
+    QHash<qint64, std::optional<TagEntity>> tags;
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        for (const qint64 key : std::as_const(tagKeys[i])) {
+            auto tag = tags.constFind(key);
+            if (tag == tags.constEnd()) {
+                SqliteStatement statement = m_database.prepare("SELECT " + tagColumns("") + " FROM TagEntity WHERE pk = ?");
+                statement.bind(1, key);
+                tag = tags.insert(key, statement.step() ? std::optional(readTag(statement, 0)) : std::nullopt);
+            }
+            if (*tag)
+                events[i].tags.append(**tag);
+        }
+    }
+    transaction.commit();
     return events;
 }
 

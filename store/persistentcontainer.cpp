@@ -5,6 +5,10 @@
 namespace {
 // Dates are milliseconds since the epoch (UTC); ids are the 16 bytes of the UUID. Events and tags are
 // linked through EventTagLink; deleting either side removes only its links.
+//
+// EventEntity.linkedTags repeats the event's tag keys ("3,7") so that a page of events comes with its
+// links in one index scan; the triggers keep it equal to EventTagLink in the same transaction, and
+// no code writes it.
 constexpr const char *schema = R"sql(
 CREATE TABLE EventEntity (
     pk INTEGER PRIMARY KEY,
@@ -18,7 +22,8 @@ CREATE TABLE EventEntity (
     reminderOption TEXT NOT NULL,
     isArchived INTEGER NOT NULL,
     savedDate INTEGER NOT NULL,
-    lastModified INTEGER NOT NULL
+    lastModified INTEGER NOT NULL,
+    linkedTags TEXT
 ) STRICT;
 CREATE INDEX EventEntity_id ON EventEntity (id);
 CREATE INDEX EventEntity_eventDate ON EventEntity (eventDate);
@@ -41,6 +46,14 @@ CREATE TABLE EventTagLink (
     PRIMARY KEY (event, tag)
 ) STRICT, WITHOUT ROWID;
 CREATE INDEX EventTagLink_tag ON EventTagLink (tag, event);
+CREATE TRIGGER EventTagLink_added AFTER INSERT ON EventTagLink BEGIN
+    UPDATE EventEntity SET linkedTags = (SELECT group_concat(tag) FROM EventTagLink WHERE event = NEW.event)
+    WHERE pk = NEW.event;
+END;
+CREATE TRIGGER EventTagLink_removed AFTER DELETE ON EventTagLink BEGIN
+    UPDATE EventEntity SET linkedTags = (SELECT group_concat(tag) FROM EventTagLink WHERE event = OLD.event)
+    WHERE pk = OLD.event;
+END;
 )sql";
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "storeerror.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 
@@ -38,6 +39,8 @@ public:
     qint64 int64(int column) const;
     QString text(int column) const;
     QByteArray blob(int column) const;
+    // The column's bytes as SQLite holds them, valid until the next step or column access.
+    QByteArrayView rawText(int column) const;
 
 private:
     friend class SqliteDatabase;

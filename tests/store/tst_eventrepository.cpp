@@ -303,17 +303,17 @@ void TestEventRepository::storeFailuresAreWrapped_data()
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<QString>("message");
 
-    const QByteArray noTable = "DROP TABLE EventTagLink";
+    const QByteArray noTable = "DROP TABLE EventTagLink; DROP TABLE EventEntity";
     const auto trigger = [](const char *kind) {
         return QByteArray("CREATE TEMP TRIGGER t BEFORE ") + kind
                 + " ON EventEntity BEGIN SELECT RAISE(ABORT, 'disk on fire'); END";
     };
     QTest::newRow("fetchEvents") << noTable
                                  << Operation([](CoreDataEventRepository &r, const Event &) { r.fetchEvents(); })
-                                 << "Failed to fetch data: no such table: EventTagLink";
+                                 << "Failed to fetch data: no such table: EventEntity";
     QTest::newRow("fetchEvent") << noTable
                                 << Operation([](CoreDataEventRepository &r, const Event &e) { r.fetchEvent(e.id); })
-                                << "Failed to fetch data: no such table: EventTagLink";
+                                << "Failed to fetch data: no such table: EventEntity";
     QTest::newRow("create") << trigger("INSERT") << Operation([](CoreDataEventRepository &r, const Event &e) {
         Event other = e;
         other.id = QUuid::createUuid();
@@ -321,7 +321,7 @@ void TestEventRepository::storeFailuresAreWrapped_data()
     }) << "Failed to save data: disk on fire";
     QTest::newRow("update: request") << noTable
                                      << Operation([](CoreDataEventRepository &r, const Event &e) { r.updateEvent(e); })
-                                     << "Failed to save data: no such table: EventTagLink";
+                                     << "Failed to save data: no such table: EventEntity";
     QTest::newRow("update: save") << trigger("UPDATE")
                                   << Operation([](CoreDataEventRepository &r, const Event &e) { r.updateEvent(e); })
                                   << "Failed to save data: disk on fire";
@@ -330,7 +330,7 @@ void TestEventRepository::storeFailuresAreWrapped_data()
                                    << "Failed to save data: disk on fire";
     QTest::newRow("delete: request") << noTable
                                      << Operation([](CoreDataEventRepository &r, const Event &e) { r.deleteEvent(e); })
-                                     << "Failed to delete data: no such table: EventTagLink";
+                                     << "Failed to delete data: no such table: EventEntity";
     QTest::newRow("delete: save") << trigger("DELETE")
                                   << Operation([](CoreDataEventRepository &r, const Event &e) { r.deleteEvent(e); })
                                   << "Failed to delete data: disk on fire";
