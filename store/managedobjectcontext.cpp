@@ -208,8 +208,13 @@ QList<EventEntity> ManagedObjectContext::fetchEvents(const QByteArray &where, co
         }
         ~ReadTransaction()
         {
-            if (own)
+            if (!own)
+                return;
+            try {
                 database.execute("ROLLBACK");
+            } catch (const StoreError &) {
+                // Nothing was written; SQLite ends the read transaction with the connection at worst.
+            }
         }
     } transaction(m_database);
 

@@ -42,3 +42,11 @@ inline void stopFailing(CoreDataStack &stack, const char *kind, const char *tabl
 {
     rawExecute(stack, QByteArray("DROP TRIGGER temp.fail_") + kind + '_' + table);
 }
+
+// Events whose copy of their tag keys differs from the link table (should always be none).
+inline qint64 linkedTagsOutOfStep(CoreDataStack &stack)
+{
+    return stack.persistenceContainer().database().queryInt(
+            "SELECT count(*) FROM EventEntity WHERE linkedTags IS NOT "
+            "(SELECT group_concat(tag) FROM EventTagLink WHERE event = EventEntity.pk)");
+}

@@ -324,6 +324,13 @@ void TestCoreDataStack::deletingEitherSideRemovesOnlyLinks()
     context.addTag(second, work); // twice: still one link
     context.save();
     QCOMPARE(context.events(work).size(), 2);
+    QCOMPARE(linkedTagsOutOfStep(stack), 0);
+    context.removeTag(first, home);
+    context.save();
+    QCOMPARE(context.fetch(EventEntity::fetchRequest()).first().tags, QList<TagEntity> { work });
+    context.addTag(first, home);
+    context.save();
+    QCOMPARE(linkedTagsOutOfStep(stack), 0);
 
     context.deleteObject(work);
     context.deleteObject(first);
@@ -337,6 +344,7 @@ void TestCoreDataStack::deletingEitherSideRemovesOnlyLinks()
     QCOMPARE(tags, QList<TagEntity> { home });
     QVERIFY(context.events(home).isEmpty());
     QCOMPARE(stack.persistenceContainer().database().queryInt("SELECT count(*) FROM EventTagLink"), 0);
+    QCOMPARE(linkedTagsOutOfStep(stack), 0);
 }
 
 int main(int argc, char **argv)

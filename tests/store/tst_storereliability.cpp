@@ -1,5 +1,6 @@
 #include "coredataeventrepository.h"
 #include "coredatastack.h"
+#include "coredatatagrepository.h"
 #include "storetestsupport.h"
 
 #include <QProcess>
@@ -54,25 +55,38 @@ void report(const QByteArray &line)
     }
 }
 
-// Creates and updates events until killed (or `count` events are done), reporting each operation
-// that returned as "C <id>" or "U <id>".
+// Creates, tags and updates events until killed (or `count` events are done), as the app saves a new
+// event and then edits it, reporting each operation that returned as "C <id>", "T <id>" or "U <id>".
 int runWriter(const QString &path, const QString &prefix, int count)
 {
     CoreDataStack stack(path);
     CoreDataEventRepository repository(stack.viewContext());
+    CoreDataTagRepository tags(stack.viewContext());
+    tags.setupDefaultTags();
+    const Tag uncategorized = tags.getDefaultTag();
     for (int i = 0; count == 0 || i < count; ++i) {
         const Event event = createdState(QStringLiteral("%1-%2").arg(prefix).arg(i), i);
         repository.createEvent(event);
         report("C " + event.idString().toLatin1());
+        tags.assignTag(uncategorized, event);
+        report("T " + event.idString().toLatin1());
         repository.updateEvent(updatedState(event));
         report("U " + event.idString().toLatin1());
     }
     return 0;
 }
 
-// True when `stored` is exactly the created or the updated state of its own title's event.
-bool isWhole(const Event &stored, bool mustBeUpdated)
+enum Progress { created = 0, tagged = 1, updated = 2 };
+
+// True when `stored` is exactly the created or the updated state of its own title's event, carries no
+// tag or only "uncategorized", and has got at least as far as `reached`.
+bool isWhole(const Event &stored, Progress reached)
 {
+    if (stored.tags.size() > 1)
+        return false;
+    const bool tagged = stored.tags.size() == 1;
+    if (tagged && stored.tags.begin()->name != QLatin1StringView("uncategorized"))
+        return false;
     QString name = stored.title;
     const bool updated = name.endsWith(QStringLiteral(" (updated)"));
     if (updated)
@@ -84,7 +98,8 @@ bool isWhole(const Event &stored, bool mustBeUpdated)
         expected = updatedState(expected);
     // `lastModified` is stamped by the update; every other field must match one state exactly.
     expected.lastModified = stored.lastModified;
-    return stored == expected && (updated || !mustBeUpdated);
+    expected.tags = stored.tags;
+    return stored == expected && (updated || reached < Progress::updated) && (tagged || reached < Progress::tagged);
 }
 } // namespace
 
@@ -101,7 +116,7 @@ void TestStoreReliability::killedWriterLosesNothingThatReturned()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("EventModel.sqlite"));
-    QHash<QUuid, bool> reported; // id -> update reported
+    QHash<QUuid, Progress> reported; // id -> the last operation reported for it
     QRandomGenerator random(20260313);
     QElapsedTimer elapsed;
     elapsed.start();
@@ -122,18 +137,20 @@ void TestStoreReliability::killedWriterLosesNothingThatReturned()
                 continue; // the empty tail, or a line cut by the kill
             const QUuid id = QUuid::fromString(QLatin1StringView(line.mid(2)));
             QVERIFY(!id.isNull());
-            reported[id] |= line.startsWith('U');
+            const Progress progress = line.startsWith('U') ? updated : line.startsWith('T') ? tagged : created;
+            reported[id] = qMax(reported.value(id, created), progress);
         }
     }
 
     CoreDataStack stack(path);
     QCOMPARE(stack.persistenceContainer().database().queryText("PRAGMA integrity_check"), QStringLiteral("ok"));
     QCOMPARE(stack.persistenceContainer().database().queryInt("PRAGMA foreign_key_check"), 0);
+    QCOMPARE(linkedTagsOutOfStep(stack), 0);
     CoreDataEventRepository repository(stack.viewContext());
     const QList<Event> stored = repository.fetchEvents();
     QHash<QUuid, Event> byId;
     for (const Event &event : stored) {
-        QVERIFY2(isWhole(event, false), qPrintable(event.title));
+        QVERIFY2(isWhole(event, created), qPrintable(event.title));
         byId.insert(event.id, event);
     }
     QVERIFY2(reported.size() > rounds, "the writer got too little done to test anything");
@@ -141,7 +158,7 @@ void TestStoreReliability::killedWriterLosesNothingThatReturned()
         QVERIFY2(byId.contains(it.key()), qPrintable(it.key().toString()));
         QVERIFY(isWhole(byId.value(it.key()), it.value()));
     }
-    qInfo("%d kills, %lld operations reported, %lld events stored", rounds, qlonglong(reported.size()),
+    qInfo("%d kills, %lld events with a reported operation, %lld events stored", rounds, qlonglong(reported.size()),
           qlonglong(stored.size()));
 }
 
@@ -170,7 +187,7 @@ void TestStoreReliability::readerInAnotherProcessSeesOnlyWholeEvents()
                 QFAIL(qPrintable(error.localizedDescription()));
             }
             for (const Event &event : std::as_const(page))
-                QVERIFY2(isWhole(event, false), qPrintable(event.title));
+                QVERIFY2(isWhole(event, created), qPrintable(event.title));
             eventsRead += page.size();
             if (page.size() < 20)
                 break;
@@ -183,7 +200,7 @@ void TestStoreReliability::readerInAnotherProcessSeesOnlyWholeEvents()
     const QList<Event> all = reader.fetchEvents();
     QCOMPARE(all.size(), count);
     for (const Event &event : all)
-        QVERIFY(isWhole(event, true));
+        QVERIFY(isWhole(event, updated));
     QVERIFY2(passes > 1, "the reader never overlapped the writer");
     qInfo("%d reading passes over %lld events while the writer ran", passes, qlonglong(eventsRead));
 }

@@ -209,6 +209,7 @@ void TestTagRepository::deleteRetagsItsEvents()
     QCOMPARE(m_events->fetchEvent(a.id).tags, QSet<Tag> { uncategorized });
     QCOMPARE(m_events->fetchEvent(b.id).tags, (QSet<Tag> { uncategorized, home })); // even with another tag
     QCOMPARE(m_events->fetchEvent(c.id).tags, QSet<Tag> { home });
+    QCOMPARE(linkedTagsOutOfStep(*m_stack), 0);
     QCOMPARE(storedNames(), (QStringList { "anniversaries*", "birthdays*", "home", "uncategorized*" }));
 }
 
