@@ -219,8 +219,10 @@ QList<EventEntity> ManagedObjectContext::fetchEvents(const QByteArray &where, co
     } transaction(m_database);
 
     // Each row carries its event's tag keys; the few distinct tags are then read once each.
-    QByteArray sql = "SELECT pk, id, title, emoji, eventDate, colorString, countMode, timeDisplayModeData, "
-                     "reminderOption, isArchived, savedDate, lastModified, linkedTags FROM EventEntity";
+    QByteArray sql;
+    sql.reserve(512);
+    sql += "SELECT pk, id, title, emoji, eventDate, colorString, countMode, timeDisplayModeData, "
+           "reminderOption, isArchived, savedDate, lastModified, linkedTags FROM EventEntity";
     sql += where;
     sql += order;
     const bool paged = limit > 0 || offset > 0;
@@ -264,7 +266,8 @@ QList<EventEntity> ManagedObjectContext::fetchEvents(const QByteArray &where, co
         for (const qint64 key : std::as_const(tagKeys[i])) {
             auto tag = tags.constFind(key);
             if (tag == tags.constEnd()) {
-                SqliteStatement statement = m_database.prepare("SELECT " + tagColumns("") + " FROM TagEntity WHERE pk = ?");
+                static const QByteArray byKey = "SELECT " + tagColumns("") + " FROM TagEntity WHERE pk = ?";
+                SqliteStatement statement = m_database.prepare(byKey);
                 statement.bind(1, key);
                 tag = tags.insert(key, statement.step() ? std::optional(readTag(statement, 0)) : std::nullopt);
             }
