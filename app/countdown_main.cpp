@@ -6,6 +6,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Dayspark_CorePlugin)
@@ -29,6 +30,7 @@ int main(int argc, char *argv[])
 
     CountdownApp countdown;
     countdown.exposeToQml();
+    countdown.loadStore();
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -37,6 +39,8 @@ int main(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Dayspark/Screens/CountdownWindow.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    // The start-up task runs on the main thread once the window is up, beside the launch decision.
+    QTimer::singleShot(0, &countdown, &CountdownApp::runStartupTask);
     if (selfTest)
         check.finishAfterFirstFrame(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
     return app.exec();

@@ -1,20 +1,24 @@
 #include "countdownapp.h"
 
 #include "appthemesettings.h"
+#include "coredatastack.h"
+#include "dependencycontainer.h"
 #include "qmlinstance.h"
 #include "userdefaults.h"
 #include "userpreferences.h"
 
 CountdownApp::CountdownApp(QObject *parent)
-    : CountdownApp(UserDefaults::standard(), parent)
+    : CountdownApp(DependencyContainer::shared(), UserDefaults::standard(), parent)
 {
 }
 
-CountdownApp::CountdownApp(UserDefaults &standardDefaults, QObject *parent)
-    : QObject(parent)
+// The shared container is created with the shared store stack, so taking the container takes the
+// stack first; neither opens the store file yet.
+CountdownApp::CountdownApp(DependencyContainer &dependencyContainer, UserDefaults &standardDefaults,
+                           QObject *parent)
+    : QObject(parent), m_coreDataStack(dependencyContainer.coreDataStack()),
+      m_dependencyContainer(dependencyContainer)
 {
-    // 1. coreDataStack: the shared store stack goes here.
-    // 2. dependencyContainer: the shared container, created with that store stack, goes here.
     // 3. The background clean-up task is registered with the background task scheduler here.
     // 4. notificationService and liveActivityPromptService go here, before the preferences.
     m_userPreferences = new UserPreferences(standardDefaults, this);
@@ -22,6 +26,16 @@ CountdownApp::CountdownApp(UserDefaults &standardDefaults, QObject *parent)
 }
 
 CountdownApp::~CountdownApp() = default;
+
+void CountdownApp::loadStore()
+{
+    m_coreDataStack.persistenceContainer();
+}
+
+void CountdownApp::runStartupTask()
+{
+    m_dependencyContainer.setupDefaultTags();
+}
 
 void CountdownApp::exposeToQml() const
 {

@@ -3,6 +3,8 @@
 #include <QObject>
 
 class AppThemeSettings;
+class CoreDataStack;
+class DependencyContainer;
 class UserDefaults;
 class UserPreferences;
 
@@ -13,10 +15,15 @@ class CountdownApp : public QObject
     Q_OBJECT
 
 public:
-    // Over the standard suite unless given another (tests give one in a temporary folder).
+    // Over the shared store and the standard suite unless given others (tests give ones in a
+    // temporary folder).
     explicit CountdownApp(QObject *parent = nullptr);
-    explicit CountdownApp(UserDefaults &standardDefaults, QObject *parent = nullptr);
+    CountdownApp(DependencyContainer &dependencyContainer, UserDefaults &standardDefaults,
+                 QObject *parent = nullptr);
     ~CountdownApp() override;
+
+    CoreDataStack &coreDataStack() const { return m_coreDataStack; }
+    DependencyContainer &dependencyContainer() const { return m_dependencyContainer; }
 
     UserPreferences *userPreferences() const { return m_userPreferences; }
     AppThemeSettings *appThemeSettings() const { return m_appThemeSettings; }
@@ -24,9 +31,19 @@ public:
     // Hands the instances to the QML singletons of Dayspark.Core.
     void exposeToQml() const;
 
+    // Opens the store; a store that cannot be opened stops the program here, before any screen
+    // reads from it.
+    void loadStore();
+
+    // Runs once, when the window is first shown: the system tags, then what later start-up steps
+    // need. Never fails to the caller.
+    void runStartupTask();
+
 private:
-    // In start order. Still to come, ahead of the preferences: coreDataStack, dependencyContainer,
-    // notificationService and liveActivityPromptService (see the constructor).
+    // In start order. Still to come, ahead of the preferences: notificationService and
+    // liveActivityPromptService (see the constructor).
+    CoreDataStack &m_coreDataStack;
+    DependencyContainer &m_dependencyContainer;
     UserPreferences *m_userPreferences = nullptr;
     // The app-wide appearance, read by the theme switch around every screen.
     AppThemeSettings *m_appThemeSettings = nullptr;

@@ -1,4 +1,7 @@
+#include "coredatastack.h"
 #include "countdownapp.h"
+#include "dependencycontainer.h"
+#include "tagrepositoryprotocol.h"
 #include "userdefaults.h"
 #include "userpreferences.h"
 
@@ -17,6 +20,7 @@ private slots:
     void everyChangeIsWrittenThroughAtOnce();
     void unknownCardStyleFromQmlIsIgnored();
     void entryObjectLoadsPreferencesAtStart();
+    void entryObjectStartupTaskSetsUpTheSystemTags();
 
 private:
     QTemporaryDir m_dir;
@@ -159,10 +163,29 @@ void TestUserPreferences::entryObjectLoadsPreferencesAtStart()
 {
     const QString path = freshFile("{" + entry("hasCompletedOnboarding", "bool", "true") + "}");
     UserDefaults defaults(path);
-    const CountdownApp app(defaults);
+    CoreDataStack stack(PersistentContainer::inMemoryPath);
+    DependencyContainer container(stack);
+    const CountdownApp app(container, defaults);
     QVERIFY(app.userPreferences());
     QVERIFY(app.userPreferences()->hasCompletedOnboarding());
     QCOMPARE(UserDefaults(path).object(UserPreferences::showCompletedEventsKey), QVariant(true));
+    // Nothing reads the store before the window asks for it.
+    QVERIFY(!stack.isLoaded());
+}
+
+void TestUserPreferences::entryObjectStartupTaskSetsUpTheSystemTags()
+{
+    UserDefaults defaults(freshFile("{}"));
+    CoreDataStack stack(PersistentContainer::inMemoryPath);
+    DependencyContainer container(stack);
+    CountdownApp app(container, defaults);
+    app.loadStore();
+    app.runStartupTask();
+    QStringList names;
+    for (const Tag &tag : container.tagRepository().fetchTags())
+        names.append(tag.name);
+    names.sort();
+    QCOMPARE(names, QStringList({ "anniversaries", "birthdays", "uncategorized" }));
 }
 
 QTEST_GUILESS_MAIN(TestUserPreferences)

@@ -1,4 +1,6 @@
+#include "coredatastack.h"
 #include "countdownapp.h"
+#include "dependencycontainer.h"
 #include "userdefaults.h"
 
 #include <QQmlEngine>
@@ -35,7 +37,9 @@ private:
     {
         QTemporaryDir dir;
         UserDefaults defaults { dir.filePath(QStringLiteral("standard.json")) };
-        CountdownApp app { defaults };
+        CoreDataStack stack { PersistentContainer::inMemoryPath };
+        DependencyContainer container { stack };
+        CountdownApp app { container, defaults };
     };
     // Kept to the end: an engine may outlive the next one's creation.
     std::vector<std::unique_ptr<Run>> m_runs;

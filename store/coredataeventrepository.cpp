@@ -1,0 +1,139 @@
+#include "coredataeventrepository.h"
+
+#include "clock.h"
+#include "errors.h"
+#include "managedobjectcontext.h"
+#include "storeerror.h"
+
+namespace {
+const Clock &systemClock()
+{
+    static const SystemClock clock;
+    return clock;
+}
+
+FetchRequest<EventEntity> requestById(const QUuid &id, int limit)
+{
+    FetchRequest<EventEntity> request = EventEntity::fetchRequest();
+    request.predicate = EventKey::id == id;
+    request.fetchLimit = limit;
+    return request;
+}
+} // namespace
+
+CoreDataEventRepository::CoreDataEventRepository(ManagedObjectContext &context, const Clock *clock)
+    : m_context(context), m_clock(clock ? *clock : systemClock())
+{
+}
+
+QList<Event> CoreDataEventRepository::fetchEvents(const std::optional<EventPredicate> &predicate,
+                                                  const std::optional<QList<EventSortDescriptor>> &sortDescriptors,
+                                                  std::optional<int> limit, std::optional<int> offset)
+{
+    return m_context.perform([&] {
+        FetchRequest<EventEntity> request = EventEntity::fetchRequest();
+        request.predicate = predicate;
+        request.sortDescriptors = sortDescriptors.value_or(QList { sortKey(EventKey::eventDate, true) });
+        request.fetchLimit = qMax(limit.value_or(0), 0);
+        request.fetchOffset = qMax(offset.value_or(0), 0);
+        QList<EventEntity> entities;
+        try {
+            entities = m_context.fetch(request);
+        } catch (const StoreError &error) {
+            throw CoreDataError::fetchFailed(error.failure());
+        }
+        QList<Event> events;
+        events.reserve(entities.size());
+        for (const EventEntity &entity : std::as_const(entities))
+            events.append(entity.toEvent());
+        return events;
+    });
+}
+
+Event CoreDataEventRepository::fetchEvent(const QUuid &id)
+{
+    return m_context.perform([&] {
+        QList<EventEntity> entities;
+        try {
+            entities = m_context.fetch(requestById(id, 1));
+        } catch (const StoreError &error) {
+            throw CoreDataError::fetchFailed(error.failure());
+        }
+        if (entities.isEmpty())
+            throw EventError::eventNotFound(id);
+        return entities.constFirst().toEvent();
+    });
+}
+
+Event CoreDataEventRepository::createEvent(const Event &event)
+{
+    return m_context.perform([&] {
+        EventEntity entity;
+        entity.setValues(event);
+        try {
+            m_context.insert(entity);
+            m_context.save();
+        } catch (const StoreError &error) {
+            throw CoreDataError::saveFailed(error.failure());
+        }
+        return entity.toEvent();
+    });
+}
+
+void CoreDataEventRepository::updateEvent(const Event &event)
+{
+    m_context.perform([&] {
+        try {
+            QList<EventEntity> entities = m_context.fetch(requestById(event.id, 0));
+            if (entities.isEmpty())
+                throw EventError::eventNotFound(event.id);
+            EventEntity &entity = entities.first();
+            entity.title = event.title;
+            entity.emoji = event.emoji;
+            entity.eventDate = event.date;
+            entity.setColor(event.color);
+            entity.countMode = rawValue(event.countMode);
+            entity.setTimeDisplayMode(event.timeDisplayMode);
+            entity.reminderOption = rawValue(event.reminderOption);
+            entity.isArchived = event.isArchived;
+            entity.lastModified = m_clock.now();
+            m_context.update(entity);
+            m_context.save();
+        } catch (const StoreError &error) {
+            throw CoreDataError::saveFailed(error.failure());
+        }
+    });
+}
+
+void CoreDataEventRepository::deleteEvent(const Event &event)
+{
+    m_context.perform([&] {
+        try {
+            const QList<EventEntity> entities = m_context.fetch(requestById(event.id, 0));
+            if (entities.isEmpty())
+                throw EventError::eventNotFound(event.id);
+            m_context.deleteObject(entities.constFirst());
+            m_context.save();
+        } catch (const StoreError &error) {
+            throw CoreDataError::deleteFailed(error.failure());
+        }
+    });
+}
+
+void CoreDataEventRepository::archiveEvent(const Event &event)
+{
+    setArchived(event, true);
+}
+
+void CoreDataEventRepository::unarchiveEvent(const Event &event)
+{
+    setArchived(event, false);
+}
+
+void CoreDataEventRepository::setArchived(const Event &event, bool archived)
+{
+    Event copy = event;
+    copy.isArchived = archived;
+    copy.lastModified = m_clock.now();
+    updateEvent(copy);
+}

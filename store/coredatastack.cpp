@@ -1,0 +1,56 @@
+#include "coredatastack.h"
+
+#include "appgroup.h"
+#include "console.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cstdlib>
+
+CoreDataStack &CoreDataStack::shared()
+{
+    static CoreDataStack stack(defaultStorePath());
+    return stack;
+}
+
+QString CoreDataStack::defaultStorePath()
+{
+    if (const std::optional<QString> group = AppGroup::containerPath(QString::fromLatin1(AppGroup::identifier)))
+        return QDir(*group).filePath(QString::fromLatin1(storeFileName));
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(own);
+    return QDir(own).filePath(QString::fromLatin1(storeFileName));
+}
+
+CoreDataStack::CoreDataStack(QString storePath) : m_storePath(std::move(storePath)) { }
+
+CoreDataStack::~CoreDataStack() = default;
+
+std::optional<StoreFailure> CoreDataStack::load()
+{
+    if (m_container)
+        return std::nullopt;
+    try {
+        m_container = std::make_unique<PersistentContainer>(QString::fromLatin1(modelName), m_storePath);
+    } catch (const StoreError &error) {
+        return error.failure();
+    }
+    return std::nullopt;
+}
+
+PersistentContainer &CoreDataStack::persistenceContainer()
+{
+    if (!m_container) {
+        if (const std::optional<StoreFailure> failure = load()) {
+            console(loadFailurePrefix() + failure->description);
+            std::abort();
+        }
+    }
+    return *m_container;
+}
+
+QString CoreDataStack::loadFailurePrefix() const
+{
+    return QStringLiteral("Core Data store failed to load: ");
+}

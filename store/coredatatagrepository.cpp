@@ -1,0 +1,213 @@
+#include "coredatatagrepository.h"
+
+#include "clock.h"
+#include "errors.h"
+#include "managedobjectcontext.h"
+#include "storeerror.h"
+
+#include <algorithm>
+
+namespace {
+const Clock &systemClock()
+{
+    static const SystemClock clock;
+    return clock;
+}
+
+// One or more ASCII letters and nothing else: no digits, blanks, accents, punctuation or line breaks.
+bool isAsciiLetters(const QString &name)
+{
+    return !name.isEmpty() && std::all_of(name.cbegin(), name.cend(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    });
+}
+
+FetchRequest<TagEntity> tagById(const QUuid &id)
+{
+    FetchRequest<TagEntity> request = TagEntity::fetchRequest();
+    request.predicate = TagKey::id == id;
+    request.fetchLimit = 1;
+    return request;
+}
+
+FetchRequest<TagEntity> tagByName(const QString &name)
+{
+    FetchRequest<TagEntity> request = TagEntity::fetchRequest();
+    request.predicate = TagKey::name == name;
+    request.fetchLimit = 1;
+    return request;
+}
+
+FetchRequest<EventEntity> eventById(const QUuid &id)
+{
+    FetchRequest<EventEntity> request = EventEntity::fetchRequest();
+    request.predicate = EventKey::id == id;
+    request.fetchLimit = 1;
+    return request;
+}
+
+const QString uncategorizedName = QStringLiteral("uncategorized");
+} // namespace
+
+CoreDataTagRepository::CoreDataTagRepository(ManagedObjectContext &context, const Clock *clock)
+    : m_context(context), m_clock(clock ? *clock : systemClock())
+{
+}
+
+QList<Tag> CoreDataTagRepository::fetchTags()
+{
+    return m_context.perform([&] {
+        FetchRequest<TagEntity> request = TagEntity::fetchRequest();
+        request.sortDescriptors = { sortKey(TagKey::name, true) };
+        QList<TagEntity> entities;
+        try {
+            entities = m_context.fetch(request);
+        } catch (const StoreError &error) {
+            throw CoreDataError::fetchFailed(error.failure());
+        }
+        QList<Tag> tags;
+        tags.reserve(entities.size());
+        for (const TagEntity &entity : std::as_const(entities))
+            tags.append(entity.toTag());
+        return tags;
+    });
+}
+
+std::optional<Tag> CoreDataTagRepository::fetchTag(const QString &name)
+{
+    return m_context.perform([&]() -> std::optional<Tag> {
+        QList<TagEntity> entities;
+        try {
+            entities = m_context.fetch(tagByName(name.toLower()));
+        } catch (const StoreError &error) {
+            throw CoreDataError::fetchFailed(error.failure());
+        }
+        if (entities.isEmpty())
+            return std::nullopt;
+        return entities.constFirst().toTag();
+    });
+}
+
+Tag CoreDataTagRepository::createTag(const Tag &tag)
+{
+    return m_context.perform([&] {
+        if (!isAsciiLetters(tag.name))
+            throw TagError::invalidTagName(tag.name);
+
+        const QString lowered = tag.name.toLower();
+        QList<TagEntity> existing;
+        try {
+            existing = m_context.fetch(TagEntity::fetchRequest());
+        } catch (const StoreError &) {
+            // Without the list the duplicate check is skipped; the insert below still runs.
+        }
+        for (const TagEntity &stored : std::as_const(existing)) {
+            if (stored.name.toLower() == lowered)
+                throw TagError::tagAlreadyExists(tag.name);
+        }
+
+        TagEntity entity;
+        entity.id = QUuid::createUuid();
+        entity.name = lowered;
+        entity.isSystemTag = tag.isSystemTag;
+        entity.createdDate = tag.createdDate;
+        entity.lastModified = tag.lastModified;
+        try {
+            m_context.insert(entity);
+            m_context.save();
+        } catch (const StoreError &error) {
+            throw CoreDataError::saveFailed(error.failure());
+        }
+        return entity.toTag();
+    });
+}
+
+void CoreDataTagRepository::deleteTag(const Tag &tag)
+{
+    m_context.perform([&] {
+        QList<TagEntity> found;
+        try {
+            found = m_context.fetch(tagById(tag.id));
+        } catch (const StoreError &error) {
+            throw CoreDataError::deleteFailed(error.failure());
+        }
+        if (found.isEmpty())
+            throw TagError::tagNotFound(uuidString(tag.id));
+        const TagEntity stored = found.constFirst();
+        if (stored.isSystemTag)
+            throw TagError::systemTagDeletionNotAllowed();
+
+        // From here on the store's own errors go to the caller as they are (a `StoreError`).
+        const Tag defaultTag = getDefaultTag();
+        const QList<TagEntity> defaults = m_context.fetch(tagById(defaultTag.id));
+        for (const EventEntity &event : m_context.events(stored)) {
+            m_context.removeTag(event, stored);
+            if (!defaults.isEmpty())
+                m_context.addTag(event, defaults.constFirst());
+        }
+        m_context.deleteObject(stored);
+        m_context.save();
+    });
+}
+
+void CoreDataTagRepository::assignTag(const Tag &tag, const Event &event)
+{
+    changeLink(tag, event, LinkChange::add);
+}
+
+void CoreDataTagRepository::removeTag(const Tag &tag, const Event &event)
+{
+    changeLink(tag, event, LinkChange::remove);
+}
+
+void CoreDataTagRepository::changeLink(const Tag &tag, const Event &event, LinkChange change)
+{
+    m_context.perform([&] {
+        try {
+            const QList<EventEntity> events = m_context.fetch(eventById(event.id));
+            const QList<TagEntity> tags = m_context.fetch(tagById(tag.id));
+            if (events.isEmpty() || tags.isEmpty())
+                throw CoreDataError::entityNotFound(QStringLiteral("Event or Tag"));
+            if (change == LinkChange::add)
+                m_context.addTag(events.constFirst(), tags.constFirst());
+            else
+                m_context.removeTag(events.constFirst(), tags.constFirst());
+            m_context.save();
+        } catch (const StoreError &error) {
+            throw CoreDataError::saveFailed(error.failure());
+        }
+    });
+}
+
+Tag CoreDataTagRepository::getDefaultTag()
+{
+    return m_context.perform([&] {
+        QList<TagEntity> found;
+        try {
+            found = m_context.fetch(tagByName(uncategorizedName));
+        } catch (const StoreError &error) {
+            throw CoreDataError::fetchFailed(error.failure());
+        }
+        if (found.isEmpty())
+            throw TagError::tagNotFound(QStringLiteral("Uncategorized"));
+        return found.constFirst().toTag();
+    });
+}
+
+void CoreDataTagRepository::setupDefaultTags()
+{
+    // One transaction for all three: a failure leaves none of them half set up.
+    m_context.perform([&] {
+        for (SystemTagKind kind : allSystemTagKinds) {
+            if (fetchTag(storedName(kind)))
+                continue;
+            const QDateTime now = m_clock.now();
+            createTag(Tag { QUuid::createUuid(), storedName(kind), true, now, now });
+        }
+        try {
+            m_context.save();
+        } catch (const StoreError &error) {
+            throw CoreDataError::saveFailed(error.failure());
+        }
+    });
+}

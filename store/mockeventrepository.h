@@ -1,0 +1,30 @@
+#pragma once
+
+#include "eventrepositoryprotocol.h"
+
+// Events held in a list, for previews: no store, no sorting or filtering, no lower-casing.
+class MockEventRepository final : public EventRepositoryProtocol
+{
+public:
+    QList<Event> events;
+
+    // All events in the order they were added; the arguments are ignored.
+    QList<Event> fetchEvents(const std::optional<EventPredicate> &predicate = std::nullopt,
+                             const std::optional<QList<EventSortDescriptor>> &sortDescriptors = std::nullopt,
+                             std::optional<int> limit = std::nullopt,
+                             std::optional<int> offset = std::nullopt) override;
+    // The first event with the id; `CoreDataError::entityNotFound` with an empty text when none has it.
+    Event fetchEvent(const QUuid &id) override;
+    // Appends the event as it is, tags included.
+    Event createEvent(const Event &event) override;
+    // Replaces the first event with the same id; nothing when there is none.
+    void updateEvent(const Event &event) override;
+    // Removes every event with the id.
+    void deleteEvent(const Event &event) override;
+    // Only the flag changes, on the first event with the id; `lastModified` stays.
+    void archiveEvent(const Event &event) override;
+    void unarchiveEvent(const Event &event) override;
+
+private:
+    void setArchived(const QUuid &id, bool archived);
+};

@@ -1,0 +1,6 @@
+#include "tagentity.h"
+
+Tag TagEntity::toTag() const
+{
+    return Tag { id, name, isSystemTag, createdDate, lastModified };
+}

@@ -1,0 +1,66 @@
+#include "console.h"
+#include "coredatastack.h"
+#include "dependencycontainer.h"
+#include "eventrepositoryprotocol.h"
+#include "tagrepositoryprotocol.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestDependencyContainer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void repositoriesAreCreatedOnFirstUseAndKept();
+    void sharedUsesTheSharedStack();
+    void setupDefaultTagsCreatesTheSystemTags();
+    void setupDefaultTagsFailureIsOneConsoleLine();
+};
+
+void TestDependencyContainer::repositoriesAreCreatedOnFirstUseAndKept()
+{
+    QTemporaryDir dir;
+    CoreDataStack stack(dir.filePath(QStringLiteral("store.sqlite")));
+    DependencyContainer container(stack);
+    QCOMPARE(&container.coreDataStack(), &stack);
+    QVERIFY(!stack.isLoaded()); // nothing opened until a repository is asked for
+    EventRepositoryProtocol &events = container.eventRepository();
+    QVERIFY(stack.isLoaded());
+    QCOMPARE(&container.eventRepository(), &events);
+    TagRepositoryProtocol &tags = container.tagRepository();
+    QCOMPARE(&container.tagRepository(), &tags);
+}
+
+void TestDependencyContainer::sharedUsesTheSharedStack()
+{
+    QCOMPARE(&DependencyContainer::shared(), &DependencyContainer::shared());
+    QCOMPARE(&DependencyContainer::shared().coreDataStack(), &CoreDataStack::shared());
+}
+
+void TestDependencyContainer::setupDefaultTagsCreatesTheSystemTags()
+{
+    CoreDataStack stack(QString::fromLatin1(PersistentContainer::inMemoryPath));
+    DependencyContainer container(stack);
+    ConsoleCapture capture;
+    container.setupDefaultTags();
+    container.setupDefaultTags();
+    QVERIFY(capture.lines().isEmpty());
+    QCOMPARE(container.tagRepository().fetchTags().size(), 3);
+}
+
+void TestDependencyContainer::setupDefaultTagsFailureIsOneConsoleLine()
+{
+    CoreDataStack stack(QString::fromLatin1(PersistentContainer::inMemoryPath));
+    stack.persistenceContainer().database().execute(
+            "CREATE TEMP TRIGGER refuse BEFORE INSERT ON TagEntity BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+    DependencyContainer container(stack);
+    ConsoleCapture capture;
+    container.setupDefaultTags();
+    QCOMPARE(capture.lines(),
+             QStringList { QStringLiteral("Failed to setup default tags: Failed to save data: read-only") });
+    QVERIFY(container.tagRepository().fetchTags().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestDependencyContainer)
+#include "tst_dependencycontainer.moc"

@@ -1,0 +1,360 @@
+#include "clock.h"
+#include "coredataeventrepository.h"
+#include "coredatastack.h"
+#include "coredatatagrepository.h"
+#include "storetestsupport.h"
+
+#include <QTest>
+
+// The tag repository over a real store: names, duplicates, the system tags, links, re-tagging on
+// deletion, and every error.
+class TestTagRepository : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void createLowerCasesAndGivesANewId();
+    void createRefusesAnythingButAsciiLetters_data();
+    void createRefusesAnythingButAsciiLetters();
+    void createRefusesADuplicateInAnyCase();
+    void fetchTagsByName();
+    void fetchTagByNameLowerCasesTheQuery();
+    void setupCreatesMissingSystemTagsOnce();
+    void setupKeepsAUserTagOfASystemName();
+    void setupFailureCreatesNoneAndIsReported();
+    void getDefaultTag();
+    void deleteRetagsItsEvents();
+    void deleteErrors();
+    void deleteWithoutDefaultTagKeepsEverything();
+    void deleteFailureAfterRetaggingIsTheStoresOwnError();
+    void assignAndRemoveAreIdempotent();
+    void assignOrRemoveMissingEventOrTag_data();
+    void assignOrRemoveMissingEventOrTag();
+    void linkFailuresAreSaveFailures();
+    void hostileNamesAreFoundExactly_data();
+    void hostileNamesAreFoundExactly();
+
+private:
+    Tag userTag(const QString &name) const
+    {
+        return Tag { QUuid::createUuid(), name, false, testNow(), testNow().addMSecs(1) };
+    }
+    QStringList storedNames();
+
+    std::unique_ptr<CoreDataStack> m_stack;
+    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<CoreDataEventRepository> m_events;
+    std::unique_ptr<CoreDataTagRepository> m_tags;
+};
+
+void TestTagRepository::init()
+{
+    m_stack = std::make_unique<CoreDataStack>(QString::fromLatin1(PersistentContainer::inMemoryPath));
+    m_clock = std::make_unique<ManualClock>(testNow().addDays(3));
+    m_events = std::make_unique<CoreDataEventRepository>(m_stack->viewContext(), m_clock.get());
+    m_tags = std::make_unique<CoreDataTagRepository>(m_stack->viewContext(), m_clock.get());
+}
+
+void TestTagRepository::cleanup()
+{
+    m_tags.reset();
+    m_events.reset();
+    m_stack.reset();
+}
+
+QStringList TestTagRepository::storedNames()
+{
+    QStringList names;
+    for (const Tag &tag : m_tags->fetchTags())
+        names.append(tag.name + (tag.isSystemTag ? QStringLiteral("*") : QString()));
+    return names;
+}
+
+template<typename Error>
+static Error expectError(const std::function<void()> &operation)
+{
+    try {
+        operation();
+    } catch (const Error &error) {
+        return error;
+    }
+    qFatal("the expected error was not thrown");
+}
+
+void TestTagRepository::createLowerCasesAndGivesANewId()
+{
+    const Tag given = userTag(QStringLiteral("Work"));
+    const Tag created = m_tags->createTag(given);
+    QVERIFY(created.id != given.id);
+    QVERIFY(!created.id.isNull());
+    QCOMPARE(created.name, QStringLiteral("work"));
+    QCOMPARE(created.isSystemTag, false);
+    QCOMPARE(created.createdDate, given.createdDate);
+    QCOMPARE(created.lastModified, given.lastModified);
+    QCOMPARE(m_tags->fetchTags(), QList<Tag> { created });
+}
+
+void TestTagRepository::createRefusesAnythingButAsciiLetters_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : { "", "work 1", "work1", "two words", "a-b", "o'neil", "café", "Ärger", "work\n", "\nwork",
+                              " work", "ｗｏｒｋ", "%", "'; DROP TABLE TagEntity; --" })
+        QTest::newRow(name) << QString::fromUtf8(name);
+}
+
+void TestTagRepository::createRefusesAnythingButAsciiLetters()
+{
+    QFETCH(QString, name);
+    const TagError error = expectError<TagError>([&] { m_tags->createTag(userTag(name)); });
+    QCOMPARE(error.kind(), TagError::Kind::invalidTagName);
+    QCOMPARE(error.text(), name);
+    QVERIFY(m_tags->fetchTags().isEmpty());
+}
+
+void TestTagRepository::createRefusesADuplicateInAnyCase()
+{
+    m_tags->createTag(userTag(QStringLiteral("Work")));
+    for (const QString &name : { QStringLiteral("WORK"), QStringLiteral("work"), QStringLiteral("wOrK") }) {
+        const TagError error = expectError<TagError>([&] { m_tags->createTag(userTag(name)); });
+        QCOMPARE(error.kind(), TagError::Kind::tagAlreadyExists);
+        QCOMPARE(error.text(), name);
+    }
+    QCOMPARE(storedNames(), QStringList { "work" });
+}
+
+void TestTagRepository::fetchTagsByName()
+{
+    for (const char *name : { "zoo", "Apple", "mango" })
+        m_tags->createTag(userTag(QString::fromLatin1(name)));
+    QCOMPARE(storedNames(), (QStringList { "apple", "mango", "zoo" }));
+}
+
+void TestTagRepository::fetchTagByNameLowerCasesTheQuery()
+{
+    const Tag travel = m_tags->createTag(userTag(QStringLiteral("Travel")));
+    QCOMPARE(m_tags->fetchTag(QStringLiteral("TRAVEL")), std::optional<Tag>(travel));
+    QCOMPARE(m_tags->fetchTag(QStringLiteral("travel")), std::optional<Tag>(travel));
+    QCOMPARE(m_tags->fetchTag(QStringLiteral("trave")), std::nullopt);
+    QCOMPARE(m_tags->fetchTag(QStringLiteral("travel ")), std::nullopt);
+}
+
+void TestTagRepository::setupCreatesMissingSystemTagsOnce()
+{
+    m_tags->setupDefaultTags();
+    QCOMPARE(storedNames(), (QStringList { "anniversaries*", "birthdays*", "uncategorized*" }));
+    const QList<Tag> first = m_tags->fetchTags();
+    for (const Tag &tag : first) {
+        QCOMPARE(tag.createdDate, m_clock->now());
+        QCOMPARE(tag.lastModified, m_clock->now());
+    }
+    m_clock->advance(60000);
+    m_tags->setupDefaultTags();
+    QCOMPARE(m_tags->fetchTags(), first);
+}
+
+void TestTagRepository::setupKeepsAUserTagOfASystemName()
+{
+    const Tag birthdays = m_tags->createTag(userTag(QStringLiteral("Birthdays")));
+    m_tags->setupDefaultTags();
+    QCOMPARE(storedNames(), (QStringList { "anniversaries*", "birthdays", "uncategorized*" }));
+    QCOMPARE(m_tags->fetchTag(QStringLiteral("birthdays")), std::optional<Tag>(birthdays));
+}
+
+void TestTagRepository::setupFailureCreatesNoneAndIsReported()
+{
+    failOn(*m_stack, "INSERT", "TagEntity", "no room", "NEW.name = 'anniversaries'");
+    const CoreDataError error = expectError<CoreDataError>([&] { m_tags->setupDefaultTags(); });
+    QCOMPARE(error.localizedDescription(), QStringLiteral("Failed to save data: no room"));
+    QVERIFY(m_tags->fetchTags().isEmpty()); // the first two were rolled back with it
+    stopFailing(*m_stack, "INSERT", "TagEntity");
+    m_tags->setupDefaultTags();
+    QCOMPARE(m_tags->fetchTags().size(), 3);
+}
+
+void TestTagRepository::getDefaultTag()
+{
+    const TagError missing = expectError<TagError>([&] { m_tags->getDefaultTag(); });
+    QCOMPARE(missing.kind(), TagError::Kind::tagNotFound);
+    QCOMPARE(missing.text(), QStringLiteral("Uncategorized"));
+
+    m_tags->setupDefaultTags();
+    const Tag tag = m_tags->getDefaultTag();
+    QCOMPARE(tag.name, QStringLiteral("uncategorized"));
+    QVERIFY(tag.isSystemTag);
+
+    rawExecute(*m_stack, "DROP TABLE EventTagLink; DROP TABLE TagEntity");
+    const CoreDataError failed = expectError<CoreDataError>([&] { m_tags->getDefaultTag(); });
+    QCOMPARE(failed.kind(), CoreDataError::Kind::fetchFailed);
+}
+
+void TestTagRepository::deleteRetagsItsEvents()
+{
+    m_tags->setupDefaultTags();
+    const Tag uncategorized = m_tags->getDefaultTag();
+    const Tag work = m_tags->createTag(userTag(QStringLiteral("work")));
+    const Tag home = m_tags->createTag(userTag(QStringLiteral("home")));
+    const Event a = m_events->createEvent(makeEvent(QStringLiteral("A"), testNow()));
+    const Event b = m_events->createEvent(makeEvent(QStringLiteral("B"), testNow().addSecs(1)));
+    const Event c = m_events->createEvent(makeEvent(QStringLiteral("C"), testNow().addSecs(2)));
+    m_tags->assignTag(work, a);
+    m_tags->assignTag(work, b);
+    m_tags->assignTag(home, b);
+    m_tags->assignTag(home, c);
+
+    m_tags->deleteTag(work);
+
+    QCOMPARE(m_events->fetchEvent(a.id).tags, QSet<Tag> { uncategorized });
+    QCOMPARE(m_events->fetchEvent(b.id).tags, (QSet<Tag> { uncategorized, home })); // even with another tag
+    QCOMPARE(m_events->fetchEvent(c.id).tags, QSet<Tag> { home });
+    QCOMPARE(linkedTagsOutOfStep(*m_stack), 0);
+    QCOMPARE(storedNames(), (QStringList { "anniversaries*", "birthdays*", "home", "uncategorized*" }));
+}
+
+void TestTagRepository::deleteErrors()
+{
+    m_tags->setupDefaultTags();
+    const Tag birthdays = *m_tags->fetchTag(QStringLiteral("birthdays"));
+    const TagError system = expectError<TagError>([&] { m_tags->deleteTag(birthdays); });
+    QCOMPARE(system.kind(), TagError::Kind::systemTagDeletionNotAllowed);
+
+    const Tag ghost = userTag(QStringLiteral("ghost"));
+    const TagError missing = expectError<TagError>([&] { m_tags->deleteTag(ghost); });
+    QCOMPARE(missing.kind(), TagError::Kind::tagNotFound);
+    QCOMPARE(missing.text(), ghost.id.toString(QUuid::WithoutBraces).toUpper());
+    QCOMPARE(m_tags->fetchTags().size(), 3);
+
+    rawExecute(*m_stack, "DROP TABLE EventTagLink; DROP TABLE TagEntity");
+    const CoreDataError failed = expectError<CoreDataError>([&] { m_tags->deleteTag(ghost); });
+    QCOMPARE(failed.kind(), CoreDataError::Kind::deleteFailed);
+    QCOMPARE(failed.localizedDescription(), QStringLiteral("Failed to delete data: no such table: TagEntity"));
+}
+
+void TestTagRepository::deleteWithoutDefaultTagKeepsEverything()
+{
+    // Without the "uncategorized" tag the deletion stops with that error before changing anything.
+    const Tag work = m_tags->createTag(userTag(QStringLiteral("work")));
+    const Event event = m_events->createEvent(makeEvent(QStringLiteral("A"), testNow()));
+    m_tags->assignTag(work, event);
+    const TagError error = expectError<TagError>([&] { m_tags->deleteTag(work); });
+    QCOMPARE(error.kind(), TagError::Kind::tagNotFound);
+    QCOMPARE(error.text(), QStringLiteral("Uncategorized"));
+    QCOMPARE(m_events->fetchEvent(event.id).tags, QSet<Tag> { work });
+}
+
+void TestTagRepository::deleteFailureAfterRetaggingIsTheStoresOwnError()
+{
+    m_tags->setupDefaultTags();
+    const Tag work = m_tags->createTag(userTag(QStringLiteral("work")));
+    const Event event = m_events->createEvent(makeEvent(QStringLiteral("A"), testNow()));
+    m_tags->assignTag(work, event);
+    failOn(*m_stack, "DELETE", "TagEntity", "locked by policy");
+    try {
+        m_tags->deleteTag(work);
+        QFAIL("no error");
+    } catch (const CoreDataError &) {
+        QFAIL("wrapped");
+    } catch (const AppError &error) {
+        QCOMPARE(error.localizedDescription(), QStringLiteral("locked by policy"));
+    }
+    QCOMPARE(m_events->fetchEvent(event.id).tags, QSet<Tag> { work });
+    QVERIFY(!m_stack->viewContext().hasChanges());
+}
+
+void TestTagRepository::assignAndRemoveAreIdempotent()
+{
+    const Tag work = m_tags->createTag(userTag(QStringLiteral("work")));
+    const Event event = m_events->createEvent(makeEvent(QStringLiteral("A"), testNow()));
+    m_tags->removeTag(work, event); // not there: nothing changes
+    QVERIFY(m_events->fetchEvent(event.id).tags.isEmpty());
+    m_tags->assignTag(work, event);
+    m_tags->assignTag(work, event);
+    QCOMPARE(m_events->fetchEvent(event.id).tags, QSet<Tag> { work });
+    m_tags->removeTag(work, event);
+    QVERIFY(m_events->fetchEvent(event.id).tags.isEmpty());
+}
+
+void TestTagRepository::assignOrRemoveMissingEventOrTag_data()
+{
+    QTest::addColumn<bool>("assign");
+    QTest::addColumn<bool>("eventStored");
+    QTest::addColumn<bool>("tagStored");
+    for (bool assign : { true, false }) {
+        const char *verb = assign ? "assign" : "remove";
+        QTest::addRow("%s: tag missing", verb) << assign << true << false;
+        QTest::addRow("%s: event missing", verb) << assign << false << true;
+        QTest::addRow("%s: both missing", verb) << assign << false << false;
+    }
+}
+
+void TestTagRepository::assignOrRemoveMissingEventOrTag()
+{
+    QFETCH(bool, assign);
+    QFETCH(bool, eventStored);
+    QFETCH(bool, tagStored);
+    const Tag tag = tagStored ? m_tags->createTag(userTag(QStringLiteral("work"))) : userTag(QStringLiteral("work"));
+    const Event event = makeEvent(QStringLiteral("A"), testNow());
+    if (eventStored)
+        m_events->createEvent(event);
+    const CoreDataError error = expectError<CoreDataError>([&] {
+        if (assign)
+            m_tags->assignTag(tag, event);
+        else
+            m_tags->removeTag(tag, event);
+    });
+    QCOMPARE(error.kind(), CoreDataError::Kind::entityNotFound);
+    QCOMPARE(error.localizedDescription(), QStringLiteral("Event or Tag not found"));
+}
+
+void TestTagRepository::linkFailuresAreSaveFailures()
+{
+    const Tag work = m_tags->createTag(userTag(QStringLiteral("work")));
+    const Event event = m_events->createEvent(makeEvent(QStringLiteral("A"), testNow()));
+    failOn(*m_stack, "INSERT", "EventTagLink", "full");
+    const CoreDataError error = expectError<CoreDataError>([&] { m_tags->assignTag(work, event); });
+    QCOMPARE(error.localizedDescription(), QStringLiteral("Failed to save data: full"));
+
+    const CoreDataError create = expectError<CoreDataError>([&] {
+        failOn(*m_stack, "INSERT", "TagEntity", "full");
+        m_tags->createTag(userTag(QStringLiteral("home")));
+    });
+    QCOMPARE(create.localizedDescription(), QStringLiteral("Failed to save data: full"));
+
+    rawExecute(*m_stack, "DROP TABLE EventTagLink");
+    const CoreDataError request = expectError<CoreDataError>([&] { m_tags->removeTag(work, event); });
+    QCOMPARE(request.kind(), CoreDataError::Kind::saveFailed);
+    const CoreDataError fetch = expectError<CoreDataError>([&] {
+        rawExecute(*m_stack, "DROP TABLE TagEntity");
+        m_tags->fetchTags();
+    });
+    QCOMPARE(fetch.kind(), CoreDataError::Kind::fetchFailed);
+}
+
+void TestTagRepository::hostileNamesAreFoundExactly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("quotes") << QStringLiteral("it's \"quoted\"");
+    QTest::newRow("like wildcards") << QStringLiteral("50%_off");
+    QTest::newRow("injection") << QStringLiteral("'; drop table tagentity; --");
+    QTest::newRow("control characters") << QString::fromUtf16(u"a\tb\u0001c\u001f");
+    QTest::newRow("emoji sequence") << QString::fromUtf8("👨‍👩‍👧‍👦🏳️‍🌈").repeated(30);
+}
+
+void TestTagRepository::hostileNamesAreFoundExactly()
+{
+    // The repository only creates ASCII-letter names, but a store written otherwise must still be
+    // searched exactly: stored through the context, found by name.
+    QFETCH(QString, name);
+    TagEntity decoy { 0, QUuid::createUuid(), QStringLiteral("50"), false, testNow(), testNow(), {} };
+    TagEntity entity { 0, QUuid::createUuid(), name, false, testNow(), testNow(), {} };
+    m_stack->viewContext().insert(decoy);
+    m_stack->viewContext().insert(entity);
+    m_stack->viewContext().save();
+    QCOMPARE(m_tags->fetchTag(name), std::optional<Tag>(entity.toTag()));
+    QCOMPARE(m_tags->fetchTags().size(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestTagRepository)
+#include "tst_tagrepository.moc"
