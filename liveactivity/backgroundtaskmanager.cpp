@@ -21,8 +21,8 @@ BackgroundTaskManager::BackgroundTaskManager(BackgroundTaskScheduler &scheduler,
 void BackgroundTaskManager::registerBackgroundTasks()
 {
     QPointer<BackgroundTaskManager> self(this);
-    m_scheduler.registerTask(QLatin1String(liveActivityCleanupIdentifier),
-        [self](const std::shared_ptr<BackgroundTask> &task) {
+    m_scheduler.registerTask(
+        QLatin1String(liveActivityCleanupIdentifier), [self](const std::shared_ptr<BackgroundTask> &task) {
             if (self)
                 self->handleLiveActivityCleanup(task);
             else

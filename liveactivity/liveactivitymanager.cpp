@@ -162,7 +162,8 @@ void LiveActivityManager::cleanupExpiredActivities()
     for (const Activity &activity : activities()) {
         // Strictly more: a countdown whose event is exactly half an hour past stays.
         if (activity.content.endDate.msecsTo(now) > retention) {
-            m_service.end(activity.id, activity.content.toJson(), ActivityService::DismissalPolicy::immediate);
+            m_service.end(
+                activity.id, activity.content.toJson(), ActivityService::DismissalPolicy::immediate);
             console(QStringLiteral("\uFFFD\uFFFD Cleaned up expired Live Activity for event: ")
                 + activity.content.title);
         }

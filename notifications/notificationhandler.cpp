@@ -5,7 +5,8 @@
 
 #include <QMetaObject>
 
-UserNotificationCenterDelegate::PresentationOptions NotificationHandler::willPresent(const NotificationRequest &)
+UserNotificationCenterDelegate::PresentationOptions NotificationHandler::willPresent(
+    const NotificationRequest &)
 {
     return PresentationOption::banner | PresentationOption::sound | PresentationOption::badge;
 }

@@ -17,7 +17,8 @@ class NotificationPermissionService : public QObject
 
 public:
     // Checks the status at once.
-    explicit NotificationPermissionService(UserNotificationCenter &notificationCenter, QObject *parent = nullptr);
+    explicit NotificationPermissionService(
+        UserNotificationCenter &notificationCenter, QObject *parent = nullptr);
 
     bool isPermissionGranted() const { return m_isPermissionGranted; }
     bool isPermissionRequested() const { return m_isPermissionRequested; }

@@ -103,7 +103,8 @@ bool NotificationSchedulerService::scheduleLiveActivityNotification(const Event 
 {
     const QDateTime fire = m_calendar.adding(event.date, Calendar::Unit::minute, -liveActivityLeadMinutes);
     if (fire <= m_clock.now()) {
-        console(QStringLiteral("Live Activity notification time has already passed for event: ") + event.title);
+        console(
+            QStringLiteral("Live Activity notification time has already passed for event: ") + event.title);
         return true;
     }
     NotificationRequest request {
@@ -152,7 +153,8 @@ CalendarNotificationTrigger NotificationSchedulerService::trigger(const QDateTim
 QStringList NotificationSchedulerService::notificationIdentifiers(const QUuid &eventId)
 {
     QStringList identifiers;
-    for (ReminderOption option : { ReminderOption::oneDay, ReminderOption::oneWeek, ReminderOption::whenFinished }) {
+    for (ReminderOption option :
+        { ReminderOption::oneDay, ReminderOption::oneWeek, ReminderOption::whenFinished }) {
         identifiers.append(notificationIdentifier(eventId, QStringLiteral("reminder"), option));
         identifiers.append(notificationIdentifier(eventId, QStringLiteral("event"), option));
     }

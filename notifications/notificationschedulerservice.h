@@ -34,8 +34,8 @@ public:
     static constexpr int liveActivityLeadMinutes = 10;
 
     // `calendar` is the device's: triggers are its wall-clock minutes.
-    NotificationSchedulerService(UserNotificationCenter &notificationCenter, const Clock &clock,
-        Calendar calendar = Calendar());
+    NotificationSchedulerService(
+        UserNotificationCenter &notificationCenter, const Clock &clock, Calendar calendar = Calendar());
 
     UserNotificationCenter &notificationCenter() const { return m_notificationCenter; }
 

@@ -47,7 +47,8 @@ void NotificationService::withPermission(std::function<void(bool)> next)
     m_permissionService->requestPermission(std::move(next));
 }
 
-void NotificationService::scheduleNotifications(const Event &event, ReminderOption option, Completion completion)
+void NotificationService::scheduleNotifications(
+    const Event &event, ReminderOption option, Completion completion)
 {
     QPointer<NotificationService> self(this);
     withPermission([self, event, option, completion = std::move(completion)](bool granted) {
@@ -62,7 +63,8 @@ void NotificationService::scheduleLiveActivityNotification(const Event &event, C
 {
     QPointer<NotificationService> self(this);
     withPermission([self, event, completion = std::move(completion)](bool granted) {
-        const bool scheduled = self && granted && self->m_schedulerService.scheduleLiveActivityNotification(event);
+        const bool scheduled
+            = self && granted && self->m_schedulerService.scheduleLiveActivityNotification(event);
         if (completion)
             completion(scheduled);
     });
@@ -132,7 +134,8 @@ void NotificationService::updateRunningLiveActivity(const Event &event)
 
 void NotificationService::removePendingNotifications(const QUuid &eventId)
 {
-    m_notificationCenter.removePendingRequests(NotificationSchedulerService::notificationIdentifiers(eventId));
+    m_notificationCenter.removePendingRequests(
+        NotificationSchedulerService::notificationIdentifiers(eventId));
 }
 
 void NotificationService::cancelNotifications(const Event &event)
@@ -151,7 +154,8 @@ void NotificationService::cancelNotifications(const QUuid &eventId)
         m_liveActivityManager.endLiveActivity(eventId);
 }
 
-void NotificationService::handleNotificationAction(const QString &actionIdentifier, const QJsonObject &payload)
+void NotificationService::handleNotificationAction(
+    const QString &actionIdentifier, const QJsonObject &payload)
 {
     if (actionIdentifier == QLatin1String(NotificationSchedulerService::startLiveActivityActionIdentifier)) {
         startLiveActivityFromNotification(payload);

@@ -49,8 +49,8 @@ public:
     void scheduleAllNotifications(const Event &event, std::function<void()> done = {});
     // A changed event: reschedules only when its date or reminder option changed (or `previous` is
     // unknown), then brings a running live countdown up to date.
-    void updateNotifications(
-        const Event &event, const std::optional<Event> &previous = std::nullopt, std::function<void()> done = {});
+    void updateNotifications(const Event &event, const std::optional<Event> &previous = std::nullopt,
+        std::function<void()> done = {});
 
     // A deleted or archived event: removes its notifications and ends its live countdown.
     void cancelNotifications(const Event &event);

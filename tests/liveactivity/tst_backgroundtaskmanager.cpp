@@ -26,10 +26,11 @@ class TestBackgroundTaskManager : public QObject
 
     std::unique_ptr<BackgroundTaskManager> makeTaskManager(BackgroundTaskScheduler &scheduler)
     {
-        return std::make_unique<BackgroundTaskManager>(scheduler, *m_clock, [this]() -> LiveActivityManager & {
-            ++m_managerAsked;
-            return *m_manager;
-        });
+        return std::make_unique<BackgroundTaskManager>(
+            scheduler, *m_clock, [this]() -> LiveActivityManager & {
+                ++m_managerAsked;
+                return *m_manager;
+            });
     }
 
     void addActivity(const QString &title, const QDateTime &endDate)

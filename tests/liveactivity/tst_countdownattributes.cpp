@@ -23,7 +23,8 @@ private slots:
     {
         const QJsonObject attributes = CountdownAttributes { eventId }.toJson();
         QCOMPARE(attributes.keys(), QStringList { "eventID" });
-        QCOMPARE(attributes.value("eventID").toString(), QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E"));
+        QCOMPARE(
+            attributes.value("eventID").toString(), QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E"));
 
         CountdownAttributes::ContentState state = countingDown();
         QJsonObject content = state.toJson();
@@ -54,29 +55,31 @@ private slots:
         QTest::addColumn<bool>("readable");
         QTest::addColumn<bool>("hasCompletionTime");
 
-        const QByteArray base = R"("endDate":"2026-03-05T10:30:45.000Z","title":"T","emoji":"🎂","colorName":"red")";
+        const QByteArray base
+            = R"("endDate":"2026-03-05T10:30:45.000Z","title":"T","emoji":"🎂","colorName":"red")";
         QTest::newRow("all required") << "{" + base + R"(,"isCompleted":false})" << true << false;
-        QTest::newRow("completion time") << "{" + base + R"(,"isCompleted":true,"completionTime":"2026-03-05T10:31:00Z"})"
-                                         << true << true;
-        QTest::newRow("null completion time") << "{" + base + R"(,"isCompleted":true,"completionTime":null})" << true
-                                              << false;
-        QTest::newRow("unknown keys are ignored") << "{" + base + R"(,"isCompleted":false,"extra":1})" << true << false;
+        QTest::newRow("completion time")
+            << "{" + base + R"(,"isCompleted":true,"completionTime":"2026-03-05T10:31:00Z"})" << true << true;
+        QTest::newRow("null completion time")
+            << "{" + base + R"(,"isCompleted":true,"completionTime":null})" << true << false;
+        QTest::newRow("unknown keys are ignored")
+            << "{" + base + R"(,"isCompleted":false,"extra":1})" << true << false;
         QTest::newRow("missing isCompleted") << "{" + base + "}" << false << false;
         QTest::newRow("isCompleted as number") << "{" + base + R"(,"isCompleted":0})" << false << false;
-        QTest::newRow("missing title")
-            << QByteArray(R"({"endDate":"2026-03-05T10:30:45Z","emoji":"e","colorName":"red","isCompleted":false})")
-            << false << false;
-        QTest::newRow("title as number")
-            << QByteArray(R"({"endDate":"2026-03-05T10:30:45Z","title":1,"emoji":"e","colorName":"red","isCompleted":false})")
-            << false << false;
-        QTest::newRow("end date not a date")
-            << QByteArray(R"({"endDate":"soon","title":"T","emoji":"e","colorName":"red","isCompleted":false})")
-            << false << false;
-        QTest::newRow("end date as number")
-            << QByteArray(R"({"endDate":1772706645,"title":"T","emoji":"e","colorName":"red","isCompleted":false})")
-            << false << false;
-        QTest::newRow("completion time not a date") << "{" + base + R"(,"isCompleted":true,"completionTime":"x"})" << false
-                                                    << false;
+        QTest::newRow("missing title") << QByteArray(
+            R"({"endDate":"2026-03-05T10:30:45Z","emoji":"e","colorName":"red","isCompleted":false})")
+                                       << false << false;
+        QTest::newRow("title as number") << QByteArray(
+            R"({"endDate":"2026-03-05T10:30:45Z","title":1,"emoji":"e","colorName":"red","isCompleted":false})")
+                                         << false << false;
+        QTest::newRow("end date not a date") << QByteArray(
+            R"({"endDate":"soon","title":"T","emoji":"e","colorName":"red","isCompleted":false})")
+                                             << false << false;
+        QTest::newRow("end date as number") << QByteArray(
+            R"({"endDate":1772706645,"title":"T","emoji":"e","colorName":"red","isCompleted":false})")
+                                            << false << false;
+        QTest::newRow("completion time not a date")
+            << "{" + base + R"(,"isCompleted":true,"completionTime":"x"})" << false << false;
     }
 
     void decodingContent()
@@ -84,7 +87,8 @@ private slots:
         QFETCH(QByteArray, json);
         QFETCH(bool, readable);
         QFETCH(bool, hasCompletionTime);
-        const auto state = CountdownAttributes::ContentState::fromJson(QJsonDocument::fromJson(json).object());
+        const auto state
+            = CountdownAttributes::ContentState::fromJson(QJsonDocument::fromJson(json).object());
         QCOMPARE(state.has_value(), readable);
         if (state)
             QCOMPARE(state->completionTime.has_value(), hasCompletionTime);
@@ -94,11 +98,16 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<bool>("readable");
-        QTest::newRow("upper case") << QByteArray(R"({"eventID":"0F8FAD5B-D9CB-469F-A165-70867728950E"})") << true;
-        QTest::newRow("lower case") << QByteArray(R"({"eventID":"0f8fad5b-d9cb-469f-a165-70867728950e"})") << true;
-        QTest::newRow("braces") << QByteArray(R"({"eventID":"{0F8FAD5B-D9CB-469F-A165-70867728950E}"})") << false;
-        QTest::newRow("too short") << QByteArray(R"({"eventID":"0F8FAD5B-D9CB-469F-A165-70867728950"})") << false;
-        QTest::newRow("not hex") << QByteArray(R"({"eventID":"0F8FAD5B-D9CB-469F-A165-70867728950G"})") << false;
+        QTest::newRow("upper case") << QByteArray(R"({"eventID":"0F8FAD5B-D9CB-469F-A165-70867728950E"})")
+                                    << true;
+        QTest::newRow("lower case") << QByteArray(R"({"eventID":"0f8fad5b-d9cb-469f-a165-70867728950e"})")
+                                    << true;
+        QTest::newRow("braces") << QByteArray(R"({"eventID":"{0F8FAD5B-D9CB-469F-A165-70867728950E}"})")
+                                << false;
+        QTest::newRow("too short") << QByteArray(R"({"eventID":"0F8FAD5B-D9CB-469F-A165-70867728950"})")
+                                   << false;
+        QTest::newRow("not hex") << QByteArray(R"({"eventID":"0F8FAD5B-D9CB-469F-A165-70867728950G"})")
+                                 << false;
         QTest::newRow("number") << QByteArray(R"({"eventID":5})") << false;
         QTest::newRow("missing") << QByteArray(R"({})") << false;
     }

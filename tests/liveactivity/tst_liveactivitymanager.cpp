@@ -22,7 +22,8 @@ Event makeEvent(const QString &title, const QDateTime &date, EventColor color = 
     return event;
 }
 
-CountdownAttributes::ContentState state(const QString &title, const QDateTime &endDate, bool completed = false)
+CountdownAttributes::ContentState state(
+    const QString &title, const QDateTime &endDate, bool completed = false)
 {
     return { endDate, title, QStringLiteral("🎉"), QStringLiteral("green"), completed,
         completed ? std::optional<QDateTime>(endDate) : std::nullopt };
@@ -67,8 +68,7 @@ class TestLiveActivityManager : public QObject
     std::unique_ptr<LiveActivityManager> m_manager;
 
     // The kind of error `operation` throws, or "none".
-    template<typename Operation>
-    QString failure(Operation operation)
+    template <typename Operation> QString failure(Operation operation)
     {
         try {
             operation();
@@ -173,8 +173,10 @@ private slots:
         // Three of ours, all for other events: the limit, not the duplicate check, answers. Even for an
         // event already running the limit comes first.
         const Event fourth = makeEvent(QStringLiteral("E3"), start.addSecs(500));
-        QCOMPARE(failure([&] { m_manager->startLiveActivity(fourth); }), QStringLiteral("maxActivitiesReached"));
-        QCOMPARE(failure([&] { m_manager->startLiveActivity(third); }), QStringLiteral("maxActivitiesReached"));
+        QCOMPARE(
+            failure([&] { m_manager->startLiveActivity(fourth); }), QStringLiteral("maxActivitiesReached"));
+        QCOMPARE(
+            failure([&] { m_manager->startLiveActivity(third); }), QStringLiteral("maxActivitiesReached"));
         QCOMPARE(m_service->activities().size(), 3);
     }
 
@@ -196,7 +198,8 @@ private slots:
     {
         const Event event = makeEvent(QStringLiteral("Twice"), start.addSecs(120));
         m_manager->startLiveActivity(event);
-        QCOMPARE(failure([&] { m_manager->startLiveActivity(event); }), QStringLiteral("activityAlreadyExists"));
+        QCOMPARE(
+            failure([&] { m_manager->startLiveActivity(event); }), QStringLiteral("activityAlreadyExists"));
         // The window is checked first.
         Event moved = event;
         moved.date = start.addSecs(3600);
@@ -215,7 +218,8 @@ private slots:
             QFAIL("the start should have failed");
         } catch (const LiveActivityError &error) {
             QCOMPARE(error.kind(), LiveActivityError::Kind::systemError);
-            QVERIFY(error.localizedDescription().startsWith(QStringLiteral("The live activity could not be saved")));
+            QVERIFY(error.localizedDescription().startsWith(
+                QStringLiteral("The live activity could not be saved")));
             QCOMPARE(capture.lines().value(1),
                 QStringLiteral("❌ Failed to start Live Activity: ") + error.localizedDescription());
         }
@@ -316,7 +320,8 @@ private slots:
         const QUuid missing = QUuid::createUuid();
         m_manager->endLiveActivity(missing);
         QCOMPARE(capture.lines(),
-            QStringList { QStringLiteral("⚠️ No active Live Activity found for event ID: ") + uuidString(missing) });
+            QStringList { QStringLiteral("⚠️ No active Live Activity found for event ID: ")
+                + uuidString(missing) });
         QCOMPARE(m_service->activities().size(), 1);
     }
 
@@ -373,9 +378,9 @@ private slots:
         QCOMPARE(LiveActivityError::systemError(QStringLiteral("refused")).localizedDescription(),
             QStringLiteral("refused"));
         QStringList texts;
-        for (const auto &error : { LiveActivityError::permissionsDisabled(), LiveActivityError::eventTooFarAway(),
-                 LiveActivityError::maxActivitiesReached(), LiveActivityError::activityAlreadyExists(),
-                 LiveActivityError::activityNotFound() }) {
+        for (const auto &error : { LiveActivityError::permissionsDisabled(),
+                 LiveActivityError::eventTooFarAway(), LiveActivityError::maxActivitiesReached(),
+                 LiveActivityError::activityAlreadyExists(), LiveActivityError::activityNotFound() }) {
             QVERIFY(!error.localizedDescription().isEmpty());
             texts.append(error.localizedDescription());
         }

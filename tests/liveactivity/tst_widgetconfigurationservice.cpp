@@ -16,7 +16,9 @@ const QUuid second = QUuid::fromString(QStringLiteral("7C9E6679-7425-40DE-944B-E
 
 ino_t inode(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 } // namespace

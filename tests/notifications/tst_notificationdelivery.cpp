@@ -81,7 +81,8 @@ private slots:
         QCOMPARE(shown.summary, QStringLiteral("🎂 Birthday"));
         QCOMPARE(shown.body, QStringLiteral("Start Live Countdown to track your event in real-time!"));
         QCOMPARE(shown.actions,
-            (QStringList { "default", "", "START_LIVE_ACTIVITY", "Start Live Countdown", "DISMISS", "Dismiss" }));
+            (QStringList {
+                "default", "", "START_LIVE_ACTIVITY", "Start Live Countdown", "DISMISS", "Dismiss" }));
         QCOMPARE(center.pendingRequests().size(), 1); // the event-start notification is still to come
 
         QSignalSpy raised(&center, &UserNotificationCenter::foregroundRequested);
@@ -90,8 +91,10 @@ private slots:
         QTRY_VERIFY(manager.activity(event.id));
         QCOMPARE(raised.size(), 1);
         QCOMPARE(activities.activities().size(), 1);
-        QCOMPARE(CountdownAttributes::fromJson(activities.activities().first().attributes)->eventID, event.id);
-        const auto content = CountdownAttributes::ContentState::fromJson(activities.activities().first().content);
+        QCOMPARE(
+            CountdownAttributes::fromJson(activities.activities().first().attributes)->eventID, event.id);
+        const auto content
+            = CountdownAttributes::ContentState::fromJson(activities.activities().first().content);
         QCOMPARE(content->title, QStringLiteral("Birthday"));
         QCOMPARE(content->endDate, event.date);
         QVERIFY(!content->isCompleted);

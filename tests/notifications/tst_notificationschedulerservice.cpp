@@ -86,40 +86,47 @@ private slots:
         const QList<NotificationCategory> expected { { QStringLiteral("LIVE_ACTIVITY_CATEGORY"),
             { { QStringLiteral("START_LIVE_ACTIVITY"), QStringLiteral("Start Live Countdown"),
                   NotificationAction::Option::foreground },
-                { QStringLiteral("DISMISS"), QStringLiteral("Dismiss"), NotificationAction::Option::destructive } } } };
+                { QStringLiteral("DISMISS"), QStringLiteral("Dismiss"),
+                    NotificationAction::Option::destructive } } } };
         QCOMPARE(m_center->notificationCategories(), expected);
         QCOMPARE(capture.lines(), QStringList { QStringLiteral("✅ Notification categories registered") });
     }
 
     void oneDayBeforeOnAnEventThreeDaysAhead()
     {
-        const Event event = makeEvent(QDateTime(QDate(2026, 3, 8), QTime(14, 30), Qt::UTC), ReminderOption::oneDay);
+        const Event event
+            = makeEvent(QDateTime(QDate(2026, 3, 8), QTime(14, 30), Qt::UTC), ReminderOption::oneDay);
         QVERIFY(m_scheduler->scheduleNotifications(event, ReminderOption::oneDay));
         QCOMPARE(identifiers(m_center->pendingRequests()),
-            (QStringList { "event_" + idText + "_event_1 Day Before", "event_" + idText + "_reminder_1 Day Before" }));
+            (QStringList {
+                "event_" + idText + "_event_1 Day Before", "event_" + idText + "_reminder_1 Day Before" }));
 
         const NotificationRequest start = pending("event_" + idText + "_event_1 Day Before");
         QCOMPARE(start.trigger, minuteOf(2026, 3, 8, 14, 30));
         QCOMPARE(start.content,
-            (NotificationContent { QStringLiteral("🎂 Birthday"), QStringLiteral("Event starting now!"), true, {}, {} }));
+            (NotificationContent {
+                QStringLiteral("🎂 Birthday"), QStringLiteral("Event starting now!"), true, {}, {} }));
         const NotificationRequest reminder = pending("event_" + idText + "_reminder_1 Day Before");
         QCOMPARE(reminder.trigger, minuteOf(2026, 3, 7, 14, 30));
         QCOMPARE(reminder.content,
-            (NotificationContent { QStringLiteral("🎂 Birthday"), QStringLiteral("1 day left before the event starts!"),
-                true, {}, {} }));
+            (NotificationContent { QStringLiteral("🎂 Birthday"),
+                QStringLiteral("1 day left before the event starts!"), true, {}, {} }));
     }
 
     void oneWeekBeforeOnAnEventThreeDaysAhead()
     {
-        const Event event = makeEvent(QDateTime(QDate(2026, 3, 8), QTime(14, 30), Qt::UTC), ReminderOption::oneWeek);
+        const Event event
+            = makeEvent(QDateTime(QDate(2026, 3, 8), QTime(14, 30), Qt::UTC), ReminderOption::oneWeek);
         ConsoleCapture capture;
         // The week reminder would lie in the past: only the event-start notification, and still true.
         QVERIFY(m_scheduler->scheduleNotifications(event, ReminderOption::oneWeek));
-        QCOMPARE(identifiers(m_center->pendingRequests()), QStringList { "event_" + idText + "_event_1 Week Before" });
+        QCOMPARE(identifiers(m_center->pendingRequests()),
+            QStringList { "event_" + idText + "_event_1 Week Before" });
         QVERIFY(capture.lines().isEmpty());
 
         // Ten days ahead the reminder is there, a calendar week earlier.
-        const Event later = makeEvent(QDateTime(QDate(2026, 3, 15), QTime(9, 0), Qt::UTC), ReminderOption::oneWeek);
+        const Event later
+            = makeEvent(QDateTime(QDate(2026, 3, 15), QTime(9, 0), Qt::UTC), ReminderOption::oneWeek);
         QVERIFY(m_scheduler->scheduleNotifications(later, ReminderOption::oneWeek));
         const NotificationRequest reminder = pending("event_" + idText + "_reminder_1 Week Before");
         QCOMPARE(reminder.trigger, minuteOf(2026, 3, 8, 9, 0));
@@ -128,12 +135,14 @@ private slots:
 
     void whenFinishedAndNone()
     {
-        const Event event = makeEvent(QDateTime(QDate(2026, 3, 5), QTime(12, 0), Qt::UTC), ReminderOption::oneDay);
+        const Event event
+            = makeEvent(QDateTime(QDate(2026, 3, 5), QTime(12, 0), Qt::UTC), ReminderOption::oneDay);
         QVERIFY(m_scheduler->scheduleNotifications(event, ReminderOption::none));
         QVERIFY(m_center->pendingRequests().isEmpty());
         // "When Finished" is the reminder of that option at the date, whatever the event's own option.
         QVERIFY(m_scheduler->scheduleNotifications(event, ReminderOption::whenFinished));
-        QCOMPARE(identifiers(m_center->pendingRequests()), QStringList { "event_" + idText + "_reminder_When Finished" });
+        QCOMPARE(identifiers(m_center->pendingRequests()),
+            QStringList { "event_" + idText + "_reminder_When Finished" });
         QCOMPARE(m_center->pendingRequests().first().content.body, QStringLiteral("Event starting now!"));
 
         // In the past: nothing, and true.
@@ -160,11 +169,13 @@ private slots:
         QVERIFY(m_scheduler->scheduleLiveActivityNotification(makeEvent(date)));
         const NotificationRequest offer = pending("liveActivity_" + idText);
         QCOMPARE(offer.content.title, QStringLiteral("🎂 Birthday"));
-        QCOMPARE(offer.content.body, QStringLiteral("Start Live Countdown to track your event in real-time!"));
+        QCOMPARE(
+            offer.content.body, QStringLiteral("Start Live Countdown to track your event in real-time!"));
         QCOMPARE(offer.content.categoryIdentifier, QStringLiteral("LIVE_ACTIVITY_CATEGORY"));
         QVERIFY(offer.content.sound);
         const QJsonObject payload = offer.content.userInfo;
-        QCOMPARE(payload.keys(), (QStringList { "eventColor", "eventDate", "eventEmoji", "eventId", "eventTitle" }));
+        QCOMPARE(payload.keys(),
+            (QStringList { "eventColor", "eventDate", "eventEmoji", "eventId", "eventTitle" }));
         QCOMPARE(payload.value("eventId"), QJsonValue(idText));
         QCOMPARE(payload.value("eventTitle"), QJsonValue("Birthday"));
         QCOMPARE(payload.value("eventEmoji"), QJsonValue("🎂"));
@@ -176,7 +187,8 @@ private slots:
         // Midnight UTC is a whole number of seconds.
         const Event midnight = makeEvent(QDateTime(QDate(2026, 3, 10), QTime(0, 0), Qt::UTC));
         QVERIFY(m_scheduler->scheduleLiveActivityNotification(midnight));
-        QCOMPARE(pending("liveActivity_" + idText).content.userInfo.value("eventDate").toDouble(), 1773100800.0);
+        QCOMPARE(
+            pending("liveActivity_" + idText).content.userInfo.value("eventDate").toDouble(), 1773100800.0);
         QCOMPARE(m_center->pendingRequests().size(), 1); // replaced, same identifier
     }
 
@@ -195,20 +207,22 @@ private slots:
         QFETCH(qint64, millisecondsAhead);
         QFETCH(bool, scheduled);
         ConsoleCapture capture;
-        QVERIFY(m_scheduler->scheduleLiveActivityNotification(makeEvent(m_clock->now().addMSecs(millisecondsAhead))));
+        QVERIFY(m_scheduler->scheduleLiveActivityNotification(
+            makeEvent(m_clock->now().addMSecs(millisecondsAhead))));
         QCOMPARE(m_center->pendingRequests().size(), scheduled ? 1 : 0);
         QCOMPARE(capture.lines(),
             scheduled ? QStringList()
-                      : QStringList { QStringLiteral("Live Activity notification time has already passed for event: Birthday") });
+                      : QStringList { QStringLiteral(
+                          "Live Activity notification time has already passed for event: Birthday") });
     }
 
     void theSevenIdentifiers()
     {
         QCOMPARE(NotificationSchedulerService::notificationIdentifiers(eventId),
-            (QStringList { "event_" + idText + "_reminder_1 Day Before", "event_" + idText + "_event_1 Day Before",
-                "event_" + idText + "_reminder_1 Week Before", "event_" + idText + "_event_1 Week Before",
-                "event_" + idText + "_reminder_When Finished", "event_" + idText + "_event_When Finished",
-                "liveActivity_" + idText }));
+            (QStringList { "event_" + idText + "_reminder_1 Day Before",
+                "event_" + idText + "_event_1 Day Before", "event_" + idText + "_reminder_1 Week Before",
+                "event_" + idText + "_event_1 Week Before", "event_" + idText + "_reminder_When Finished",
+                "event_" + idText + "_event_When Finished", "liveActivity_" + idText }));
     }
 
     void calendarDaysKeepTheClockTimeAcrossDaylightSaving()
@@ -216,28 +230,33 @@ private slots:
         // Berlin moves its clocks forward on 29 March 2026: a calendar day before noon that day is noon
         // the day before, 23 hours earlier; triggers are Berlin wall-clock minutes.
         setUp("Europe/Berlin");
-        const Event day = makeEvent(QDateTime(QDate(2026, 3, 29), QTime(10, 0), Qt::UTC), ReminderOption::oneDay);
+        const Event day
+            = makeEvent(QDateTime(QDate(2026, 3, 29), QTime(10, 0), Qt::UTC), ReminderOption::oneDay);
         QVERIFY(m_scheduler->scheduleNotifications(day, ReminderOption::oneDay));
         QCOMPARE(pending("event_" + idText + "_event_1 Day Before").trigger, minuteOf(2026, 3, 29, 12, 0));
         const NotificationRequest reminder = pending("event_" + idText + "_reminder_1 Day Before");
         QCOMPARE(reminder.trigger, minuteOf(2026, 3, 28, 12, 0));
         QCOMPARE(m_center->fireDate(reminder.trigger), QDateTime(QDate(2026, 3, 28), QTime(11, 0), Qt::UTC));
 
-        const Event week = makeEvent(QDateTime(QDate(2026, 4, 2), QTime(10, 0), Qt::UTC), ReminderOption::oneWeek);
+        const Event week
+            = makeEvent(QDateTime(QDate(2026, 4, 2), QTime(10, 0), Qt::UTC), ReminderOption::oneWeek);
         QVERIFY(m_scheduler->scheduleNotifications(week, ReminderOption::oneWeek));
-        QCOMPARE(pending("event_" + idText + "_reminder_1 Week Before").trigger, minuteOf(2026, 3, 26, 12, 0));
+        QCOMPARE(
+            pending("event_" + idText + "_reminder_1 Week Before").trigger, minuteOf(2026, 3, 26, 12, 0));
     }
 
     void refusedRequestsAreLoggedAndReportedFalse()
     {
         setUp("UTC", false); // not allowed: the centre refuses every request
-        const Event event = makeEvent(QDateTime(QDate(2026, 3, 8), QTime(14, 30), Qt::UTC), ReminderOption::oneDay);
+        const Event event
+            = makeEvent(QDateTime(QDate(2026, 3, 8), QTime(14, 30), Qt::UTC), ReminderOption::oneDay);
         ConsoleCapture capture;
         QVERIFY(!m_scheduler->scheduleNotifications(event, ReminderOption::oneDay));
         QVERIFY(!m_scheduler->scheduleLiveActivityNotification(event));
         const QString reason = QStringLiteral("Notifications are not allowed for this application.");
         QCOMPARE(capture.lines(),
-            (QStringList { "Error scheduling notification: " + reason, "Error scheduling notification: " + reason,
+            (QStringList { "Error scheduling notification: " + reason,
+                "Error scheduling notification: " + reason,
                 "Error scheduling Live Activity notification: " + reason }));
         QVERIFY(m_center->pendingRequests().isEmpty());
     }

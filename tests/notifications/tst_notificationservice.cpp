@@ -55,7 +55,10 @@ QStringList identifiers(const QList<NotificationRequest> &requests)
 class PendingPrompter final : public PermissionPrompter
 {
 public:
-    void ask(const PermissionPrompt &, std::function<void(bool)> answer) override { answers.append(std::move(answer)); }
+    void ask(const PermissionPrompt &, std::function<void(bool)> answer) override
+    {
+        answers.append(std::move(answer));
+    }
     QList<std::function<void(bool)>> answers;
 };
 } // namespace
@@ -91,7 +94,8 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_clock = std::make_unique<ManualClock>(start);
-        m_center = std::make_unique<UserNotificationCenter>(m_dir->filePath("app"), *m_clock, Calendar("UTC"));
+        m_center
+            = std::make_unique<UserNotificationCenter>(m_dir->filePath("app"), *m_clock, Calendar("UTC"));
         m_activities = std::make_unique<ActivityService>(m_dir->filePath("group"), *m_clock);
         m_manager = std::make_unique<LiveActivityManager>(*m_activities, *m_clock);
         makeService(Status::authorized);
@@ -146,7 +150,8 @@ private slots:
         const Event event = makeEvent(start.addDays(3), ReminderOption::oneDay);
         QVERIFY(!schedule(event, ReminderOption::oneDay));
         QCOMPARE(prompter.askCount(), 1);
-        QCOMPARE(prompter.lastPrompt().title, QStringLiteral("“Dayspark” Would Like to Send You Notifications"));
+        QCOMPARE(
+            prompter.lastPrompt().title, QStringLiteral("“Dayspark” Would Like to Send You Notifications"));
         QVERIFY(m_center->pendingRequests().isEmpty());
         QVERIFY(!m_service->permissionService()->isPermissionGranted());
         QVERIFY(m_service->permissionService()->isPermissionRequested());
@@ -162,7 +167,8 @@ private slots:
         AutoAnswerPermissionPrompter prompter(true);
         m_center->setPermissionPrompter(&prompter);
         makeService(Status::notDetermined);
-        QSignalSpy finished(m_service->permissionService(), &NotificationPermissionService::permissionRequestFinished);
+        QSignalSpy finished(
+            m_service->permissionService(), &NotificationPermissionService::permissionRequestFinished);
         QVERIFY(schedule(makeEvent(start.addDays(3), ReminderOption::oneDay), ReminderOption::oneDay));
         QCOMPARE(m_center->pendingRequests().size(), 2);
         QVERIFY(m_service->permissionService()->isPermissionGranted());
@@ -179,8 +185,8 @@ private slots:
         m_service->permissionService()->requestPermission([&](bool granted) { answer = granted; });
         QCOMPARE(answer, std::optional<bool>(false));
         QCOMPARE(capture.lines(),
-            QStringList { QStringLiteral(
-                "Error requesting notification permission: There is no way to ask for notification permission here.") });
+            QStringList { QStringLiteral("Error requesting notification permission: There is no way to ask "
+                                         "for notification permission here.") });
         QVERIFY(!m_service->permissionService()->isPermissionRequested());
     }
 
@@ -190,7 +196,8 @@ private slots:
         m_center->setPermissionPrompter(&prompter);
         makeService(Status::notDetermined);
         bool done = false;
-        m_service->scheduleAllNotifications(makeEvent(start.addDays(10), ReminderOption::oneWeek), [&] { done = true; });
+        m_service->scheduleAllNotifications(
+            makeEvent(start.addDays(10), ReminderOption::oneWeek), [&] { done = true; });
         QVERIFY(!done);
         QCOMPARE(prompter.answers.size(), 1);
         QVERIFY(m_center->pendingRequests().isEmpty());
@@ -223,15 +230,16 @@ private slots:
         QTest::addColumn<ReminderOption>("reminder");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("none") << ReminderOption::none
-                              << QStringList { "liveActivity_" + idText, "event_" + idText + "_reminder_When Finished" };
-        QTest::newRow("1 Week Before") << ReminderOption::oneWeek
-                                       << QStringList { "liveActivity_" + idText,
-                                              "event_" + idText + "_reminder_When Finished",
-                                              "event_" + idText + "_event_1 Week Before",
-                                              "event_" + idText + "_reminder_1 Week Before" };
-        QTest::newRow("When Finished") << ReminderOption::whenFinished
-                                       << QStringList { "liveActivity_" + idText,
-                                              "event_" + idText + "_reminder_When Finished" };
+                              << QStringList { "liveActivity_" + idText,
+                                     "event_" + idText + "_reminder_When Finished" };
+        QTest::newRow("1 Week Before")
+            << ReminderOption::oneWeek
+            << QStringList { "liveActivity_" + idText, "event_" + idText + "_reminder_When Finished",
+                   "event_" + idText + "_event_1 Week Before",
+                   "event_" + idText + "_reminder_1 Week Before" };
+        QTest::newRow("When Finished")
+            << ReminderOption::whenFinished
+            << QStringList { "liveActivity_" + idText, "event_" + idText + "_reminder_When Finished" };
     }
 
     void updateWithoutAPreviousVersion()
@@ -239,12 +247,14 @@ private slots:
         QFETCH(ReminderOption, reminder);
         QFETCH(QStringList, expected);
         // Left over from an earlier option: removed first.
-        m_service->scheduleNotifications(makeEvent(start.addDays(10), ReminderOption::oneDay), ReminderOption::oneDay);
+        m_service->scheduleNotifications(
+            makeEvent(start.addDays(10), ReminderOption::oneDay), ReminderOption::oneDay);
         m_service->updateNotifications(makeEvent(start.addDays(10), reminder));
         QCOMPARE(identifiers(m_center->pendingRequests()), expected);
         // The two notifications at the date are both "starting now".
         for (const auto &request : m_center->pendingRequests()) {
-            if (request.identifier.contains(QLatin1String("_event_")) || request.identifier.endsWith("When Finished"))
+            if (request.identifier.contains(QLatin1String("_event_"))
+                || request.identifier.endsWith("When Finished"))
                 QCOMPARE(request.content.body, QStringLiteral("Event starting now!"));
         }
     }
@@ -263,7 +273,8 @@ private slots:
         m_service->updateNotifications(after, before);
         QCOMPARE(m_center->pendingRequests(), pendingBefore); // still the old title
         QCOMPARE(m_manager->activity(eventId)->content.title, QStringLiteral("Liftoff"));
-        QCOMPARE(capture.lines(), QStringList { QStringLiteral("✅ Live Activity updated for event: Liftoff") });
+        QCOMPARE(
+            capture.lines(), QStringList { QStringLiteral("✅ Live Activity updated for event: Liftoff") });
     }
 
     void aDateChangeReschedulesAndAFailedCountdownUpdateIsLogged()
@@ -278,7 +289,8 @@ private slots:
         m_service->updateNotifications(after, before);
         QCOMPARE(identifiers(m_center->pendingRequests()),
             (QStringList { "liveActivity_" + idText, "event_" + idText + "_reminder_When Finished" }));
-        QCOMPARE(m_center->pendingRequests().first().trigger, (CalendarNotificationTrigger { 2026, 3, 5, 10, 50 }));
+        QCOMPARE(m_center->pendingRequests().first().trigger,
+            (CalendarNotificationTrigger { 2026, 3, 5, 10, 50 }));
         // Too far away now: the countdown is ended and the failure logged.
         QVERIFY(!m_manager->activity(eventId));
         QCOMPARE(capture.lines().last(),
@@ -307,11 +319,13 @@ private slots:
         m_service->cancelNotifications(event);
         QVERIFY(m_center->pendingRequests().isEmpty());
         QVERIFY(!m_manager->activity(eventId));
-        QCOMPARE(capture.lines(), QStringList { QStringLiteral("✅ Live Activity ended for event ID: ") + idText });
+        QCOMPARE(
+            capture.lines(), QStringList { QStringLiteral("✅ Live Activity ended for event ID: ") + idText });
 
         capture.clear();
         m_service->cancelNotifications(event);
-        QCOMPARE(capture.lines(), QStringList { QStringLiteral("ℹ️ No active Live Activity found for event: Launch") });
+        QCOMPARE(capture.lines(),
+            QStringList { QStringLiteral("ℹ️ No active Live Activity found for event: Launch") });
 
         // By id: the same, without the line.
         m_service->scheduleAllNotifications(event);
@@ -321,7 +335,8 @@ private slots:
         QVERIFY(m_center->pendingRequests().isEmpty());
         QVERIFY(!m_manager->activity(eventId));
         m_service->cancelNotifications(eventId);
-        QCOMPARE(capture.lines(), QStringList { QStringLiteral("✅ Live Activity ended for event ID: ") + idText });
+        QCOMPARE(
+            capture.lines(), QStringList { QStringLiteral("✅ Live Activity ended for event ID: ") + idText });
     }
 
     void actions_data()
@@ -332,13 +347,14 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("start") << "START_LIVE_ACTIVITY" << true << true << "   - Activity ID: ";
         QTest::newRow("dismiss") << "DISMISS" << true << false << "Dismissing notification";
-        QTest::newRow("tap on the offer") << QString::fromLatin1(UserNotificationCenter::defaultActionIdentifier) << true
-                                          << true << "   - Activity ID: ";
-        QTest::newRow("tap on a reminder") << QString::fromLatin1(UserNotificationCenter::defaultActionIdentifier)
-                                           << false << false << "";
+        QTest::newRow("tap on the offer")
+            << QString::fromLatin1(UserNotificationCenter::defaultActionIdentifier) << true << true
+            << "   - Activity ID: ";
+        QTest::newRow("tap on a reminder")
+            << QString::fromLatin1(UserNotificationCenter::defaultActionIdentifier) << false << false << "";
         QTest::newRow("unknown") << "SNOOZE" << true << false << "Unknown action identifier: SNOOZE";
-        QTest::newRow("start without payload") << "START_LIVE_ACTIVITY" << false << false
-                                               << "Invalid event data in notification";
+        QTest::newRow("start without payload")
+            << "START_LIVE_ACTIVITY" << false << false << "Invalid event data in notification";
     }
 
     void actions()
@@ -348,7 +364,8 @@ private slots:
         QFETCH(bool, started);
         QFETCH(QString, line);
         ConsoleCapture capture;
-        m_service->handleNotificationAction(action, withPayload ? offerPayload(start.addSecs(600)) : QJsonObject());
+        m_service->handleNotificationAction(
+            action, withPayload ? offerPayload(start.addSecs(600)) : QJsonObject());
         QCOMPARE(m_manager->activity(eventId).has_value(), started);
         if (line.isEmpty())
             QVERIFY(capture.lines().isEmpty());

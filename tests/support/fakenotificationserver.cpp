@@ -11,8 +11,8 @@ bool FakeNotificationServer::registerOn(QDBusConnection connection)
 bool FakeNotificationServer::sendSignal(
     const QDBusConnection &connection, const QString &name, const QVariantList &arguments)
 {
-    QDBusMessage message
-        = QDBusMessage::createSignal(QLatin1String(path), QLatin1String("org.freedesktop.Notifications"), name);
+    QDBusMessage message = QDBusMessage::createSignal(
+        QLatin1String(path), QLatin1String("org.freedesktop.Notifications"), name);
     message.setArguments(arguments);
     return connection.send(message);
 }

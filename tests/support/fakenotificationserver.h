@@ -31,7 +31,8 @@ public:
     // Takes the server's name on `connection`; false when it could not.
     bool registerOn(QDBusConnection connection);
     // Sends one of the interface's signals from `connection`, with any arguments, well-formed or not.
-    static bool sendSignal(const QDBusConnection &connection, const QString &name, const QVariantList &arguments);
+    static bool sendSignal(
+        const QDBusConnection &connection, const QString &name, const QVariantList &arguments);
 
 public slots:
     uint Notify(const QString &appName, uint replacesId, const QString &appIcon, const QString &summary,
