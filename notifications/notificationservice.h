@@ -27,6 +27,7 @@ class NotificationService : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(NotificationPermissionService *permissionService READ permissionService CONSTANT)
+    Q_MOC_INCLUDE("notificationpermissionservice.h")
 
 public:
     using Completion = std::function<void(bool succeeded)>;
