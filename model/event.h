@@ -9,6 +9,8 @@
 #include <QString>
 #include <QUuid>
 
+#include <optional>
+
 // One countdown. Plain value: two events are equal only when every field is; lists and selections
 // identify an event by `id` alone.
 struct Event {
@@ -38,3 +40,6 @@ size_t qHash(const Event &event, size_t seed = 0);
 
 // The canonical text form of an id: 8-4-4-4-12 upper-case hex digits, no braces.
 QString uuidString(const QUuid &id);
+// Reads an id written in the 8-4-4-4-12 form (either case); nothing for any other text. Stricter than
+// QUuid::fromString, which also takes braces.
+std::optional<QUuid> uuidFromString(QStringView text);

@@ -1,57 +1,15 @@
 #include "console.h"
 #include "dbusnotificationpresenter.h"
+#include "fakenotificationserver.h"
+#include "privatesessionbus.h"
 #include "usernotificationcenter.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-const QString notificationsService = QStringLiteral("org.freedesktop.Notifications");
-const QString notificationsPath = QStringLiteral("/org/freedesktop/Notifications");
-
-// A notification server of our own: keeps what it was asked to show.
-class FakeNotificationServer : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    struct Shown
-    {
-        uint id;
-        QString appName;
-        QString summary;
-        QString body;
-        QStringList actions;
-        QVariantMap hints;
-    };
-    QList<Shown> shown;
-
-public slots:
-    uint Notify(const QString &appName, uint replacesId, const QString &appIcon, const QString &summary,
-        const QString &body, const QStringList &actions, const QVariantMap &hints, int expireTimeout)
-    {
-        Q_UNUSED(replacesId);
-        Q_UNUSED(appIcon);
-        Q_UNUSED(expireTimeout);
-        const uint id = uint(shown.size()) + 41;
-        shown.append({ id, appName, summary, body, actions, hints });
-        return id;
-    }
-    QStringList GetCapabilities() { return { QStringLiteral("actions"), QStringLiteral("body") }; }
-    QString GetServerInformation(QString &vendor, QString &version, QString &specVersion)
-    {
-        vendor = QStringLiteral("test");
-        version = QStringLiteral("1");
-        specVersion = QStringLiteral("1.2");
-        return QStringLiteral("fake");
-    }
-    void CloseNotification(uint) { }
-};
-
 class RecordingDelegate final : public UserNotificationCenterDelegate
 {
 public:
@@ -70,65 +28,29 @@ class TestDBusNotifications : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QProcess m_daemon;
+    PrivateSessionBus m_bus;
     QString m_address;
 
     void sendSignal(const QDBusConnection &connection, const QString &name, const QVariantList &arguments)
     {
-        QDBusMessage message = QDBusMessage::createSignal(
-            notificationsPath, QStringLiteral("org.freedesktop.Notifications"), name);
-        message.setArguments(arguments);
-        QVERIFY(connection.send(message));
+        QVERIFY(FakeNotificationServer::sendSignal(connection, name, arguments));
     }
 
 private slots:
     void initTestCase()
     {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty())
+        if (!PrivateSessionBus::isDaemonInstalled())
             QSKIP("dbus-daemon is not installed");
-        QVERIFY(m_dir.isValid());
-        // Our own configuration rather than the session one: it listens in our temporary folder and
-        // activates no services, so no real notification server can be started on this bus.
-        const QString config = m_dir.filePath(QStringLiteral("bus.conf"));
-        QFile file(config);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral(
-            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-            " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-            "<busconfig>\n"
-            "  <type>session</type>\n"
-            "  <listen>unix:dir=%1</listen>\n"
-            "  <auth>EXTERNAL</auth>\n"
-            "  <policy context=\"default\">\n"
-            "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
-            "    <allow eavesdrop=\"true\"/>\n"
-            "    <allow own=\"*\"/>\n"
-            "  </policy>\n"
-            "</busconfig>\n")
-                       .arg(m_dir.path())
-                       .toUtf8());
-        file.close();
-        m_daemon.start(daemon,
-            { QStringLiteral("--config-file=") + config, QStringLiteral("--print-address"),
-                QStringLiteral("--nofork") });
-        QVERIFY2(m_daemon.waitForStarted(), qPrintable(m_daemon.errorString()));
-        while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(10'000)) { }
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-        QVERIFY2(!m_address.isEmpty(), m_daemon.readAllStandardError().constData());
-        // Anything that asks for "the session bus" by mistake gets ours too.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
+        const QString error = m_bus.start();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        m_address = m_bus.address();
     }
 
     void cleanupTestCase()
     {
         QDBusConnection::disconnectFromBus(QStringLiteral("server"));
         QDBusConnection::disconnectFromBus(QStringLiteral("app"));
-        if (m_daemon.state() != QProcess::NotRunning) {
-            m_daemon.terminate();
-            m_daemon.waitForFinished(5'000);
-        }
+        m_bus.stop();
     }
 
     void aDueRequestReachesTheServerAndItsActionsComeBack()
@@ -163,8 +85,7 @@ private slots:
         }
 
         FakeNotificationServer fake;
-        QVERIFY(server.registerObject(notificationsPath, &fake, QDBusConnection::ExportAllSlots));
-        QVERIFY(server.registerService(notificationsService));
+        QVERIFY(fake.registerOn(server));
 
         const NotificationRequest offer { QStringLiteral("liveActivity_X"),
             { QStringLiteral("🎂 Birthday"),

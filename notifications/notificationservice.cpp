@@ -1,0 +1,219 @@
+#include "notificationservice.h"
+
+#include "clock.h"
+#include "console.h"
+#include "liveactivitymanager.h"
+#include "notificationpermissionservice.h"
+#include "usernotificationcenter.h"
+
+#include <QPointer>
+
+#include <cmath>
+
+namespace {
+// Dates a payload may carry: years 1 to 9999. Anything beyond is no date of an event, and keeps the
+// conversion to milliseconds far from overflowing.
+constexpr double earliestPayloadDate = -62135596800.0;
+constexpr double latestPayloadDate = 253402300799.0;
+
+std::optional<QString> payloadText(const QJsonObject &payload, const char *key)
+{
+    const QJsonValue value = payload.value(QLatin1String(key));
+    if (!value.isString())
+        return std::nullopt;
+    return value.toString();
+}
+} // namespace
+
+NotificationService::NotificationService(UserNotificationCenter &notificationCenter,
+    LiveActivityManager &liveActivityManager, const Clock &clock, Calendar calendar, QObject *parent)
+    : QObject(parent)
+    , m_notificationCenter(notificationCenter)
+    , m_clock(clock)
+    , m_permissionService(new NotificationPermissionService(notificationCenter, this))
+    , m_schedulerService(notificationCenter, clock, std::move(calendar))
+    , m_liveActivityManager(liveActivityManager)
+{
+}
+
+NotificationService::~NotificationService() = default;
+
+void NotificationService::withPermission(std::function<void(bool)> next)
+{
+    if (m_permissionService->isPermissionGranted()) {
+        next(true);
+        return;
+    }
+    m_permissionService->requestPermission(std::move(next));
+}
+
+void NotificationService::scheduleNotifications(
+    const Event &event, ReminderOption option, Completion completion)
+{
+    QPointer<NotificationService> self(this);
+    withPermission([self, event, option, completion = std::move(completion)](bool granted) {
+        const bool scheduled
+            = self && granted && self->m_schedulerService.scheduleNotifications(event, option);
+        if (completion)
+            completion(scheduled);
+    });
+}
+
+void NotificationService::scheduleLiveActivityNotification(const Event &event, Completion completion)
+{
+    QPointer<NotificationService> self(this);
+    withPermission([self, event, completion = std::move(completion)](bool granted) {
+        const bool scheduled
+            = self && granted && self->m_schedulerService.scheduleLiveActivityNotification(event);
+        if (completion)
+            completion(scheduled);
+    });
+}
+
+void NotificationService::scheduleAllNotifications(const Event &event, std::function<void()> done)
+{
+    reschedule(event, std::move(done));
+}
+
+void NotificationService::updateNotifications(
+    const Event &event, const std::optional<Event> &previous, std::function<void()> done)
+{
+    QPointer<NotificationService> self(this);
+    auto finish = [self, event, done = std::move(done)] {
+        if (self)
+            self->updateRunningLiveActivity(event);
+        if (done)
+            done();
+    };
+    if (previous && previous->date == event.date && previous->reminderOption == event.reminderOption) {
+        finish();
+        return;
+    }
+    reschedule(event, std::move(finish));
+}
+
+void NotificationService::reschedule(const Event &event, std::function<void()> done)
+{
+    // One after another, so a permission question asked by the first waits for its answer before the
+    // next request is made. Their results are not reported.
+    removePendingNotifications(event.id);
+    QPointer<NotificationService> self(this);
+    scheduleLiveActivityNotification(event, [self, event, done](bool) {
+        if (!self) {
+            if (done)
+                done();
+            return;
+        }
+        self->scheduleNotifications(event, ReminderOption::whenFinished, [self, event, done](bool) {
+            const bool withReminder = event.reminderOption == ReminderOption::oneDay
+                || event.reminderOption == ReminderOption::oneWeek;
+            if (!self || !withReminder) {
+                if (done)
+                    done();
+                return;
+            }
+            self->scheduleNotifications(event, event.reminderOption, [done](bool) {
+                if (done)
+                    done();
+            });
+        });
+    });
+}
+
+void NotificationService::updateRunningLiveActivity(const Event &event)
+{
+    if (!m_liveActivityManager.activity(event.id))
+        return;
+    try {
+        m_liveActivityManager.updateLiveActivity(event);
+        console(QStringLiteral("✅ Live Activity updated for event: ") + event.title);
+    } catch (const AppError &error) {
+        console(QStringLiteral("❌ Failed to update Live Activity: ") + error.localizedDescription());
+    }
+}
+
+void NotificationService::removePendingNotifications(const QUuid &eventId)
+{
+    m_notificationCenter.removePendingRequests(
+        NotificationSchedulerService::notificationIdentifiers(eventId));
+}
+
+void NotificationService::cancelNotifications(const Event &event)
+{
+    removePendingNotifications(event.id);
+    if (m_liveActivityManager.activity(event.id))
+        m_liveActivityManager.endLiveActivity(event.id);
+    else
+        console(QStringLiteral("ℹ️ No active Live Activity found for event: ") + event.title);
+}
+
+void NotificationService::cancelNotifications(const QUuid &eventId)
+{
+    removePendingNotifications(eventId);
+    if (m_liveActivityManager.activity(eventId))
+        m_liveActivityManager.endLiveActivity(eventId);
+}
+
+void NotificationService::handleNotificationAction(
+    const QString &actionIdentifier, const QJsonObject &payload)
+{
+    if (actionIdentifier == QLatin1String(NotificationSchedulerService::startLiveActivityActionIdentifier)) {
+        startLiveActivityFromNotification(payload);
+    } else if (actionIdentifier == QLatin1String(NotificationSchedulerService::dismissActionIdentifier)) {
+        console(QStringLiteral("Dismissing notification"));
+    } else if (actionIdentifier == QLatin1String(UserNotificationCenter::defaultActionIdentifier)) {
+        // Tapping the offer itself starts the countdown; tapping a reminder only opens the app.
+        if (payload.contains(QLatin1String(NotificationSchedulerService::eventIdKey)))
+            startLiveActivityFromNotification(payload);
+    } else {
+        console(QStringLiteral("Unknown action identifier: ") + actionIdentifier);
+    }
+}
+
+std::optional<Event> NotificationService::eventFromPayload(const QJsonObject &payload) const
+{
+    using S = NotificationSchedulerService;
+    const auto idText = payloadText(payload, S::eventIdKey);
+    const auto id = idText ? uuidFromString(*idText) : std::nullopt;
+    const auto title = payloadText(payload, S::eventTitleKey);
+    const auto emoji = payloadText(payload, S::eventEmojiKey);
+    const QJsonValue dateValue = payload.value(QLatin1String(S::eventDateKey));
+    const auto colorText = payloadText(payload, S::eventColorKey);
+    const auto color = colorText ? fromRawValue<EventColor>(*colorText) : std::nullopt;
+    if (!id || !title || !emoji || !dateValue.isDouble() || !color)
+        return std::nullopt;
+    const double seconds = dateValue.toDouble();
+    if (!std::isfinite(seconds) || seconds < earliestPayloadDate || seconds > latestPayloadDate)
+        return std::nullopt;
+
+    const QDateTime now = m_clock.now();
+    Event event;
+    event.id = *id;
+    event.title = *title;
+    event.emoji = *emoji;
+    event.date = QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0), Qt::UTC);
+    event.color = *color;
+    event.countMode = CountMode::countdown;
+    event.timeDisplayMode = TimeDisplayMode::dynamic();
+    event.reminderOption = ReminderOption::none;
+    event.isArchived = false;
+    event.savedDate = now;
+    event.lastModified = now;
+    return event;
+}
+
+void NotificationService::startLiveActivityFromNotification(const QJsonObject &payload)
+{
+    const auto event = eventFromPayload(payload);
+    if (!event) {
+        console(QStringLiteral("Invalid event data in notification"));
+        return;
+    }
+    try {
+        const LiveActivityManager::Activity activity = m_liveActivityManager.startLiveActivity(*event);
+        console(QStringLiteral("   - Activity ID: ") + activity.id);
+    } catch (const AppError &error) {
+        console(QStringLiteral("❌ Failed to start Live Activity from notification: ")
+            + error.localizedDescription());
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "calendar.h"
+#include "event.h"
+#include "notificationschedulerservice.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+class Clock;
+class LiveActivityManager;
+class NotificationPermissionService;
+class UserNotificationCenter;
+
+// What the rest of the app calls about notifications: schedules an event's notifications once the
+// user allows them, reschedules or cancels them when the event changes, keeps the event's live
+// countdown in step, and acts on what the user does with a delivered notification.
+//
+// Main thread only. Asking for permission may wait for the user's answer in a dialog, so the
+// scheduling operations finish through their completions (which may run before they return). Nothing
+// here throws: failures are written to the console, as are payloads that cannot be read.
+class NotificationService : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(NotificationPermissionService *permissionService READ permissionService CONSTANT)
+    Q_MOC_INCLUDE("notificationpermissionservice.h")
+
+public:
+    using Completion = std::function<void(bool succeeded)>;
+
+    // `calendar` is the device's; `liveActivityManager` is the process's shared one in the app.
+    NotificationService(UserNotificationCenter &notificationCenter, LiveActivityManager &liveActivityManager,
+        const Clock &clock, Calendar calendar = Calendar(), QObject *parent = nullptr);
+    ~NotificationService() override;
+
+    NotificationPermissionService *permissionService() const { return m_permissionService; }
+    NotificationSchedulerService &schedulerService() { return m_schedulerService; }
+    LiveActivityManager &liveActivityManager() const { return m_liveActivityManager; }
+
+    // False without permission (after asking, if it was never asked) or when a request was refused.
+    void scheduleNotifications(const Event &event, ReminderOption option, Completion completion = {});
+    void scheduleLiveActivityNotification(const Event &event, Completion completion = {});
+
+    // A new event: removes whatever is pending for it, then schedules the live countdown offer, the
+    // "starting now" notification and the chosen reminder.
+    void scheduleAllNotifications(const Event &event, std::function<void()> done = {});
+    // A changed event: reschedules only when its date or reminder option changed (or `previous` is
+    // unknown), then brings a running live countdown up to date.
+    void updateNotifications(const Event &event, const std::optional<Event> &previous = std::nullopt,
+        std::function<void()> done = {});
+
+    // A deleted or archived event: removes its notifications and ends its live countdown.
+    void cancelNotifications(const Event &event);
+    void cancelNotifications(const QUuid &eventId);
+
+    // What the user did with a delivered notification: `actionIdentifier` is one of the offer's actions
+    // or the centre's default action; `payload` is the notification's, from outside, unchecked.
+    void handleNotificationAction(const QString &actionIdentifier, const QJsonObject &payload);
+    void startLiveActivityFromNotification(const QJsonObject &payload);
+
+    // The event a live countdown offer's payload describes; nothing unless every entry is there with
+    // the right type and a valid value.
+    std::optional<Event> eventFromPayload(const QJsonObject &payload) const;
+
+private:
+    void withPermission(std::function<void(bool granted)> next);
+    void reschedule(const Event &event, std::function<void()> done);
+    void updateRunningLiveActivity(const Event &event);
+    void removePendingNotifications(const QUuid &eventId);
+
+    UserNotificationCenter &m_notificationCenter;
+    const Clock &m_clock;
+    NotificationPermissionService *m_permissionService;
+    NotificationSchedulerService m_schedulerService;
+    LiveActivityManager &m_liveActivityManager;
+};

@@ -1,0 +1,266 @@
+#include "console.h"
+#include "notificationschedulerservice.h"
+#include "usernotificationcenter.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+const QUuid eventId = QUuid::fromString(QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E"));
+const QString idText = QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E");
+
+Event makeEvent(const QDateTime &date, ReminderOption reminder = ReminderOption::none)
+{
+    Event event = Event::newEvent(date);
+    event.id = eventId;
+    event.title = QStringLiteral("Birthday");
+    event.emoji = QStringLiteral("🎂");
+    event.date = date;
+    event.color = EventColor::orange;
+    event.reminderOption = reminder;
+    return event;
+}
+
+QStringList identifiers(const QList<NotificationRequest> &requests)
+{
+    QStringList result;
+    for (const auto &request : requests)
+        result.append(request.identifier);
+    return result;
+}
+
+CalendarNotificationTrigger minuteOf(int year, int month, int day, int hour, int minute)
+{
+    return { year, month, day, hour, minute };
+}
+} // namespace
+
+class TestNotificationSchedulerService : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<UserNotificationCenter> m_center;
+    std::unique_ptr<NotificationSchedulerService> m_scheduler;
+
+    void setUp(const QByteArray &zone, bool allowed = true)
+    {
+        m_center = std::make_unique<UserNotificationCenter>(m_dir->path(), *m_clock, Calendar(zone));
+        m_center->setAuthorizationStatus(allowed ? UserNotificationCenter::AuthorizationStatus::authorized
+                                                 : UserNotificationCenter::AuthorizationStatus::denied);
+        m_scheduler = std::make_unique<NotificationSchedulerService>(*m_center, *m_clock, Calendar(zone));
+    }
+
+    NotificationRequest pending(const QString &identifier) const
+    {
+        for (const auto &request : m_center->pendingRequests()) {
+            if (request.identifier == identifier)
+                return request;
+        }
+        return {};
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_clock = std::make_unique<ManualClock>(QDateTime(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC));
+        setUp("UTC");
+    }
+
+    void cleanup()
+    {
+        m_scheduler.reset();
+        m_center.reset();
+    }
+
+    void theCategoryOfTheOffer()
+    {
+        ConsoleCapture capture;
+        m_center->setNotificationCategories({ { QStringLiteral("OLD"), {} } });
+        m_scheduler->registerNotificationCategories();
+        const QList<NotificationCategory> expected { { QStringLiteral("LIVE_ACTIVITY_CATEGORY"),
+            { { QStringLiteral("START_LIVE_ACTIVITY"), QStringLiteral("Start Live Countdown"),
+                  NotificationAction::Option::foreground },
+                { QStringLiteral("DISMISS"), QStringLiteral("Dismiss"),
+                    NotificationAction::Option::destructive } } } };
+        QCOMPARE(m_center->notificationCategories(), expected);
+        QCOMPARE(capture.lines(), QStringList { QStringLiteral("✅ Notification categories registered") });
+    }
+
+    void oneDayBeforeOnAnEventThreeDaysAhead()
+    {
+        const Event event
+            = makeEvent(QDateTime(QDate(2026, 3, 8), QTime(14, 30), Qt::UTC), ReminderOption::oneDay);
+        QVERIFY(m_scheduler->scheduleNotifications(event, ReminderOption::oneDay));
+        QCOMPARE(identifiers(m_center->pendingRequests()),
+            (QStringList {
+                "event_" + idText + "_event_1 Day Before", "event_" + idText + "_reminder_1 Day Before" }));
+
+        const NotificationRequest start = pending("event_" + idText + "_event_1 Day Before");
+        QCOMPARE(start.trigger, minuteOf(2026, 3, 8, 14, 30));
+        QCOMPARE(start.content,
+            (NotificationContent {
+                QStringLiteral("🎂 Birthday"), QStringLiteral("Event starting now!"), true, {}, {} }));
+        const NotificationRequest reminder = pending("event_" + idText + "_reminder_1 Day Before");
+        QCOMPARE(reminder.trigger, minuteOf(2026, 3, 7, 14, 30));
+        QCOMPARE(reminder.content,
+            (NotificationContent { QStringLiteral("🎂 Birthday"),
+                QStringLiteral("1 day left before the event starts!"), true, {}, {} }));
+    }
+
+    void oneWeekBeforeOnAnEventThreeDaysAhead()
+    {
+        const Event event
+            = makeEvent(QDateTime(QDate(2026, 3, 8), QTime(14, 30), Qt::UTC), ReminderOption::oneWeek);
+        ConsoleCapture capture;
+        // The week reminder would lie in the past: only the event-start notification, and still true.
+        QVERIFY(m_scheduler->scheduleNotifications(event, ReminderOption::oneWeek));
+        QCOMPARE(identifiers(m_center->pendingRequests()),
+            QStringList { "event_" + idText + "_event_1 Week Before" });
+        QVERIFY(capture.lines().isEmpty());
+
+        // Ten days ahead the reminder is there, a calendar week earlier.
+        const Event later
+            = makeEvent(QDateTime(QDate(2026, 3, 15), QTime(9, 0), Qt::UTC), ReminderOption::oneWeek);
+        QVERIFY(m_scheduler->scheduleNotifications(later, ReminderOption::oneWeek));
+        const NotificationRequest reminder = pending("event_" + idText + "_reminder_1 Week Before");
+        QCOMPARE(reminder.trigger, minuteOf(2026, 3, 8, 9, 0));
+        QCOMPARE(reminder.content.body, QStringLiteral("1 week left before the event starts!"));
+    }
+
+    void whenFinishedAndNone()
+    {
+        const Event event
+            = makeEvent(QDateTime(QDate(2026, 3, 5), QTime(12, 0), Qt::UTC), ReminderOption::oneDay);
+        QVERIFY(m_scheduler->scheduleNotifications(event, ReminderOption::none));
+        QVERIFY(m_center->pendingRequests().isEmpty());
+        // "When Finished" is the reminder of that option at the date, whatever the event's own option.
+        QVERIFY(m_scheduler->scheduleNotifications(event, ReminderOption::whenFinished));
+        QCOMPARE(identifiers(m_center->pendingRequests()),
+            QStringList { "event_" + idText + "_reminder_When Finished" });
+        QCOMPARE(m_center->pendingRequests().first().content.body, QStringLiteral("Event starting now!"));
+
+        // In the past: nothing, and true.
+        m_center->removeAllPendingRequests();
+        QVERIFY(m_scheduler->scheduleNotifications(makeEvent(m_clock->now()), ReminderOption::whenFinished));
+        QVERIFY(m_center->pendingRequests().isEmpty());
+    }
+
+    void secondsAreDropped()
+    {
+        const QDateTime date(QDate(2026, 3, 5), QTime(10, 30, 45, 250), Qt::UTC);
+        const Event event = makeEvent(date, ReminderOption::whenFinished);
+        QVERIFY(m_scheduler->scheduleNotifications(event, ReminderOption::whenFinished));
+        QVERIFY(m_scheduler->scheduleLiveActivityNotification(event));
+        const NotificationRequest atDate = pending("event_" + idText + "_reminder_When Finished");
+        const NotificationRequest offer = pending("liveActivity_" + idText);
+        QCOMPARE(m_center->fireDate(atDate.trigger), QDateTime(QDate(2026, 3, 5), QTime(10, 30), Qt::UTC));
+        QCOMPARE(m_center->fireDate(offer.trigger), QDateTime(QDate(2026, 3, 5), QTime(10, 20), Qt::UTC));
+    }
+
+    void theOffer()
+    {
+        const QDateTime date(QDate(2026, 3, 5), QTime(10, 30, 45, 250), Qt::UTC);
+        QVERIFY(m_scheduler->scheduleLiveActivityNotification(makeEvent(date)));
+        const NotificationRequest offer = pending("liveActivity_" + idText);
+        QCOMPARE(offer.content.title, QStringLiteral("🎂 Birthday"));
+        QCOMPARE(
+            offer.content.body, QStringLiteral("Start Live Countdown to track your event in real-time!"));
+        QCOMPARE(offer.content.categoryIdentifier, QStringLiteral("LIVE_ACTIVITY_CATEGORY"));
+        QVERIFY(offer.content.sound);
+        const QJsonObject payload = offer.content.userInfo;
+        QCOMPARE(payload.keys(),
+            (QStringList { "eventColor", "eventDate", "eventEmoji", "eventId", "eventTitle" }));
+        QCOMPARE(payload.value("eventId"), QJsonValue(idText));
+        QCOMPARE(payload.value("eventTitle"), QJsonValue("Birthday"));
+        QCOMPARE(payload.value("eventEmoji"), QJsonValue("🎂"));
+        QCOMPARE(payload.value("eventColor"), QJsonValue("orange"));
+        // Fractions of a second are kept.
+        QVERIFY(payload.value("eventDate").isDouble());
+        QCOMPARE(payload.value("eventDate").toDouble(), 1772706645.25);
+
+        // Midnight UTC is a whole number of seconds.
+        const Event midnight = makeEvent(QDateTime(QDate(2026, 3, 10), QTime(0, 0), Qt::UTC));
+        QVERIFY(m_scheduler->scheduleLiveActivityNotification(midnight));
+        QCOMPARE(
+            pending("liveActivity_" + idText).content.userInfo.value("eventDate").toDouble(), 1773100800.0);
+        QCOMPARE(m_center->pendingRequests().size(), 1); // replaced, same identifier
+    }
+
+    void theOfferNeedsMoreThanTenMinutes_data()
+    {
+        QTest::addColumn<qint64>("millisecondsAhead");
+        QTest::addColumn<bool>("scheduled");
+        QTest::newRow("5 minutes") << qint64(300'000) << false;
+        QTest::newRow("exactly 10 minutes") << qint64(600'000) << false;
+        QTest::newRow("10 minutes and 1 ms") << qint64(600'001) << true;
+        QTest::newRow("an hour") << qint64(3'600'000) << true;
+    }
+
+    void theOfferNeedsMoreThanTenMinutes()
+    {
+        QFETCH(qint64, millisecondsAhead);
+        QFETCH(bool, scheduled);
+        ConsoleCapture capture;
+        QVERIFY(m_scheduler->scheduleLiveActivityNotification(
+            makeEvent(m_clock->now().addMSecs(millisecondsAhead))));
+        QCOMPARE(m_center->pendingRequests().size(), scheduled ? 1 : 0);
+        QCOMPARE(capture.lines(),
+            scheduled ? QStringList()
+                      : QStringList { QStringLiteral(
+                          "Live Activity notification time has already passed for event: Birthday") });
+    }
+
+    void theSevenIdentifiers()
+    {
+        QCOMPARE(NotificationSchedulerService::notificationIdentifiers(eventId),
+            (QStringList { "event_" + idText + "_reminder_1 Day Before",
+                "event_" + idText + "_event_1 Day Before", "event_" + idText + "_reminder_1 Week Before",
+                "event_" + idText + "_event_1 Week Before", "event_" + idText + "_reminder_When Finished",
+                "event_" + idText + "_event_When Finished", "liveActivity_" + idText }));
+    }
+
+    void calendarDaysKeepTheClockTimeAcrossDaylightSaving()
+    {
+        // Berlin moves its clocks forward on 29 March 2026: a calendar day before noon that day is noon
+        // the day before, 23 hours earlier; triggers are Berlin wall-clock minutes.
+        setUp("Europe/Berlin");
+        const Event day
+            = makeEvent(QDateTime(QDate(2026, 3, 29), QTime(10, 0), Qt::UTC), ReminderOption::oneDay);
+        QVERIFY(m_scheduler->scheduleNotifications(day, ReminderOption::oneDay));
+        QCOMPARE(pending("event_" + idText + "_event_1 Day Before").trigger, minuteOf(2026, 3, 29, 12, 0));
+        const NotificationRequest reminder = pending("event_" + idText + "_reminder_1 Day Before");
+        QCOMPARE(reminder.trigger, minuteOf(2026, 3, 28, 12, 0));
+        QCOMPARE(m_center->fireDate(reminder.trigger), QDateTime(QDate(2026, 3, 28), QTime(11, 0), Qt::UTC));
+
+        const Event week
+            = makeEvent(QDateTime(QDate(2026, 4, 2), QTime(10, 0), Qt::UTC), ReminderOption::oneWeek);
+        QVERIFY(m_scheduler->scheduleNotifications(week, ReminderOption::oneWeek));
+        QCOMPARE(
+            pending("event_" + idText + "_reminder_1 Week Before").trigger, minuteOf(2026, 3, 26, 12, 0));
+    }
+
+    void refusedRequestsAreLoggedAndReportedFalse()
+    {
+        setUp("UTC", false); // not allowed: the centre refuses every request
+        const Event event
+            = makeEvent(QDateTime(QDate(2026, 3, 8), QTime(14, 30), Qt::UTC), ReminderOption::oneDay);
+        ConsoleCapture capture;
+        QVERIFY(!m_scheduler->scheduleNotifications(event, ReminderOption::oneDay));
+        QVERIFY(!m_scheduler->scheduleLiveActivityNotification(event));
+        const QString reason = QStringLiteral("Notifications are not allowed for this application.");
+        QCOMPARE(capture.lines(),
+            (QStringList { "Error scheduling notification: " + reason,
+                "Error scheduling notification: " + reason,
+                "Error scheduling Live Activity notification: " + reason }));
+        QVERIFY(m_center->pendingRequests().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNotificationSchedulerService)
+#include "tst_notificationschedulerservice.moc"
