@@ -1,0 +1,60 @@
+#pragma once
+
+#include "event.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+// The event service's loaded events as rows, so that a list can animate each insertion, removal and
+// change instead of redrawing everything. Only the event service changes it.
+class EventListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The event service owns its list")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        TitleRole,
+        EmojiRole,
+        DateRole,
+        ColorRole,
+        CountModeRole,
+        TimeDisplayModeRole,
+        ReminderOptionRole,
+        IsArchivedRole,
+        SavedDateRole,
+        LastModifiedRole,
+        TagNamesRole,
+        EventRole,
+    };
+    Q_ENUM(Role)
+
+    using QAbstractListModel::QAbstractListModel;
+
+    const QList<Event> &events() const { return m_events; }
+    int count() const { return int(m_events.size()); }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // An event as QML sees it: the id as canonical text, options as their stored strings, the tags'
+    // display names in name order.
+    static QVariantMap eventData(const Event &event);
+
+    void append(const QList<Event> &events);
+    void replace(int row, const Event &event);
+    void remove(int row);
+    void clear();
+
+signals:
+    void countChanged();
+
+private:
+    QList<Event> m_events;
+};
