@@ -1,0 +1,246 @@
+#include "eventservice.h"
+
+#include "errors.h"
+#include "eventrepositoryprotocol.h"
+#include "liveactivitypromptservice.h"
+#include "notificationservice.h"
+#include "qmlinstance.h"
+#include "tagrepositoryprotocol.h"
+#include "widgetcenter.h"
+#include "widgetconfigurationservice.h"
+
+#include <QTimer>
+
+EventService::EventService(EventRepositoryProtocol &eventRepository, TagRepositoryProtocol &tagRepository,
+    WidgetConfigurationService &widgetConfigurationService, WidgetCenter *widgetCenter,
+    LiveActivityPromptService *liveActivityPromptService, QObject *parent)
+    : QObject(parent)
+    , m_eventRepository(eventRepository)
+    , m_tagRepository(tagRepository)
+    , m_widgetConfigurationService(widgetConfigurationService)
+    , m_widgetCenter(widgetCenter)
+    , m_liveActivityPromptService(liveActivityPromptService)
+{
+}
+
+EventService::~EventService() = default;
+
+EventService *EventService::create(QQmlEngine *qmlEngine, QJSEngine *jsEngine)
+{
+    return QmlInstance<EventService>::create(qmlEngine, jsEngine);
+}
+
+// ----- published state
+
+void EventService::setIsLoading(bool loading)
+{
+    if (m_isLoading == loading)
+        return;
+    m_isLoading = loading;
+    emit isLoadingChanged();
+}
+
+void EventService::setHasMoreEvents(bool hasMore)
+{
+    if (m_hasMoreEvents == hasMore)
+        return;
+    m_hasMoreEvents = hasMore;
+    emit hasMoreEventsChanged();
+}
+
+void EventService::setError(std::exception_ptr error, const QString &description)
+{
+    const bool changed = bool(m_error) != bool(error) || m_errorDescription != description;
+    m_error = std::move(error);
+    m_errorDescription = description;
+    if (changed)
+        emit errorChanged();
+}
+
+void EventService::appendEvents(const QList<Event> &events)
+{
+    if (events.isEmpty())
+        return;
+    m_events.append(events);
+    emit eventsChanged();
+}
+
+void EventService::clearEvents()
+{
+    if (m_events.count() == 0)
+        return;
+    m_events.clear();
+    emit eventsChanged();
+}
+
+void EventService::replaceEvent(const Event &event)
+{
+    const QList<Event> &events = m_events.events();
+    for (int row = 0; row < events.size(); ++row) {
+        if (events.at(row).id == event.id) {
+            m_events.replace(row, event);
+            emit eventsChanged();
+            return;
+        }
+    }
+}
+
+void EventService::removeEvents(const QUuid &id)
+{
+    bool removed = false;
+    for (int row = m_events.count() - 1; row >= 0; --row) {
+        if (m_events.events().at(row).id == id) {
+            m_events.remove(row);
+            removed = true;
+        }
+    }
+    if (removed)
+        emit eventsChanged();
+}
+
+void EventService::reloadWidgetTimelines()
+{
+    if (m_widgetCenter)
+        m_widgetCenter->reloadAllTimelines();
+}
+
+void EventService::refreshPrompts()
+{
+    if (!m_liveActivityPromptService)
+        return;
+    m_liveActivityPromptService->cleanupExpiredPrompts();
+    QTimer::singleShot(0, m_liveActivityPromptService.data(),
+        &LiveActivityPromptService::checkForEventsNeedingPrompts);
+}
+
+// ----- loading
+
+void EventService::loadEvents(bool refresh)
+{
+    if (refresh) {
+        m_currentPage = 0;
+        clearEvents();
+        setHasMoreEvents(true);
+    }
+    if (!m_hasMoreEvents || m_isLoading)
+        return;
+
+    setIsLoading(true);
+    setError(nullptr, QString());
+    try {
+        const QList<Event> page = m_eventRepository.fetchEvents(
+            std::nullopt, std::nullopt, pageSize, m_currentPage * pageSize);
+        if (refresh)
+            clearEvents();
+        appendEvents(page);
+        setHasMoreEvents(page.size() == pageSize);
+        ++m_currentPage;
+        setIsLoading(false);
+    } catch (const AppError &error) {
+        setError(std::current_exception(), error.localizedDescription());
+        setIsLoading(false);
+    }
+
+    if (refresh)
+        refreshPrompts();
+}
+
+// ----- changes
+
+Event EventService::createEvent(
+    const Event &event, NotificationService &notificationService, std::function<void()> finished)
+{
+    const Event created = m_eventRepository.createEvent(event);
+    if (event.tags.isEmpty()) {
+        m_tagRepository.assignTag(m_tagRepository.getDefaultTag(), created);
+    } else {
+        for (const Tag &tag : event.tags)
+            m_tagRepository.assignTag(tag, created);
+    }
+    const Event stored = m_eventRepository.fetchEvent(created.id);
+    appendEvents({ stored });
+
+    QPointer<EventService> self(this);
+    notificationService.scheduleAllNotifications(stored, [self, finished = std::move(finished)] {
+        if (self) {
+            self->reloadWidgetTimelines();
+            self->refreshPrompts();
+        }
+        if (finished)
+            finished();
+    });
+    return stored;
+}
+
+void EventService::updateEvent(
+    const Event &event, NotificationService &notificationService, std::function<void()> finished)
+{
+    const Event previous = m_eventRepository.fetchEvent(event.id);
+    m_eventRepository.updateEvent(event);
+    const Event current = m_eventRepository.fetchEvent(event.id);
+
+    for (const Tag &tag : current.tags) {
+        if (!event.tags.contains(tag))
+            m_tagRepository.removeTag(tag, current);
+    }
+    for (const Tag &tag : event.tags) {
+        if (!current.tags.contains(tag))
+            m_tagRepository.assignTag(tag, current);
+    }
+    if (event.tags.isEmpty())
+        m_tagRepository.assignTag(m_tagRepository.getDefaultTag(), current);
+
+    const Event stored = m_eventRepository.fetchEvent(event.id);
+    replaceEvent(stored);
+
+    QPointer<EventService> self(this);
+    const QString id = stored.idString();
+    notificationService.updateNotifications(stored, previous, [self, id, finished = std::move(finished)] {
+        if (self) {
+            // A changed event may be offered again.
+            if (self->m_liveActivityPromptService) {
+                self->m_liveActivityPromptService->removeFromShown(id);
+                self->m_liveActivityPromptService->removeFromQueue(id);
+            }
+            self->refreshPrompts();
+            self->reloadWidgetTimelines();
+        }
+        if (finished)
+            finished();
+    });
+}
+
+void EventService::deleteEvent(const Event &event, NotificationService &notificationService)
+{
+    m_widgetConfigurationService.removeWidgetEvent(event.id);
+    m_eventRepository.deleteEvent(event);
+    removeEvents(event.id);
+    notificationService.cancelNotifications(event);
+    reloadWidgetTimelines();
+}
+
+void EventService::archiveEvent(const Event &event, NotificationService &notificationService)
+{
+    m_widgetConfigurationService.removeWidgetEvent(event.id);
+    m_eventRepository.archiveEvent(event);
+    const Event stored = m_eventRepository.fetchEvent(event.id);
+    replaceEvent(stored);
+    notificationService.cancelNotifications(event.id);
+    reloadWidgetTimelines();
+}
+
+void EventService::unarchiveEvent(
+    const Event &event, NotificationService &notificationService, std::function<void()> finished)
+{
+    m_eventRepository.unarchiveEvent(event);
+    const Event stored = m_eventRepository.fetchEvent(event.id);
+    replaceEvent(stored);
+
+    QPointer<EventService> self(this);
+    notificationService.updateNotifications(stored, std::nullopt, [self, finished = std::move(finished)] {
+        if (self)
+            self->reloadWidgetTimelines();
+        if (finished)
+            finished();
+    });
+}
