@@ -1,6 +1,15 @@
+#include "appgroup.h"
+#include "backgroundtaskmanager.h"
+#include "backgroundtaskscheduler.h"
 #include "countdownapp.h"
+#include "dbusnotificationpresenter.h"
+#include "dependencycontainer.h"
+#include "liveactivitymanager.h"
 #include "selftest.h"
+#include "userdefaults.h"
+#include "usernotificationcenter.h"
 
+#include <QDBusConnection>
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -8,6 +17,8 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(Dayspark_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_ScreensPlugin)
@@ -28,9 +39,28 @@ int main(int argc, char *argv[])
     if (selfTest)
         check.install();
 
-    CountdownApp countdown;
-    countdown.exposeToQml();
+    // Live countdowns are kept where the widget host can read them.
+    const QString groupPath = AppGroup::containerPath(QLatin1String(AppGroup::identifier))
+                                  .value_or(CountdownApp::notificationDataPath());
+    LiveActivityManager::setSharedContainerPath(groupPath);
+
+    DependencyContainer &container = DependencyContainer::shared();
+    const DependencyContainer::Environment &environment = container.environment();
+    UserNotificationCenter notificationCenter(
+        CountdownApp::notificationDataPath(), environment.clock, environment.calendar);
+    // Desktop notifications when the session has a bus; a notification that no server shows, or any
+    // without a bus, becomes a console line.
+    std::unique_ptr<DBusNotificationPresenter> presenter;
+    if (QDBusConnection::sessionBus().isConnected()) {
+        presenter = std::make_unique<DBusNotificationPresenter>(QDBusConnection::sessionBus());
+        notificationCenter.setPresenter(presenter.get());
+    }
+    BackgroundTaskScheduler backgroundTaskScheduler(
+        { QLatin1String(BackgroundTaskManager::liveActivityCleanupIdentifier) }, environment.clock);
+
+    CountdownApp countdown(container, UserDefaults::standard(), notificationCenter, backgroundTaskScheduler);
     countdown.loadStore();
+    countdown.exposeToQml();
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -41,6 +71,10 @@ int main(int argc, char *argv[])
         return 1;
     // The start-up task runs on the main thread once the window is up, beside the launch decision.
     QTimer::singleShot(0, &countdown, &CountdownApp::runStartupTask);
+    notificationCenter.start();
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &countdown,
+        &CountdownApp::handleApplicationStateChanged);
+    countdown.handleApplicationStateChanged(QGuiApplication::applicationState());
     if (selfTest)
         check.finishAfterFirstFrame(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
     return app.exec();

@@ -1,33 +1,120 @@
 #include "dependencycontainer.h"
 
+#include "appgroup.h"
+#include "clock.h"
 #include "console.h"
 #include "coredataeventrepository.h"
 #include "coredatastack.h"
 #include "coredatatagrepository.h"
 #include "errors.h"
+#include "eventservice.h"
+#include "liveactivitymanager.h"
+#include "liveactivitypromptservice.h"
+#include "userdefaults.h"
+#include "widgetcenter.h"
+#include "widgetconfigurationservice.h"
+
+#include <QDir>
+
+DependencyContainer::Environment DependencyContainer::systemEnvironment()
+{
+    static const SystemClock clock;
+    static const QString containerPath
+        = AppGroup::containerPath(QLatin1String(AppGroup::identifier)).value_or(QString());
+    static UserDefaults *groupDefaults = containerPath.isEmpty()
+        ? nullptr
+        : new UserDefaults(QDir(containerPath).filePath(QLatin1String(groupSuiteFileName)));
+    return Environment {
+        clock,
+        Calendar(),
+        UserDefaults::standard(),
+        groupDefaults,
+        containerPath,
+        []() -> LiveActivityManager & {
+            // Live countdowns live in the shared container, where the widget host draws them.
+            if (!containerPath.isEmpty())
+                LiveActivityManager::setSharedContainerPath(containerPath);
+            return LiveActivityManager::shared();
+        },
+    };
+}
 
 DependencyContainer &DependencyContainer::shared()
 {
-    static DependencyContainer container(CoreDataStack::shared());
+    static DependencyContainer container(CoreDataStack::shared(), systemEnvironment());
     return container;
 }
 
-DependencyContainer::DependencyContainer(CoreDataStack &coreDataStack) : m_coreDataStack(coreDataStack) { }
+DependencyContainer::DependencyContainer(CoreDataStack &coreDataStack)
+    : DependencyContainer(coreDataStack, systemEnvironment())
+{
+}
 
-DependencyContainer::~DependencyContainer() = default;
+DependencyContainer::DependencyContainer(CoreDataStack &coreDataStack, Environment environment)
+    : m_coreDataStack(coreDataStack)
+    , m_environment(std::move(environment))
+{
+}
+
+// The services go before the repositories and pieces they hold references to.
+DependencyContainer::~DependencyContainer()
+{
+    m_eventService.reset();
+    m_liveActivityPromptService.reset();
+}
 
 EventRepositoryProtocol &DependencyContainer::eventRepository()
 {
     if (!m_eventRepository)
-        m_eventRepository = std::make_unique<CoreDataEventRepository>(m_coreDataStack.viewContext());
+        m_eventRepository
+            = std::make_unique<CoreDataEventRepository>(m_coreDataStack.viewContext(), &m_environment.clock);
     return *m_eventRepository;
 }
 
 TagRepositoryProtocol &DependencyContainer::tagRepository()
 {
     if (!m_tagRepository)
-        m_tagRepository = std::make_unique<CoreDataTagRepository>(m_coreDataStack.viewContext());
+        m_tagRepository
+            = std::make_unique<CoreDataTagRepository>(m_coreDataStack.viewContext(), &m_environment.clock);
     return *m_tagRepository;
+}
+
+EventService &DependencyContainer::eventService()
+{
+    if (!m_eventService) {
+        // The repositories first, as the service holds them.
+        EventRepositoryProtocol &events = eventRepository();
+        TagRepositoryProtocol &tags = tagRepository();
+        m_eventService = std::make_unique<EventService>(
+            events, tags, widgetConfigurationService(), widgetCenter(), &liveActivityPromptService());
+    }
+    return *m_eventService;
+}
+
+LiveActivityPromptService &DependencyContainer::liveActivityPromptService()
+{
+    if (!m_liveActivityPromptService) {
+        // The offers read the event service's list when they look, not now: taking the prompt service
+        // at start must not open the store.
+        m_liveActivityPromptService = std::make_unique<LiveActivityPromptService>(m_environment.standardDefaults,
+            m_environment.liveActivityManager(), m_environment.clock, m_environment.calendar,
+            [this] { return eventService().events(); });
+    }
+    return *m_liveActivityPromptService;
+}
+
+WidgetConfigurationService &DependencyContainer::widgetConfigurationService()
+{
+    if (!m_widgetConfigurationService)
+        m_widgetConfigurationService = std::make_unique<WidgetConfigurationService>(m_environment.groupDefaults);
+    return *m_widgetConfigurationService;
+}
+
+WidgetCenter *DependencyContainer::widgetCenter()
+{
+    if (!m_widgetCenter && !m_environment.containerPath.isEmpty())
+        m_widgetCenter = std::make_unique<WidgetCenter>(m_environment.containerPath);
+    return m_widgetCenter.get();
 }
 
 void DependencyContainer::setupDefaultTags()

@@ -1,26 +1,71 @@
 #pragma once
 
+#include "calendar.h"
+
+#include <QString>
+
+#include <functional>
 #include <memory>
 
+class Clock;
 class CoreDataStack;
 class EventRepositoryProtocol;
+class EventService;
+class LiveActivityManager;
+class LiveActivityPromptService;
 class TagRepositoryProtocol;
+class UserDefaults;
+class WidgetCenter;
+class WidgetConfigurationService;
 
 // The app's long-lived services, one of each, each created the first time it is asked for.
 class DependencyContainer
 {
 public:
+    // What the services stand on besides the store. The process's container uses the real ones;
+    // tests give their own.
+    struct Environment
+    {
+        const Clock &clock;
+        // The device's calendar: day boundaries of the live countdown offers.
+        Calendar calendar;
+        // Where the live countdown offers are kept.
+        UserDefaults &standardDefaults;
+        // The app group's suite, shared with the widget host; null when it cannot be opened.
+        UserDefaults *groupDefaults;
+        // The shared container folder, where widget reload requests go; empty when there is none.
+        QString containerPath;
+        // The process's live activity manager, asked for only when first needed.
+        std::function<LiveActivityManager &()> liveActivityManager;
+    };
+
+    // The real clock, calendar, suites and shared container of this user.
+    static Environment systemEnvironment();
+    // The suite file of the app group inside its folder.
+    static constexpr const char *groupSuiteFileName = "shared-defaults.json";
+
     // The process's container over the shared store stack.
     static DependencyContainer &shared();
 
     explicit DependencyContainer(CoreDataStack &coreDataStack);
+    DependencyContainer(CoreDataStack &coreDataStack, Environment environment);
     ~DependencyContainer();
     DependencyContainer(const DependencyContainer &) = delete;
     DependencyContainer &operator=(const DependencyContainer &) = delete;
 
     CoreDataStack &coreDataStack() const { return m_coreDataStack; }
+    const Environment &environment() const { return m_environment; }
+
     EventRepositoryProtocol &eventRepository();
     TagRepositoryProtocol &tagRepository();
+    // Over the two repositories above: the one event service of the app.
+    EventService &eventService();
+
+    // Single shared pieces the services above use. None of them opens the store.
+    LiveActivityPromptService &liveActivityPromptService();
+    WidgetConfigurationService &widgetConfigurationService();
+    // Null without a shared container.
+    WidgetCenter *widgetCenter();
 
     // Creates the system tags that are missing. Never fails to the caller: a failure is written to
     // the console and start-up goes on.
@@ -28,6 +73,11 @@ public:
 
 private:
     CoreDataStack &m_coreDataStack;
+    Environment m_environment;
     std::unique_ptr<EventRepositoryProtocol> m_eventRepository;
     std::unique_ptr<TagRepositoryProtocol> m_tagRepository;
+    std::unique_ptr<WidgetConfigurationService> m_widgetConfigurationService;
+    std::unique_ptr<WidgetCenter> m_widgetCenter;
+    std::unique_ptr<LiveActivityPromptService> m_liveActivityPromptService;
+    std::unique_ptr<EventService> m_eventService;
 };

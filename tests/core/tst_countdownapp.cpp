@@ -1,0 +1,192 @@
+#include "activityservice.h"
+#include "backgroundtaskmanager.h"
+#include "backgroundtaskscheduler.h"
+#include "console.h"
+#include "coredatastack.h"
+#include "countdownapp.h"
+#include "dependencycontainer.h"
+#include "eventrepositoryprotocol.h"
+#include "eventservice.h"
+#include "liveactivitymanager.h"
+#include "liveactivitypromptservice.h"
+#include "notificationhandler.h"
+#include "notificationpermissionservice.h"
+#include "notificationservice.h"
+#include "sqlitedatabase.h"
+#include "tagrepositoryprotocol.h"
+#include "userdefaults.h"
+#include "usernotificationcenter.h"
+#include "userpreferences.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+const QDateTime start(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC);
+}
+
+class TestCountdownApp : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<CoreDataStack> m_stack;
+    std::unique_ptr<UserDefaults> m_standard;
+    std::unique_ptr<UserDefaults> m_group;
+    std::unique_ptr<ActivityService> m_activities;
+    std::unique_ptr<LiveActivityManager> m_manager;
+    std::unique_ptr<DependencyContainer> m_container;
+    std::unique_ptr<UserNotificationCenter> m_center;
+    std::unique_ptr<BackgroundTaskScheduler> m_scheduler;
+    std::unique_ptr<CountdownApp> m_app;
+
+    void makeApp()
+    {
+        m_container = std::make_unique<DependencyContainer>(*m_stack,
+            DependencyContainer::Environment { *m_clock, Calendar("UTC"), *m_standard, m_group.get(),
+                m_dir->filePath(QStringLiteral("group")),
+                [this]() -> LiveActivityManager & { return *m_manager; } });
+        m_app = std::make_unique<CountdownApp>(*m_container, *m_standard, *m_center, *m_scheduler);
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_clock = std::make_unique<ManualClock>(start);
+        m_stack = std::make_unique<CoreDataStack>(QString::fromLatin1(PersistentContainer::inMemoryPath));
+        m_standard = std::make_unique<UserDefaults>(m_dir->filePath(QStringLiteral("standard.json")));
+        m_group = std::make_unique<UserDefaults>(m_dir->filePath(QStringLiteral("group/defaults.json")));
+        m_activities = std::make_unique<ActivityService>(m_dir->filePath(QStringLiteral("group")), *m_clock);
+        m_manager = std::make_unique<LiveActivityManager>(*m_activities, *m_clock);
+        m_center = std::make_unique<UserNotificationCenter>(
+            m_dir->filePath(QStringLiteral("app")), *m_clock, Calendar("UTC"));
+        m_scheduler = std::make_unique<BackgroundTaskScheduler>(
+            QStringList { QLatin1String(BackgroundTaskManager::liveActivityCleanupIdentifier) }, *m_clock);
+        makeApp();
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        m_container.reset();
+        m_center.reset();
+        m_scheduler.reset();
+        m_manager.reset();
+    }
+
+    void startBuildsTheLongLivedObjectsWithoutOpeningTheStore()
+    {
+        const QList<BackgroundTaskScheduler::Request> requests = m_scheduler->pendingRequests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.constFirst().identifier, QLatin1String(BackgroundTaskManager::liveActivityCleanupIdentifier));
+        QCOMPARE(requests.constFirst().earliestBeginDate, start.addSecs(900));
+        QVERIFY(m_app->notificationService());
+        QCOMPARE(&m_app->notificationService()->liveActivityManager(), m_manager.get());
+        QCOMPARE(m_app->liveActivityPromptService(), &m_container->liveActivityPromptService());
+        QVERIFY(m_app->userPreferences());
+        QVERIFY(!m_stack->isLoaded());
+        // Nothing is the centre's delegate before the start-up task.
+        QVERIFY(!m_center->delegate());
+
+        // The container hands out one of each.
+        m_app->loadStore();
+        QCOMPARE(&m_container->eventService(), &m_container->eventService());
+        QVERIFY(m_container->widgetCenter());
+    }
+
+    void startupTask()
+    {
+        m_app->loadStore();
+        m_app->runStartupTask();
+        QCOMPARE(m_container->tagRepository().fetchTags().size(), 3);
+        QCOMPARE(m_center->delegate(), m_app->notificationHandler());
+        QCOMPARE(m_app->notificationHandler()->notificationService(), m_app->notificationService());
+        QCOMPARE(m_center->notificationCategories().size(), 1);
+        QCOMPARE(m_center->notificationCategories().constFirst().identifier, QStringLiteral("LIVE_ACTIVITY_CATEGORY"));
+    }
+
+    void startupTaskGoesOnAfterAFailingTagSetUp()
+    {
+        m_app->loadStore();
+        m_stack->persistenceContainer().database().execute(
+            "CREATE TEMP TRIGGER refuse BEFORE INSERT ON TagEntity BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+        ConsoleCapture console;
+        m_app->runStartupTask();
+        QCOMPARE(console.lines(),
+            (QStringList { QStringLiteral("Failed to setup default tags: Failed to save data: read-only"),
+                QStringLiteral("✅ Notification categories registered") }));
+        QCOMPARE(m_center->delegate(), m_app->notificationHandler());
+        QCOMPARE(m_center->notificationCategories().size(), 1);
+    }
+
+    // One search for offers per foreground period: a finished search and a second activation without
+    // resigning in between start none; resigning and activating again starts one.
+    void activationLooksForOffersOncePerForegroundPeriod()
+    {
+        m_app->loadStore();
+        LiveActivityPromptService &prompts = m_container->liveActivityPromptService();
+        EventService &events = m_container->eventService();
+        Event soon = Event::newEvent(start);
+        soon.title = QStringLiteral("Soon");
+        soon.date = start.addSecs(300);
+        soon = m_container->eventRepository().createEvent(soon);
+        events.loadEvents(true);
+        QTRY_VERIFY(prompts.showingLiveActivityPrompt());
+        prompts.dismissPrompt();
+        QCoreApplication::processEvents();
+        QVERIFY(!prompts.showingLiveActivityPrompt());
+
+        QSignalSpy checked(&prompts, &LiveActivityPromptService::hasCheckedForCurrentSessionChanged);
+        m_app->handleApplicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(!prompts.hasCheckedForCurrentSession());
+        QTRY_VERIFY(prompts.hasCheckedForCurrentSession());
+        QVERIFY(!prompts.showingLiveActivityPrompt()); // already offered
+
+        // The event becomes eligible again, but no search runs until the app comes back.
+        prompts.removeFromShown(soon.idString());
+        m_app->applicationDidBecomeActive();
+        m_app->handleApplicationStateChanged(Qt::ApplicationActive);
+        QCoreApplication::processEvents();
+        QVERIFY(!prompts.showingLiveActivityPrompt());
+
+        m_app->handleApplicationStateChanged(Qt::ApplicationInactive);
+        QVERIFY(!prompts.hasCheckedForCurrentSession());
+        m_app->handleApplicationStateChanged(Qt::ApplicationHidden); // still not active: no new resign
+        m_app->handleApplicationStateChanged(Qt::ApplicationActive);
+        QTRY_VERIFY(prompts.showingLiveActivityPrompt());
+        QCOMPARE(prompts.eventForPrompt()->id, soon.id);
+        QCOMPARE(checked.size(), 3); // true, false, true
+    }
+
+    void activationRefreshesPermissionAndCleansUp()
+    {
+        NotificationPermissionService *permission = m_app->notificationService()->permissionService();
+        QVERIFY(!permission->isPermissionGranted());
+        m_center->setAuthorizationStatus(UserNotificationCenter::AuthorizationStatus::authorized);
+        QVERIFY(!permission->isPermissionGranted());
+
+        // A live countdown whose end lies more than 30 minutes back, and an offer from yesterday.
+        Event old = Event::newEvent(start);
+        old.title = QStringLiteral("Old");
+        old.date = start.addSecs(300);
+        m_manager->startLiveActivity(old);
+        m_clock->advance(3 * 3600 * 1000);
+        m_standard->setDate(LiveActivityPromptService::lastCleanupKey, start.addDays(-1));
+
+        m_app->handleApplicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(permission->isPermissionGranted());
+        m_app->loadStore();
+        QTRY_VERIFY(m_manager->activities().isEmpty());
+        QTRY_COMPARE(m_standard->dateValue(LiveActivityPromptService::lastCleanupKey), m_clock->now());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCountdownApp)
+#include "tst_countdownapp.moc"
