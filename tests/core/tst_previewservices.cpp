@@ -1,0 +1,70 @@
+#include "clock.h"
+#include "errors.h"
+#include "mockeventrepository.h"
+#include "mocktagrepository.h"
+#include "previeweventservice.h"
+#include "widgetconfigurationservice.h"
+
+#include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QTest>
+
+namespace {
+const QDateTime start(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC);
+
+QStringList titles(const QList<Event> &events)
+{
+    QStringList result;
+    for (const Event &event : events)
+        result.append(event.title);
+    return result;
+}
+} // namespace
+
+class TestPreviewServices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void previewEventServiceStartsWithTheSamples()
+    {
+        ManualClock clock(start);
+        MockEventRepository events;
+        MockTagRepository tags(&clock);
+        WidgetConfigurationService widgets(nullptr);
+        PreviewEventService service(events, tags, widgets, clock, Calendar("UTC"));
+        QAbstractItemModelTester tester(service.eventList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(&service.mockEventRepository(), &events);
+        QCOMPARE(&service.mockTagRepository(), &tags);
+
+        const QStringList expected { QStringLiteral("Marlo's Birthday"), QStringLiteral("Meeting"),
+            QStringLiteral("Vacation") };
+        QCOMPARE(titles(service.events()), expected);
+        QVERIFY(!service.isLoading());
+        QCOMPARE(service.events().at(0).date, start.addDays(10));
+        QCOMPARE(service.events().at(1).date, start.addDays(5));
+        QCOMPARE(service.events().at(2).date, start.addDays(30));
+
+        // The repository is filled from the event loop.
+        QVERIFY(events.events.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(events.events, service.events());
+        for (const Event &event : service.events())
+            QCOMPARE(events.fetchEvent(event.id), event);
+        try {
+            events.fetchEvent(QUuid::createUuid());
+            QFAIL("an unknown id was found");
+        } catch (const CoreDataError &error) {
+            QCOMPARE(error.kind(), CoreDataError::Kind::entityNotFound);
+        }
+
+        // A refresh fetches nothing and keeps the samples.
+        service.loadEvents(true);
+        QCOMPARE(titles(service.events()), expected);
+        QVERIFY(!service.hasMoreEvents());
+        QVERIFY(!service.isLoading());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPreviewServices)
+#include "tst_previewservices.moc"
