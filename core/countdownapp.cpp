@@ -28,10 +28,11 @@ QString CountdownApp::notificationDataPath()
         .filePath(QStringLiteral("dayspark"));
 }
 
-CountdownApp::CountdownApp(DependencyContainer &dependencyContainer, UserDefaults &standardDefaults, QObject *parent)
+CountdownApp::CountdownApp(
+    DependencyContainer &dependencyContainer, UserDefaults &standardDefaults, QObject *parent)
     : CountdownApp(dependencyContainer, standardDefaults, nullptr, nullptr,
-        std::make_unique<UserNotificationCenter>(notificationDataPath(), dependencyContainer.environment().clock,
-            dependencyContainer.environment().calendar),
+        std::make_unique<UserNotificationCenter>(notificationDataPath(),
+            dependencyContainer.environment().clock, dependencyContainer.environment().calendar),
         std::make_unique<BackgroundTaskScheduler>(
             QStringList { QLatin1String(BackgroundTaskManager::liveActivityCleanupIdentifier) },
             dependencyContainer.environment().clock),
@@ -40,9 +41,10 @@ CountdownApp::CountdownApp(DependencyContainer &dependencyContainer, UserDefault
 }
 
 CountdownApp::CountdownApp(DependencyContainer &dependencyContainer, UserDefaults &standardDefaults,
-    UserNotificationCenter &notificationCenter, BackgroundTaskScheduler &backgroundTaskScheduler, QObject *parent)
-    : CountdownApp(dependencyContainer, standardDefaults, &notificationCenter, &backgroundTaskScheduler, nullptr,
-        nullptr, parent)
+    UserNotificationCenter &notificationCenter, BackgroundTaskScheduler &backgroundTaskScheduler,
+    QObject *parent)
+    : CountdownApp(dependencyContainer, standardDefaults, &notificationCenter, &backgroundTaskScheduler,
+        nullptr, nullptr, parent)
 {
 }
 
@@ -50,8 +52,8 @@ CountdownApp::CountdownApp(DependencyContainer &dependencyContainer, UserDefault
 // stack first; neither opens the store file yet.
 CountdownApp::CountdownApp(DependencyContainer &dependencyContainer, UserDefaults &standardDefaults,
     UserNotificationCenter *notificationCenter, BackgroundTaskScheduler *backgroundTaskScheduler,
-    std::unique_ptr<UserNotificationCenter> ownedCenter, std::unique_ptr<BackgroundTaskScheduler> ownedScheduler,
-    QObject *parent)
+    std::unique_ptr<UserNotificationCenter> ownedCenter,
+    std::unique_ptr<BackgroundTaskScheduler> ownedScheduler, QObject *parent)
     : QObject(parent)
     , m_coreDataStack(dependencyContainer.coreDataStack())
     , m_dependencyContainer(dependencyContainer)

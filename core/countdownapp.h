@@ -26,8 +26,8 @@ class CountdownApp : public QObject
 public:
     // Over the given container and standard suite, with a notification centre and background task
     // scheduler of its own in the app's data folder (tests give a container in a temporary folder).
-    CountdownApp(DependencyContainer &dependencyContainer, UserDefaults &standardDefaults,
-        QObject *parent = nullptr);
+    CountdownApp(
+        DependencyContainer &dependencyContainer, UserDefaults &standardDefaults, QObject *parent = nullptr);
     // The same over a notification centre and scheduler that main() (or a test) built and keeps.
     CountdownApp(DependencyContainer &dependencyContainer, UserDefaults &standardDefaults,
         UserNotificationCenter &notificationCenter, BackgroundTaskScheduler &backgroundTaskScheduler,

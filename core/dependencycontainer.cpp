@@ -96,9 +96,9 @@ LiveActivityPromptService &DependencyContainer::liveActivityPromptService()
     if (!m_liveActivityPromptService) {
         // The offers read the event service's list when they look, not now: taking the prompt service
         // at start must not open the store.
-        m_liveActivityPromptService = std::make_unique<LiveActivityPromptService>(m_environment.standardDefaults,
-            m_environment.liveActivityManager(), m_environment.clock, m_environment.calendar,
-            [this] { return eventService().events(); });
+        m_liveActivityPromptService = std::make_unique<LiveActivityPromptService>(
+            m_environment.standardDefaults, m_environment.liveActivityManager(), m_environment.clock,
+            m_environment.calendar, [this] { return eventService().events(); });
     }
     return *m_liveActivityPromptService;
 }
@@ -106,7 +106,8 @@ LiveActivityPromptService &DependencyContainer::liveActivityPromptService()
 WidgetConfigurationService &DependencyContainer::widgetConfigurationService()
 {
     if (!m_widgetConfigurationService)
-        m_widgetConfigurationService = std::make_unique<WidgetConfigurationService>(m_environment.groupDefaults);
+        m_widgetConfigurationService
+            = std::make_unique<WidgetConfigurationService>(m_environment.groupDefaults);
     return *m_widgetConfigurationService;
 }
 

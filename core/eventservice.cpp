@@ -109,8 +109,8 @@ void EventService::refreshPrompts()
     if (!m_liveActivityPromptService)
         return;
     m_liveActivityPromptService->cleanupExpiredPrompts();
-    QTimer::singleShot(0, m_liveActivityPromptService.data(),
-        &LiveActivityPromptService::checkForEventsNeedingPrompts);
+    QTimer::singleShot(
+        0, m_liveActivityPromptService.data(), &LiveActivityPromptService::checkForEventsNeedingPrompts);
 }
 
 // ----- loading
@@ -128,8 +128,8 @@ void EventService::loadEvents(bool refresh)
     setIsLoading(true);
     setError(nullptr, QString());
     try {
-        const QList<Event> page = m_eventRepository.fetchEvents(
-            std::nullopt, std::nullopt, pageSize, m_currentPage * pageSize);
+        const QList<Event> page
+            = m_eventRepository.fetchEvents(std::nullopt, std::nullopt, pageSize, m_currentPage * pageSize);
         if (refresh)
             clearEvents();
         appendEvents(page);

@@ -40,6 +40,7 @@ class EventService : public QObject
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     // The description of the last page load's failure; empty when it succeeded.
     Q_PROPERTY(QString error READ errorDescription NOTIFY errorChanged)
+    Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
     Q_PROPERTY(bool hasMoreEvents READ hasMoreEvents NOTIFY hasMoreEventsChanged)
 
 public:
@@ -60,6 +61,7 @@ public:
     // The last page load's failure, as thrown; null when there is none.
     std::exception_ptr error() const { return m_error; }
     QString errorDescription() const { return m_errorDescription; }
+    bool hasError() const { return bool(m_error); }
     bool hasMoreEvents() const { return m_hasMoreEvents; }
     int currentPage() const { return m_currentPage; }
 
@@ -68,18 +70,18 @@ public:
 
     // Stores the event and its tags (the "uncategorized" tag when it has none) and gives it back as
     // stored.
-    Event createEvent(const Event &event, NotificationService &notificationService,
-        std::function<void()> finished = {});
+    Event createEvent(
+        const Event &event, NotificationService &notificationService, std::function<void()> finished = {});
     // Stores the edited values and brings the stored tags to the event's (the "uncategorized" tag
     // when it has none).
-    void updateEvent(const Event &event, NotificationService &notificationService,
-        std::function<void()> finished = {});
+    void updateEvent(
+        const Event &event, NotificationService &notificationService, std::function<void()> finished = {});
     // The event leaves the widget record first, whether or not the deletion succeeds.
     void deleteEvent(const Event &event, NotificationService &notificationService);
     void archiveEvent(const Event &event, NotificationService &notificationService);
     // The event does not go back into the widget record.
-    void unarchiveEvent(const Event &event, NotificationService &notificationService,
-        std::function<void()> finished = {});
+    void unarchiveEvent(
+        const Event &event, NotificationService &notificationService, std::function<void()> finished = {});
 
 signals:
     void eventsChanged();

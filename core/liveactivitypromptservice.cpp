@@ -125,8 +125,8 @@ void LiveActivityPromptService::checkForEventsNeedingPrompts()
         const QString id = event.idString();
         const qint64 untilEvent = now.msecsTo(event.date);
         const bool qualifies = untilEvent > 0 && untilEvent <= promptWindowMilliseconds && !event.isArchived
-            && std::none_of(queue.cbegin(), queue.cend(),
-                [&](const PromptQueueItem &item) { return item.eventId == id; })
+            && std::none_of(
+                queue.cbegin(), queue.cend(), [&](const PromptQueueItem &item) { return item.eventId == id; })
             && !shown.contains(id) && !m_liveActivityManager.activity(event.id);
         if (qualifies)
             queue.append(PromptQueueItem::forEvent(event, now));
@@ -178,7 +178,8 @@ void LiveActivityPromptService::startLiveActivityFromPrompt(const Event &event)
     try {
         m_liveActivityManager.startLiveActivity(event);
     } catch (const AppError &error) {
-        console(QStringLiteral("❌ Failed to start Live Activity from prompt: ") + error.localizedDescription());
+        console(
+            QStringLiteral("❌ Failed to start Live Activity from prompt: ") + error.localizedDescription());
         return;
     }
     removeFromQueue(event.idString());
@@ -231,7 +232,9 @@ void LiveActivityPromptService::cleanupExpiredPrompts()
     const qsizetype queueRemoved = queueBefore - queue.size();
     const qsizetype shownRemoved = shownBefore - shown.size();
     if (queueRemoved > 0 || shownRemoved > 0)
-        console(QStringLiteral("🧹 Cleaned up %1 expired prompts and %2 shown prompts").arg(queueRemoved).arg(shownRemoved));
+        console(QStringLiteral("🧹 Cleaned up %1 expired prompts and %2 shown prompts")
+                    .arg(queueRemoved)
+                    .arg(shownRemoved));
 }
 
 void LiveActivityPromptService::performDailyCleanupIfNeeded()

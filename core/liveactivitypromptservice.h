@@ -33,8 +33,8 @@ class LiveActivityPromptService : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool showingLiveActivityPrompt READ showingLiveActivityPrompt WRITE setShowingLiveActivityPrompt
-            NOTIFY showingLiveActivityPromptChanged)
+    Q_PROPERTY(bool showingLiveActivityPrompt READ showingLiveActivityPrompt WRITE
+            setShowingLiveActivityPrompt NOTIFY showingLiveActivityPromptChanged)
     // The offered event as the sheet shows it (see EventListModel::eventData); empty when there is none.
     Q_PROPERTY(QVariantMap eventForPrompt READ eventForPromptData NOTIFY eventForPromptChanged)
     Q_PROPERTY(bool hasCheckedForCurrentSession READ hasCheckedForCurrentSession WRITE

@@ -11,7 +11,8 @@
 PreviewEventService::PreviewEventService(MockEventRepository &mockEventRepository,
     MockTagRepository &mockTagRepository, WidgetConfigurationService &widgetConfigurationService,
     const Clock &clock, const Calendar &calendar, QObject *parent)
-    : EventService(mockEventRepository, mockTagRepository, widgetConfigurationService, nullptr, nullptr, parent)
+    : EventService(
+        mockEventRepository, mockTagRepository, widgetConfigurationService, nullptr, nullptr, parent)
     , m_mockEventRepository(mockEventRepository)
     , m_mockTagRepository(mockTagRepository)
 {

@@ -85,7 +85,8 @@ private slots:
     {
         const QList<BackgroundTaskScheduler::Request> requests = m_scheduler->pendingRequests();
         QCOMPARE(requests.size(), 1);
-        QCOMPARE(requests.constFirst().identifier, QLatin1String(BackgroundTaskManager::liveActivityCleanupIdentifier));
+        QCOMPARE(requests.constFirst().identifier,
+            QLatin1String(BackgroundTaskManager::liveActivityCleanupIdentifier));
         QCOMPARE(requests.constFirst().earliestBeginDate, start.addSecs(900));
         QVERIFY(m_app->notificationService());
         QCOMPARE(&m_app->notificationService()->liveActivityManager(), m_manager.get());
@@ -109,14 +110,16 @@ private slots:
         QCOMPARE(m_center->delegate(), m_app->notificationHandler());
         QCOMPARE(m_app->notificationHandler()->notificationService(), m_app->notificationService());
         QCOMPARE(m_center->notificationCategories().size(), 1);
-        QCOMPARE(m_center->notificationCategories().constFirst().identifier, QStringLiteral("LIVE_ACTIVITY_CATEGORY"));
+        QCOMPARE(m_center->notificationCategories().constFirst().identifier,
+            QStringLiteral("LIVE_ACTIVITY_CATEGORY"));
     }
 
     void startupTaskGoesOnAfterAFailingTagSetUp()
     {
         m_app->loadStore();
         m_stack->persistenceContainer().database().execute(
-            "CREATE TEMP TRIGGER refuse BEFORE INSERT ON TagEntity BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+            "CREATE TEMP TRIGGER refuse BEFORE INSERT ON TagEntity BEGIN SELECT RAISE(ABORT, 'read-only'); "
+            "END");
         ConsoleCapture console;
         m_app->runStartupTask();
         QCOMPARE(console.lines(),

@@ -10,8 +10,8 @@
 #include "notificationschedulerservice.h"
 #include "notificationservice.h"
 #include "permissionprompter.h"
-#include "usernotificationcenter.h"
 #include "userdefaults.h"
+#include "usernotificationcenter.h"
 #include "widgetcenter.h"
 #include "widgetconfigurationservice.h"
 
@@ -31,7 +31,10 @@ const QDateTime start(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC);
 class FaultyEventRepository final : public EventRepositoryProtocol
 {
 public:
-    explicit FaultyEventRepository(EventRepositoryProtocol &inner) : m_inner(inner) { }
+    explicit FaultyEventRepository(EventRepositoryProtocol &inner)
+        : m_inner(inner)
+    {
+    }
     QStringList calls;
     QString failOn;
     int failAtCall = 1;
@@ -64,7 +67,10 @@ private:
 class FaultyTagRepository final : public TagRepositoryProtocol
 {
 public:
-    explicit FaultyTagRepository(TagRepositoryProtocol &inner) : m_inner(inner) { }
+    explicit FaultyTagRepository(TagRepositoryProtocol &inner)
+        : m_inner(inner)
+    {
+    }
     QStringList calls;
     QString failOn;
 
@@ -164,7 +170,8 @@ class TestEventService : public QObject
     {
         QList<Event> events;
         for (int i = 0; i < count; ++i)
-            events.append(m_storeEvents->createEvent(makeEvent(QStringLiteral("Event %1").arg(i), 86400 * (i + 1))));
+            events.append(
+                m_storeEvents->createEvent(makeEvent(QStringLiteral("Event %1").arg(i), 86400 * (i + 1))));
         return events;
     }
 
@@ -191,7 +198,8 @@ private slots:
         m_center->setPresenter(m_presenter.get());
         m_activities = std::make_unique<ActivityService>(m_dir->filePath(QStringLiteral("group")), *m_clock);
         m_manager = std::make_unique<LiveActivityManager>(*m_activities, *m_clock);
-        m_notifications = std::make_unique<NotificationService>(*m_center, *m_manager, *m_clock, Calendar("UTC"));
+        m_notifications
+            = std::make_unique<NotificationService>(*m_center, *m_manager, *m_clock, Calendar("UTC"));
         m_prompts = std::make_unique<LiveActivityPromptService>(
             *m_standard, *m_manager, *m_clock, Calendar("UTC"), [this] { return m_service->events(); });
         m_service = std::make_unique<EventService>(
@@ -218,7 +226,8 @@ private slots:
         QTest::addColumn<int>("stored");
         QTest::addColumn<QList<int>>("counts"); // after each load
         QTest::addColumn<QList<bool>>("more");
-        QTest::newRow("45 events") << 45 << QList<int> { 20, 40, 45, 45 } << QList<bool> { true, true, false, false };
+        QTest::newRow("45 events") << 45 << QList<int> { 20, 40, 45, 45 }
+                                   << QList<bool> { true, true, false, false };
         QTest::newRow("exactly 20") << 20 << QList<int> { 20, 20, 20 } << QList<bool> { true, false, false };
         QTest::newRow("none") << 0 << QList<int> { 0, 0 } << QList<bool> { false, false };
     }
@@ -265,7 +274,8 @@ private slots:
         QSignalSpy error(m_service.get(), &EventService::errorChanged);
         m_service->loadEvents(false); // never throws
         QCOMPARE(error.size(), 1);
-        QCOMPARE(m_service->errorDescription(), CoreDataError::saveFailed({ "disk full" }).localizedDescription());
+        QCOMPARE(
+            m_service->errorDescription(), CoreDataError::saveFailed({ "disk full" }).localizedDescription());
         QVERIFY(m_service->error());
         QCOMPARE(m_service->events().size(), 20);
         QCOMPARE(m_service->currentPage(), 1);
@@ -293,7 +303,8 @@ private slots:
         QTest::addColumn<QStringList>("tags");
         QTest::addColumn<ReminderOption>("reminder");
         QTest::newRow("no tags, no reminder") << QStringList() << ReminderOption::none;
-        QTest::newRow("two tags, a week before") << QStringList { "work", "travel" } << ReminderOption::oneWeek;
+        QTest::newRow("two tags, a week before")
+            << QStringList { "work", "travel" } << ReminderOption::oneWeek;
         QTest::newRow("one tag, when finished") << QStringList { "work" } << ReminderOption::whenFinished;
     }
 
@@ -313,11 +324,12 @@ private slots:
         bool finished = false;
         const Event stored = m_service->createEvent(event, *m_notifications, [&] { finished = true; });
         QVERIFY(finished);
-        QCOMPARE(tagNames(stored), tags.isEmpty() ? QStringList { "uncategorized" } : [&] {
-            QStringList sorted = tags;
-            sorted.sort();
-            return sorted;
-        }());
+        QCOMPARE(
+            tagNames(stored), tags.isEmpty() ? QStringList { "uncategorized" } : [&] {
+                QStringList sorted = tags;
+                sorted.sort();
+                return sorted;
+            }());
         QCOMPARE(stored, m_storeEvents->fetchEvent(event.id));
         QCOMPARE(m_service->events(), QList<Event> { stored });
         QCOMPARE(inserted.size(), 1);
@@ -334,16 +346,20 @@ private slots:
         class Pending final : public PermissionPrompter
         {
         public:
-            void ask(const PermissionPrompt &, std::function<void(bool)> answer) override { answers.append(answer); }
+            void ask(const PermissionPrompt &, std::function<void(bool)> answer) override
+            {
+                answers.append(answer);
+            }
             QList<std::function<void(bool)>> answers;
         } prompter;
         m_center->setAuthorizationStatus(UserNotificationCenter::AuthorizationStatus::notDetermined);
         m_center->setPermissionPrompter(&prompter);
-        m_notifications = std::make_unique<NotificationService>(*m_center, *m_manager, *m_clock, Calendar("UTC"));
+        m_notifications
+            = std::make_unique<NotificationService>(*m_center, *m_manager, *m_clock, Calendar("UTC"));
         const quint64 token = m_widgetCenter->currentToken();
         bool finished = false;
-        const Event stored = m_service->createEvent(makeEvent(QStringLiteral("Trip"), 86400), *m_notifications,
-            [&] { finished = true; });
+        const Event stored = m_service->createEvent(
+            makeEvent(QStringLiteral("Trip"), 86400), *m_notifications, [&] { finished = true; });
         QCOMPARE(m_service->events(), QList<Event> { stored });
         QVERIFY(!finished);
         QCOMPARE(m_widgetCenter->currentToken(), token);
@@ -392,11 +408,12 @@ private slots:
 
         const Event stored = m_storeEvents->fetchEvent(created.id);
         QCOMPARE(stored.title, QStringLiteral("Trip to Rome"));
-        QCOMPARE(tagNames(stored), after.isEmpty() ? QStringList { "uncategorized" } : [&] {
-            QStringList sorted = after;
-            sorted.sort();
-            return sorted;
-        }());
+        QCOMPARE(
+            tagNames(stored), after.isEmpty() ? QStringList { "uncategorized" } : [&] {
+                QStringList sorted = after;
+                sorted.sort();
+                return sorted;
+            }());
         QCOMPARE(m_service->events(), QList<Event> { stored });
         QCOMPARE(dataChanged.size(), 1);
         QCOMPARE(inserted.size(), 0);
@@ -426,7 +443,8 @@ private slots:
 
     void deleteEvent()
     {
-        const Event stored = m_service->createEvent(makeEvent(QStringLiteral("Trip"), 86400), *m_notifications);
+        const Event stored
+            = m_service->createEvent(makeEvent(QStringLiteral("Trip"), 86400), *m_notifications);
         m_widgetEvents->addWidgetEvent(stored.id);
         QSignalSpy removed(m_service->eventList(), &QAbstractItemModel::rowsRemoved);
         const quint64 token = m_widgetCenter->currentToken();
@@ -488,21 +506,51 @@ private slots:
         QTest::addColumn<QString>("failOn");
         QTest::addColumn<int>("failAtCall");
         QTest::addColumn<bool>("storedAfter"); // the created event is in the store nonetheless
-        QTest::newRow("create: store") << "create" << "event" << "createEvent" << 1 << false;
-        QTest::newRow("create: tag") << "create" << "tag" << "assignTag" << 1 << true;
-        QTest::newRow("create: default tag") << "create" << "tag" << "getDefaultTag" << 1 << true;
-        QTest::newRow("create: read back") << "create" << "event" << "fetchEvent" << 1 << true;
-        QTest::newRow("update: previous") << "update" << "event" << "fetchEvent" << 1 << true;
-        QTest::newRow("update: store") << "update" << "event" << "updateEvent" << 1 << true;
-        QTest::newRow("update: current") << "update" << "event" << "fetchEvent" << 2 << true;
-        QTest::newRow("update: remove tag") << "update" << "tag" << "removeTag" << 1 << true;
-        QTest::newRow("update: default tag") << "update" << "tag" << "getDefaultTag" << 1 << true;
-        QTest::newRow("update: read back") << "update" << "event" << "fetchEvent" << 3 << true;
-        QTest::newRow("delete") << "delete" << "event" << "deleteEvent" << 1 << true;
-        QTest::newRow("archive: store") << "archive" << "event" << "archiveEvent" << 1 << true;
-        QTest::newRow("archive: read back") << "archive" << "event" << "fetchEvent" << 1 << true;
-        QTest::newRow("unarchive: store") << "unarchive" << "event" << "unarchiveEvent" << 1 << true;
-        QTest::newRow("unarchive: read back") << "unarchive" << "event" << "fetchEvent" << 1 << true;
+        QTest::newRow("create: store") << "create"
+                                       << "event"
+                                       << "createEvent" << 1 << false;
+        QTest::newRow("create: tag") << "create"
+                                     << "tag"
+                                     << "assignTag" << 1 << true;
+        QTest::newRow("create: default tag") << "create"
+                                             << "tag"
+                                             << "getDefaultTag" << 1 << true;
+        QTest::newRow("create: read back") << "create"
+                                           << "event"
+                                           << "fetchEvent" << 1 << true;
+        QTest::newRow("update: previous") << "update"
+                                          << "event"
+                                          << "fetchEvent" << 1 << true;
+        QTest::newRow("update: store") << "update"
+                                       << "event"
+                                       << "updateEvent" << 1 << true;
+        QTest::newRow("update: current") << "update"
+                                         << "event"
+                                         << "fetchEvent" << 2 << true;
+        QTest::newRow("update: remove tag") << "update"
+                                            << "tag"
+                                            << "removeTag" << 1 << true;
+        QTest::newRow("update: default tag") << "update"
+                                             << "tag"
+                                             << "getDefaultTag" << 1 << true;
+        QTest::newRow("update: read back") << "update"
+                                           << "event"
+                                           << "fetchEvent" << 3 << true;
+        QTest::newRow("delete") << "delete"
+                                << "event"
+                                << "deleteEvent" << 1 << true;
+        QTest::newRow("archive: store") << "archive"
+                                        << "event"
+                                        << "archiveEvent" << 1 << true;
+        QTest::newRow("archive: read back") << "archive"
+                                            << "event"
+                                            << "fetchEvent" << 1 << true;
+        QTest::newRow("unarchive: store") << "unarchive"
+                                          << "event"
+                                          << "unarchiveEvent" << 1 << true;
+        QTest::newRow("unarchive: read back") << "unarchive"
+                                              << "event"
+                                              << "fetchEvent" << 1 << true;
     }
 
     void failingStep()

@@ -119,7 +119,8 @@ private slots:
             QCOMPARE(*m_service->eventForPrompt(), event);
             QCOMPARE(m_service->eventForPromptData().value(QStringLiteral("title")).toString(), event.title);
         }
-        QCOMPARE(queuedIds(m_service->loadQueue()), offered ? QStringList { event.idString() } : QStringList());
+        QCOMPARE(
+            queuedIds(m_service->loadQueue()), offered ? QStringList { event.idString() } : QStringList());
     }
 
     void queueItemRecordsTheEventWhenQueued()
@@ -194,8 +195,7 @@ private slots:
         m_service->checkForEventsNeedingPrompts();
         ConsoleCapture console;
         m_service->startLiveActivityFromPrompt(event);
-        QVERIFY(console.lines().contains(
-            QStringLiteral("❌ Failed to start Live Activity from prompt: ")
+        QVERIFY(console.lines().contains(QStringLiteral("❌ Failed to start Live Activity from prompt: ")
             + LiveActivityError::permissionsDisabled().localizedDescription()));
         QVERIFY(m_service->showingLiveActivityPrompt());
         QCOMPARE(m_service->eventForPrompt()->id, event.id);
@@ -223,8 +223,9 @@ private slots:
         const Event passed = makeEvent(QStringLiteral("Passed"), start.addSecs(50));
         const Event next = makeEvent(QStringLiteral("Next"), start.addSecs(400));
         m_events = { running, passed, next };
-        m_service->saveQueue({ PromptQueueItem::forEvent(passed, start), PromptQueueItem::forEvent(gone, start),
-            PromptQueueItem::forEvent(running, start), PromptQueueItem::forEvent(next, start) });
+        m_service->saveQueue(
+            { PromptQueueItem::forEvent(passed, start), PromptQueueItem::forEvent(gone, start),
+                PromptQueueItem::forEvent(running, start), PromptQueueItem::forEvent(next, start) });
         startActivity(running);
         m_clock->advance(60'000); // "Passed" is over
 
@@ -249,9 +250,10 @@ private slots:
         QTest::newRow("yesterday") << QByteArray("UTC") << now << now.addSecs(-40 * 60) << false;
         QTest::newRow("tomorrow") << QByteArray("UTC") << now << now.addDays(1) << true;
         // 23:10 UTC on the 4th is already the 5th in Berlin.
-        QTest::newRow("Berlin, earlier today") << QByteArray("Europe/Berlin") << now
-                                               << now.addSecs(-80 * 60) << true;
-        QTest::newRow("Berlin, yesterday") << QByteArray("Europe/Berlin") << now << now.addSecs(-100 * 60) << false;
+        QTest::newRow("Berlin, earlier today")
+            << QByteArray("Europe/Berlin") << now << now.addSecs(-80 * 60) << true;
+        QTest::newRow("Berlin, yesterday")
+            << QByteArray("Europe/Berlin") << now << now.addSecs(-100 * 60) << false;
     }
 
     void cleanupDropsWhatsDayHasPassed()
@@ -317,8 +319,8 @@ private slots:
         const QUuid itemId = QUuid::fromString(QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"));
         const PromptQueueItem item { itemId, QStringLiteral("7C9E6679-7425-40DE-944B-E07FC1F90AE7"),
             QStringLiteral("Launch"), QStringLiteral("🚀"),
-            QDateTime(QDate(2001, 1, 1), QTime(0, 1, 40), Qt::UTC),
-            QStringLiteral("indigo"), QDateTime(QDate(2026, 3, 5), QTime(10, 0, 0, 250), Qt::UTC) };
+            QDateTime(QDate(2001, 1, 1), QTime(0, 1, 40), Qt::UTC), QStringLiteral("indigo"),
+            QDateTime(QDate(2026, 3, 5), QTime(10, 0, 0, 250), Qt::UTC) };
         m_service->saveQueue({ item });
 
         const QByteArray blob = *m_defaults->dataValue(LiveActivityPromptService::promptQueueKey);
@@ -328,7 +330,8 @@ private slots:
         QStringList keys = object.keys();
         keys.sort();
         QCOMPARE(keys,
-            (QStringList { "addedAt", "eventColor", "eventDate", "eventEmoji", "eventId", "eventTitle", "id" }));
+            (QStringList {
+                "addedAt", "eventColor", "eventDate", "eventEmoji", "eventId", "eventTitle", "id" }));
         QCOMPARE(object.value("id").toString(), QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E"));
         QCOMPARE(object.value("eventDate").toDouble(), 100.0);
         QCOMPARE(object.value("addedAt").toDouble(), 794397600.25);
@@ -350,14 +353,13 @@ private slots:
                                 R"("id":"0F8FAD5B-D9CB-469F-A165-70867728950E"})";
         QTest::newRow("not JSON") << QByteArray("[{");
         QTest::newRow("an object") << good;
-        QTest::newRow("missing key") << QByteArray(good).replace(R"("eventColor":"red",)", "").prepend('[').append(']');
-        QTest::newRow("date as text") << QByteArray(good).replace(R"("eventDate":2)", R"("eventDate":"2")")
-                                             .prepend('[')
-                                             .append(']');
+        QTest::newRow("missing key")
+            << QByteArray(good).replace(R"("eventColor":"red",)", "").prepend('[').append(']');
+        QTest::newRow("date as text")
+            << QByteArray(good).replace(R"("eventDate":2)", R"("eventDate":"2")").prepend('[').append(']');
         QTest::newRow("id not a UUID") << QByteArray(good).replace("0F8FAD5B-", "").prepend('[').append(']');
-        QTest::newRow("date out of range") << QByteArray(good).replace(R"("eventDate":2)", R"("eventDate":1e300)")
-                                                  .prepend('[')
-                                                  .append(']');
+        QTest::newRow("date out of range")
+            << QByteArray(good).replace(R"("eventDate":2)", R"("eventDate":1e300)").prepend('[').append(']');
         QTest::newRow("one bad of two") << QByteArray("[" + good + ",{}]");
     }
 

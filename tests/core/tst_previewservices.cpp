@@ -33,7 +33,8 @@ private slots:
         MockTagRepository tags(&clock);
         WidgetConfigurationService widgets(nullptr);
         PreviewEventService service(events, tags, widgets, clock, Calendar("UTC"));
-        QAbstractItemModelTester tester(service.eventList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(
+            service.eventList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(&service.mockEventRepository(), &events);
         QCOMPARE(&service.mockTagRepository(), &tags);
 
