@@ -3,6 +3,8 @@
 #include "tagfilterservice.h"
 #include "titlematcher.h"
 
+#include <algorithm>
+
 
 EventSearchService::EventSearchService(QObject *parent) : QObject(parent)
 {
@@ -70,21 +72,25 @@ QList<Event> EventSearchService::filterEvents(const QList<Event> &events,
     if (!byTags && !byTitle)
         return events;
 
+    // A strip rarely has more than a few tags selected: comparing ids first is far cheaper than
+    // hashing every tag of every event.
+    const QList<Tag> selectedList = selected.values();
+    const bool scanSelection = selectedList.size() <= 8;
+    const auto isSelected = [&](const Tag &tag) {
+        if (!scanSelection)
+            return selected.contains(tag);
+        return std::any_of(selectedList.cbegin(), selectedList.cend(),
+                           [&](const Tag &chosen) { return chosen.id == tag.id && chosen == tag; });
+    };
+
     const TitleMatcher matcher(byTitle ? m_debouncedSearchText : QString(), m_locale);
     QList<Event> kept;
     for (const Event &event : events) {
-        if (byTags) {
-            bool carries = false;
-            for (const Tag &tag : event.tags) {
-                if (selected.contains(tag)) {
-                    carries = true;
-                    break;
-                }
-            }
-            if (!carries)
-                continue;
-        }
+        // Both tests must pass, so their order is free: a short search usually rules out more events,
+        // and reaching an event's tag set costs more than reaching its title.
         if (byTitle && !matcher.matches(event.title))
+            continue;
+        if (byTags && std::none_of(event.tags.cbegin(), event.tags.cend(), isSelected))
             continue;
         kept.append(event);
     }
