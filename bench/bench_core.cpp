@@ -20,7 +20,8 @@ const QDateTime now(QDate(2026, 3, 5), QTime(9, 30), Qt::UTC);
 constexpr int eventCount = 10'000;
 const QString searchText = QStringLiteral("mee");
 
-struct Loaded {
+struct Loaded
+{
     QList<Tag> tags;
     QList<Event> events;
 };
@@ -33,8 +34,8 @@ const Loaded &loaded()
         Loaded result;
         for (const char *name : { "work", "family", "health", "travel" })
             result.tags.append(Tag { QUuid::createUuid(), QString::fromLatin1(name), false, now, now });
-        const QStringList words { "Team meeting", "Birthday",    "Dentist", "Trip to Lisbon", "Anniversary",
-                                  "Product launch", "Concert", "Exam",      "Wedding",        "Marathon" };
+        const QStringList words { "Team meeting", "Birthday", "Dentist", "Trip to Lisbon", "Anniversary",
+            "Product launch", "Concert", "Exam", "Wedding", "Marathon" };
         std::mt19937 random(20260305);
         std::uniform_int_distribution<qint64> offset(-60LL * 86'400'000, 60LL * 86'400'000);
         for (int i = 0; i < eventCount; ++i) {
@@ -71,7 +72,8 @@ void BM_sortEvents_floor(benchmark::State &state)
     const QList<Event> &events = loaded().events;
     for (auto _ : state) {
         QList<Event> sorted = events;
-        std::stable_sort(sorted.begin(), sorted.end(), [](const Event &a, const Event &b) { return a.date < b.date; });
+        std::stable_sort(
+            sorted.begin(), sorted.end(), [](const Event &a, const Event &b) { return a.date < b.date; });
         benchmark::DoNotOptimize(sorted.constData());
     }
 }

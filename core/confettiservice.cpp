@@ -1,6 +1,7 @@
 #include "confettiservice.h"
 
 #include "clock.h"
+#include "qmlinstance.h"
 
 namespace {
 const Clock &systemClock()
@@ -11,8 +12,15 @@ const Clock &systemClock()
 } // namespace
 
 ConfettiService::ConfettiService(const Clock *clock, const Calendar &calendar, QObject *parent)
-    : QObject(parent), m_clock(clock ? *clock : systemClock()), m_calendar(calendar)
+    : QObject(parent)
+    , m_clock(clock ? *clock : systemClock())
+    , m_calendar(calendar)
 {
+}
+
+ConfettiService *ConfettiService::create(QQmlEngine *qmlEngine, QJSEngine *jsEngine)
+{
+    return QmlInstance<ConfettiService>::create(qmlEngine, jsEngine);
 }
 
 QStringList ConfettiService::confettiShownEventIds() const
@@ -46,7 +54,8 @@ bool ConfettiService::shouldShowConfetti(const Event &event) const
     if (now < event.date)
         return false;
     const qint64 elapsedMs = event.date.msecsTo(now);
-    const bool recent = m_calendar.isSameDay(event.date, now) || (elapsedMs >= 0 && elapsedMs <= recentSeconds * 1000);
+    const bool recent
+        = m_calendar.isSameDay(event.date, now) || (elapsedMs >= 0 && elapsedMs <= recentSeconds * 1000);
     if (!recent)
         return false;
     return !m_confettiShownEvents.contains(event.id);

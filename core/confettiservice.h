@@ -10,6 +10,8 @@
 #include <QtQml/qqmlregistration.h>
 
 class Clock;
+class QJSEngine;
+class QQmlEngine;
 
 // Which events have had their confetti in this run of the program. Never stored: after a restart an
 // event that started within the last day may celebrate once more.
@@ -17,7 +19,8 @@ class ConfettiService : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The confetti service comes from the service container")
+    // The container's instance, handed to QML by main().
+    QML_SINGLETON
     Q_PROPERTY(QStringList confettiShownEvents READ confettiShownEventIds NOTIFY confettiShownEventsChanged)
 
 public:
@@ -25,8 +28,10 @@ public:
     static constexpr qint64 recentSeconds = 86'400;
 
     // Over the system clock and the device's calendar unless given others.
-    explicit ConfettiService(const Clock *clock = nullptr, const Calendar &calendar = Calendar(),
-                             QObject *parent = nullptr);
+    explicit ConfettiService(
+        const Clock *clock = nullptr, const Calendar &calendar = Calendar(), QObject *parent = nullptr);
+
+    static ConfettiService *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     const QSet<QUuid> &confettiShownEvents() const { return m_confettiShownEvents; }
     QStringList confettiShownEventIds() const;

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-
-EventSearchService::EventSearchService(QObject *parent) : QObject(parent)
+EventSearchService::EventSearchService(QObject *parent)
+    : QObject(parent)
 {
     m_searchTimer.setSingleShot(true);
     m_searchTimer.setTimerType(Qt::PreciseTimer);
@@ -15,7 +15,7 @@ EventSearchService::EventSearchService(QObject *parent) : QObject(parent)
         // The text is taken when the queued step runs, not when the timer fired; the step is dropped
         // with the service.
         QMetaObject::invokeMethod(
-                this, [this] { setDebouncedSearchText(m_searchText); }, Qt::QueuedConnection);
+            this, [this] { setDebouncedSearchText(m_searchText); }, Qt::QueuedConnection);
     });
 }
 
@@ -63,8 +63,8 @@ void EventSearchService::updateSearchText(const QString &text)
     m_searchTimer.start();
 }
 
-QList<Event> EventSearchService::filterEvents(const QList<Event> &events,
-                                              const TagFilterService &tagFilterService) const
+QList<Event> EventSearchService::filterEvents(
+    const QList<Event> &events, const TagFilterService &tagFilterService) const
 {
     const QSet<Tag> &selected = tagFilterService.selectedTags();
     const bool byTags = !selected.isEmpty();
@@ -80,7 +80,7 @@ QList<Event> EventSearchService::filterEvents(const QList<Event> &events,
         if (!scanSelection)
             return selected.contains(tag);
         return std::any_of(selectedList.cbegin(), selectedList.cend(),
-                           [&](const Tag &chosen) { return chosen.id == tag.id && chosen == tag; });
+            [&](const Tag &chosen) { return chosen.id == tag.id && chosen == tag; });
     };
 
     const TitleMatcher matcher(byTitle ? m_debouncedSearchText : QString(), m_locale);

@@ -22,8 +22,8 @@ class EventSearchService : public QObject
     Q_PROPERTY(QString debouncedSearchText READ debouncedSearchText NOTIFY debouncedSearchTextChanged)
     Q_PROPERTY(bool isSearchActive READ isSearchActive NOTIFY isSearchActiveChanged)
     // Milliseconds between the last change of the text and the list following it.
-    Q_PROPERTY(int debounceInterval READ debounceInterval WRITE setDebounceInterval NOTIFY
-                       debounceIntervalChanged)
+    Q_PROPERTY(
+        int debounceInterval READ debounceInterval WRITE setDebounceInterval NOTIFY debounceIntervalChanged)
 
 public:
     static constexpr int debounceDelay = 300;

@@ -25,7 +25,7 @@ inline char16_t codePointOrderUnit(char16_t unit)
     return unit;
 }
 
-template<typename Less>
+template <typename Less>
 QList<Event> gather(const QList<Event> &events, std::vector<qsizetype> &order, Less less)
 {
     std::stable_sort(order.begin(), order.end(), less);
@@ -37,12 +37,15 @@ QList<Event> gather(const QList<Event> &events, std::vector<qsizetype> &order, L
 }
 } // namespace
 
-EventSortService::EventSortService(QObject *parent) : EventSortService(UserDefaults::standard(), nullptr, parent)
+EventSortService::EventSortService(QObject *parent)
+    : EventSortService(UserDefaults::standard(), nullptr, parent)
 {
 }
 
 EventSortService::EventSortService(UserDefaults &defaults, const Clock *clock, QObject *parent)
-    : QObject(parent), m_defaults(defaults), m_clock(clock ? *clock : systemClock())
+    : QObject(parent)
+    , m_defaults(defaults)
+    , m_clock(clock ? *clock : systemClock())
 {
     // Restoring never writes: a damaged value stays until the user picks an option.
     if (const auto stored = m_defaults.stringValue(sortOptionKey)) {
@@ -101,7 +104,8 @@ QList<Event> EventSortService::sortEvents(const QList<Event> &events, const QDat
 
 // What has started, what counts up and what is about to start comes first; countdowns further ahead
 // follow, the furthest first in both directions.
-QList<Event> EventSortService::sortByDate(const QList<Event> &events, const QDateTime &now, bool ascending) const
+QList<Event> EventSortService::sortByDate(
+    const QList<Event> &events, const QDateTime &now, bool ascending) const
 {
     const qint64 nowMs = now.toMSecsSinceEpoch();
     const qint64 windowMs = upcomingWindowSeconds * 1000;
@@ -160,7 +164,8 @@ QList<Event> EventSortService::sortByTitle(const QList<Event> &events, bool asce
 
 int EventSortService::compareTitles(const QString &a, const QString &b)
 {
-    return compareCodePoints(a.normalized(QString::NormalizationForm_C), b.normalized(QString::NormalizationForm_C));
+    return compareCodePoints(
+        a.normalized(QString::NormalizationForm_C), b.normalized(QString::NormalizationForm_C));
 }
 
 int EventSortService::compareCodePoints(QStringView a, QStringView b)

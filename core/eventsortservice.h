@@ -20,7 +20,7 @@ class EventSortService : public QObject
     QML_ELEMENT
     // The option's stored string ("Upcoming First", ...), which is also its label.
     Q_PROPERTY(QString currentSortOption READ currentSortOptionRawValue WRITE setSortOptionRawValue NOTIFY
-                       currentSortOptionChanged)
+            currentSortOptionChanged)
     Q_PROPERTY(QStringList sortOptions READ sortOptions CONSTANT)
 
 public:
@@ -31,7 +31,8 @@ public:
     // Over the standard suite and the system clock.
     explicit EventSortService(QObject *parent = nullptr);
     // `clock` gives the now of the date sorts; the system clock when none is given.
-    explicit EventSortService(UserDefaults &defaults, const Clock *clock = nullptr, QObject *parent = nullptr);
+    explicit EventSortService(
+        UserDefaults &defaults, const Clock *clock = nullptr, QObject *parent = nullptr);
 
     EventSortOption currentSortOption() const { return m_currentSortOption; }
     // Writes the option's stored string on every call, also when it did not change.

@@ -17,7 +17,9 @@ HapticService *HapticService::create(QQmlEngine *, QJSEngine *)
     return service;
 }
 
-HapticService::HapticService(UserDefaults &defaults, QObject *parent) : QObject(parent), m_defaults(defaults)
+HapticService::HapticService(UserDefaults &defaults, QObject *parent)
+    : QObject(parent)
+    , m_defaults(defaults)
 {
     const auto stored = m_defaults.object(hapticsEnabledKey);
     setEnabled(stored && stored->typeId() == QMetaType::Bool ? stored->toBool() : true);

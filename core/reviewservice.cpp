@@ -11,7 +11,9 @@ ReviewService &ReviewService::shared()
     return service;
 }
 
-ReviewService::ReviewService(UserDefaults &defaults, QObject *parent) : QObject(parent), m_defaults(defaults)
+ReviewService::ReviewService(UserDefaults &defaults, QObject *parent)
+    : QObject(parent)
+    , m_defaults(defaults)
 {
     load();
 }
@@ -36,7 +38,8 @@ void ReviewService::load()
 {
     // A count edited beyond int range still means "asked enough".
     const qint64 stored = m_defaults.integerValue(reviewCountKey);
-    setReviewRequestCount(int(std::clamp<qint64>(stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    setReviewRequestCount(
+        int(std::clamp<qint64>(stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     setHasRequestedReviewForFirstEvent(m_defaults.boolValue(firstEventReviewKey));
 }
 

@@ -12,7 +12,7 @@ class ReviewService : public QObject
     Q_OBJECT
     Q_PROPERTY(int reviewRequestCount READ reviewRequestCount NOTIFY reviewRequestCountChanged)
     Q_PROPERTY(bool hasRequestedReviewForFirstEvent READ hasRequestedReviewForFirstEvent NOTIFY
-                       hasRequestedReviewForFirstEventChanged)
+            hasRequestedReviewForFirstEventChanged)
 
 public:
     static inline const QString reviewCountKey = QStringLiteral("review_request_count");

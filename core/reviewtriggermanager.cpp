@@ -20,8 +20,10 @@ ReviewTriggerManager *ReviewTriggerManager::create(QQmlEngine *, QJSEngine *)
 }
 
 ReviewTriggerManager::ReviewTriggerManager(ReviewService &reviewService, UrlOpener openUrl, QObject *parent)
-    : QObject(parent), m_reviewService(reviewService),
-      m_openUrl(openUrl ? std::move(openUrl) : UrlOpener([](const QUrl &url) { return QDesktopServices::openUrl(url); }))
+    : QObject(parent)
+    , m_reviewService(reviewService)
+    , m_openUrl(openUrl ? std::move(openUrl)
+                        : UrlOpener([](const QUrl &url) { return QDesktopServices::openUrl(url); }))
 {
 }
 

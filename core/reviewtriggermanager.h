@@ -21,14 +21,16 @@ public:
     using UrlOpener = std::function<bool(const QUrl &)>;
 
     // The app's page in the store, without the review query.
-    static inline const QString storePageAddress = QStringLiteral("https://flathub.org/apps/app.dayspark.Countdown");
+    static inline const QString storePageAddress
+        = QStringLiteral("https://flathub.org/apps/app.dayspark.Countdown");
 
     // The process's instance over the shared review service, made on first use.
     static ReviewTriggerManager &shared();
     static ReviewTriggerManager *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     // `openUrl` opens an address in the desktop's browser unless given another.
-    explicit ReviewTriggerManager(ReviewService &reviewService, UrlOpener openUrl = {}, QObject *parent = nullptr);
+    explicit ReviewTriggerManager(
+        ReviewService &reviewService, UrlOpener openUrl = {}, QObject *parent = nullptr);
 
     ReviewService &reviewService() const { return m_reviewService; }
 

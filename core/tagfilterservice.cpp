@@ -7,7 +7,9 @@
 #include <algorithm>
 
 TagFilterService::TagFilterService(TagService *tagService, QObject *parent)
-    : QObject(parent), m_tagService(tagService), m_availableTags(new TagWithCountListModel(this))
+    : QObject(parent)
+    , m_tagService(tagService)
+    , m_availableTags(new TagWithCountListModel(this))
 {
 }
 
@@ -51,10 +53,10 @@ void TagFilterService::updateAvailableTags(const QList<Event> &events)
 
     const QList<TagWithCount> &current = m_availableTags->items();
     const bool unchanged = offered.size() == current.size()
-            && std::equal(offered.cbegin(), offered.cend(), current.cbegin(),
-                          [](const TagWithCount &a, const TagWithCount &b) {
-                              return a.count == b.count && a.tag == b.tag;
-                          });
+        && std::equal(offered.cbegin(), offered.cend(), current.cbegin(),
+            [](const TagWithCount &a, const TagWithCount &b) {
+                return a.count == b.count && a.tag == b.tag;
+            });
     if (unchanged)
         return;
     m_availableTags->setItems(offered);

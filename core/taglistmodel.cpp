@@ -2,13 +2,16 @@
 
 #include "event.h"
 
-TagListModel::TagListModel(QObject *parent) : QAbstractListModel(parent) { }
+TagListModel::TagListModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
 
 void TagListModel::setTags(const QList<Tag> &tags)
 {
     const bool sameRows = tags.size() == m_tags.size()
-            && std::equal(tags.cbegin(), tags.cend(), m_tags.cbegin(),
-                          [](const Tag &a, const Tag &b) { return a.id == b.id; });
+        && std::equal(tags.cbegin(), tags.cend(), m_tags.cbegin(),
+            [](const Tag &a, const Tag &b) { return a.id == b.id; });
     if (!sameRows) {
         beginResetModel();
         m_tags = tags;
@@ -51,5 +54,5 @@ QVariant TagListModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> TagListModel::roleNames() const
 {
     return { { IdRole, "tagId" }, { NameRole, "name" }, { DisplayNameRole, "displayName" },
-             { IsSystemTagRole, "isSystemTag" } };
+        { IsSystemTagRole, "isSystemTag" } };
 }

@@ -14,8 +14,10 @@ const Clock &systemClock()
 } // namespace
 
 TagService::TagService(TagRepositoryProtocol &tagRepository, const Clock *clock, QObject *parent)
-    : QObject(parent), m_tagRepository(tagRepository), m_clock(clock ? *clock : systemClock()),
-      m_tagModel(new TagListModel(this))
+    : QObject(parent)
+    , m_tagRepository(tagRepository)
+    , m_clock(clock ? *clock : systemClock())
+    , m_tagModel(new TagListModel(this))
 {
 }
 

@@ -32,8 +32,8 @@ class TagService : public QObject
 
 public:
     // `clock` dates the tags it builds; the system clock when none is given.
-    explicit TagService(TagRepositoryProtocol &tagRepository, const Clock *clock = nullptr,
-                        QObject *parent = nullptr);
+    explicit TagService(
+        TagRepositoryProtocol &tagRepository, const Clock *clock = nullptr, QObject *parent = nullptr);
 
     static TagService *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 

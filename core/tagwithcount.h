@@ -6,7 +6,8 @@
 
 // A tag offered in the filter strip with how many of the listed events carry it. Identity is the tag's
 // id alone, so two entries for the same tag compare equal whatever their counts.
-struct TagWithCount {
+struct TagWithCount
+{
     Tag tag;
     int count = 0;
 

@@ -2,7 +2,10 @@
 
 #include "event.h"
 
-TagWithCountListModel::TagWithCountListModel(QObject *parent) : QAbstractListModel(parent) { }
+TagWithCountListModel::TagWithCountListModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
 
 void TagWithCountListModel::setItems(const QList<TagWithCount> &items)
 {
@@ -62,6 +65,6 @@ QVariant TagWithCountListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> TagWithCountListModel::roleNames() const
 {
-    return { { IdRole, "tagId" },           { NameRole, "name" },   { DisplayNameRole, "displayName" },
-             { IsSystemTagRole, "isSystemTag" }, { CountRole, "count" }, { IsSelectedRole, "isSelected" } };
+    return { { IdRole, "tagId" }, { NameRole, "name" }, { DisplayNameRole, "displayName" },
+        { IsSystemTagRole, "isSystemTag" }, { CountRole, "count" }, { IsSelectedRole, "isSelected" } };
 }

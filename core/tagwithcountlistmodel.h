@@ -15,7 +15,14 @@ class TagWithCountListModel : public QAbstractListModel
     QML_UNCREATABLE("The offered tags come from a tag filter service")
 
 public:
-    enum Role { IdRole = Qt::UserRole + 1, NameRole, DisplayNameRole, IsSystemTagRole, CountRole, IsSelectedRole };
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        NameRole,
+        DisplayNameRole,
+        IsSystemTagRole,
+        CountRole,
+        IsSelectedRole
+    };
     Q_ENUM(Role)
 
     explicit TagWithCountListModel(QObject *parent = nullptr);

@@ -36,8 +36,7 @@ QString TitleMatcher::fold(const QString &text, bool turkic)
     QString folded(composed.size() * 3 + 1, Qt::Uninitialized);
     UErrorCode status = U_ZERO_ERROR;
     const int32_t length = u_strFoldCase(reinterpret_cast<UChar *>(folded.data()), int32_t(folded.size()),
-                                         reinterpret_cast<const UChar *>(composed.utf16()),
-                                         int32_t(composed.size()), options, &status);
+        reinterpret_cast<const UChar *>(composed.utf16()), int32_t(composed.size()), options, &status);
     if (U_FAILURE(status))
         return composed.toCaseFolded();
     folded.truncate(length);

@@ -149,20 +149,25 @@ void TestEventSearchService::filterCombinesTagsAndTitle_data()
 
     const QStringList all { "Team Meeting", "Vacation", "Mom's birthday", "Dentist", "Product launch" };
     QTest::newRow("nothing to filter by") << QStringList() << QString() << all;
-    QTest::newRow("one tag") << QStringList({ "work" }) << QString() << QStringList({ "Team Meeting", "Product launch" });
-    QTest::newRow("either of two tags") << QStringList({ "work", "family" }) << QString()
-                                        << QStringList({ "Team Meeting", "Vacation", "Mom's birthday",
-                                                         "Product launch" });
-    QTest::newRow("a selected tag no event carries") << QStringList({ "unused" }) << QString() << QStringList();
-    QTest::newRow("search ignores case") << QStringList() << QStringLiteral("meet") << QStringList({ "Team Meeting" });
-    QTest::newRow("search in upper case") << QStringList() << QStringLiteral("LAUNCH") << QStringList({ "Product launch" });
+    QTest::newRow("one tag") << QStringList({ "work" }) << QString()
+                             << QStringList({ "Team Meeting", "Product launch" });
+    QTest::newRow("either of two tags")
+        << QStringList({ "work", "family" }) << QString()
+        << QStringList({ "Team Meeting", "Vacation", "Mom's birthday", "Product launch" });
+    QTest::newRow("a selected tag no event carries")
+        << QStringList({ "unused" }) << QString() << QStringList();
+    QTest::newRow("search ignores case")
+        << QStringList() << QStringLiteral("meet") << QStringList({ "Team Meeting" });
+    QTest::newRow("search in upper case")
+        << QStringList() << QStringLiteral("LAUNCH") << QStringList({ "Product launch" });
     QTest::newRow("a single space") << QStringList() << QStringLiteral(" ")
                                     << QStringList({ "Team Meeting", "Mom's birthday", "Product launch" });
     QTest::newRow("not trimmed") << QStringList() << QStringLiteral("vacation ") << QStringList();
     QTest::newRow("tag and search") << QStringList({ "work", "family" }) << QStringLiteral("a")
-                                    << QStringList({ "Team Meeting", "Vacation", "Mom's birthday", "Product launch" });
-    QTest::newRow("tag and narrower search") << QStringList({ "family" }) << QStringLiteral("day")
-                                             << QStringList({ "Mom's birthday" });
+                                    << QStringList({ "Team Meeting", "Vacation", "Mom's birthday",
+                                           "Product launch" });
+    QTest::newRow("tag and narrower search")
+        << QStringList({ "family" }) << QStringLiteral("day") << QStringList({ "Mom's birthday" });
     QTest::newRow("only the title is searched") << QStringList() << QStringLiteral("work") << QStringList();
 }
 
@@ -204,12 +209,14 @@ void TestEventSearchService::letterCaseFollowsTheLocale_data()
 
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
-    QTest::newRow("en: I and i") << english << QStringLiteral("ISTANBUL TRIP") << QStringLiteral("istanbul") << true;
+    QTest::newRow("en: I and i") << english << QStringLiteral("ISTANBUL TRIP") << QStringLiteral("istanbul")
+                                 << true;
     QTest::newRow("tr: I is the capital of ı, not of i")
         << turkish << QStringLiteral("ISTANBUL TRIP") << QStringLiteral("istanbul") << false;
     QTest::newRow("tr: ı finds I") << turkish << QStringLiteral("IRMAK") << QStringLiteral("ırmak") << true;
     QTest::newRow("tr: İ finds i") << turkish << QStringLiteral("istanbul") << QStringLiteral("İST") << true;
-    QTest::newRow("tr: plain ASCII") << turkish << QStringLiteral("Meeting") << QStringLiteral("MEET") << true;
+    QTest::newRow("tr: plain ASCII") << turkish << QStringLiteral("Meeting") << QStringLiteral("MEET")
+                                     << true;
     QTest::newRow("marks count") << english << QStringLiteral("Café") << QStringLiteral("cafe") << false;
     QTest::newRow("marks match marks") << english << QStringLiteral("CAFÉ") << QStringLiteral("café") << true;
     QTest::newRow("composed and decomposed")
@@ -218,7 +225,8 @@ void TestEventSearchService::letterCaseFollowsTheLocale_data()
     // Lower-casing the search would give σ; folding both sides makes the final ς match too.
     QTest::newRow("final sigma") << english << QStringLiteral("οδυσσευς") << QStringLiteral("ΕΥΣ") << true;
     QTest::newRow("sharp s") << english << QStringLiteral("Straße fest") << QStringLiteral("STRASSE") << true;
-    QTest::newRow("Kelvin sign finds k") << english << QStringLiteral("Kiosk") << QStringLiteral("\u212A") << true;
+    QTest::newRow("Kelvin sign finds k")
+        << english << QStringLiteral("Kiosk") << QStringLiteral("\u212A") << true;
     QTest::newRow("emoji") << english << QStringLiteral("🎉 Party") << QStringLiteral("🎉") << true;
 }
 

@@ -71,7 +71,8 @@ void TestEventSortService::restoresTheStoredOption_data()
     QTest::newRow("nothing stored") << QByteArray() << EventSortOption::dateAscending;
     QTest::newRow("Latest First") << stored("string", "\"Latest First\"") << EventSortOption::dateDescending;
     QTest::newRow("Title (Z-A)") << stored("string", "\"Title (Z-A)\"") << EventSortOption::titleDescending;
-    QTest::newRow("other letter case") << stored("string", "\"title (z-a)\"") << EventSortOption::dateAscending;
+    QTest::newRow("other letter case")
+        << stored("string", "\"title (z-a)\"") << EventSortOption::dateAscending;
     QTest::newRow("trailing blank") << stored("string", "\"Title (A-Z) \"") << EventSortOption::dateAscending;
     QTest::newRow("case name") << stored("string", "\"titleAscending\"") << EventSortOption::dateAscending;
     QTest::newRow("an integer") << stored("integer", "2") << EventSortOption::dateAscending;
@@ -123,7 +124,7 @@ void TestEventSortService::qmlSetsOptionsByTheirStoredStrings()
     UserDefaults defaults(freshFile());
     EventSortService service(defaults);
     QCOMPARE(service.property("sortOptions").toStringList(),
-             QStringList({ "Upcoming First", "Latest First", "Title (A-Z)", "Title (Z-A)" }));
+        QStringList({ "Upcoming First", "Latest First", "Title (A-Z)", "Title (Z-A)" }));
     QVERIFY(service.setProperty("currentSortOption", QStringLiteral("Latest First")));
     QCOMPARE(service.currentSortOption(), EventSortOption::dateDescending);
     service.setProperty("currentSortOption", QStringLiteral("Newest"));
@@ -154,7 +155,7 @@ void TestEventSortService::dateSortsInTwoGroups_data()
     const QList<Event> boundary {
         makeEvent("later", 3601),
         makeEvent("in an hour", 3600),
-        makeEvent("a moment past the hour", 3600) ,
+        makeEvent("a moment past the hour", 3600),
         makeEvent("now", 0),
     };
     QList<Event> atBoundary = boundary;
@@ -162,8 +163,9 @@ void TestEventSortService::dateSortsInTwoGroups_data()
     QTest::newRow("3600 s in the first group, 3601 s in the second")
         << atBoundary << EventSortOption::dateAscending
         << QStringList({ "now", "in an hour", "later", "a moment past the hour" });
-    QTest::newRow("boundary, latest first") << atBoundary << EventSortOption::dateDescending
-                                            << QStringList({ "in an hour", "now", "later", "a moment past the hour" });
+    QTest::newRow("boundary, latest first")
+        << atBoundary << EventSortOption::dateDescending
+        << QStringList({ "in an hour", "now", "later", "a moment past the hour" });
 
     // Counting up puts an event in the first group wherever its date lies.
     const QList<Event> countups {
@@ -208,16 +210,20 @@ void TestEventSortService::titleSortsByCodePoints_data()
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QStringList>("ascending");
 
-    QTest::newRow("capitals before small letters") << QStringList({ "b", "B", "a" }) << QStringList({ "B", "a", "b" });
+    QTest::newRow("capitals before small letters")
+        << QStringList({ "b", "B", "a" }) << QStringList({ "B", "a", "b" });
     QTest::newRow("Z before a") << QStringList({ "apple", "Zebra" }) << QStringList({ "Zebra", "apple" });
-    QTest::newRow("prefix first") << QStringList({ "Trip home", "Trip" }) << QStringList({ "Trip", "Trip home" });
+    QTest::newRow("prefix first") << QStringList({ "Trip home", "Trip" })
+                                  << QStringList({ "Trip", "Trip home" });
     // UTF-16 would put the emoji (a surrogate pair) before the full-width letter U+FF5A.
     QTest::newRow("astral after U+FF5A")
         << QStringList({ QStringLiteral("\U0001F389 Party"), QStringLiteral("\uFF5A") })
         << QStringList({ QStringLiteral("\uFF5A"), QStringLiteral("\U0001F389 Party") });
     // Decomposed é sorts as the composed U+00E9, after f; the title itself is left as it was.
-    QTest::newRow("composed form") << QStringList({ QStringLiteral("e\u0301t\u00E9"), QStringLiteral("fall") })
-                                   << QStringList({ QStringLiteral("fall"), QStringLiteral("e\u0301t\u00E9") });
+    QTest::newRow("composed form") << QStringList(
+        { QStringLiteral("e\u0301t\u00E9"), QStringLiteral("fall") })
+                                   << QStringList(
+                                          { QStringLiteral("fall"), QStringLiteral("e\u0301t\u00E9") });
     QTest::newRow("empty title first") << QStringList({ "a", "" }) << QStringList({ "", "a" });
 }
 
@@ -254,7 +260,8 @@ void TestEventSortService::equalKeysKeepTheirOrder()
     QList<Event> events;
     for (int i = 0; i < 40; ++i) {
         // Two titles and two dates (one in each date group), interleaved.
-        Event event = makeEvent(i % 2 ? QStringLiteral("Same") : QStringLiteral("Other"), i % 3 ? 86400 : -60);
+        Event event
+            = makeEvent(i % 2 ? QStringLiteral("Same") : QStringLiteral("Other"), i % 3 ? 86400 : -60);
         event.emoji = QString::number(i);
         events.append(event);
     }
@@ -262,11 +269,13 @@ void TestEventSortService::equalKeysKeepTheirOrder()
     const ManualClock clock(t0);
     EventSortService service(defaults, &clock);
     service.setSortOption(option);
-    const bool byTitle = option == EventSortOption::titleAscending || option == EventSortOption::titleDescending;
+    const bool byTitle
+        = option == EventSortOption::titleAscending || option == EventSortOption::titleDescending;
     const QList<Event> sorted = service.sortEvents(events);
     QCOMPARE(sorted.size(), events.size());
     for (qsizetype i = 1; i < sorted.size(); ++i) {
-        const bool sameKey = byTitle ? sorted[i].title == sorted[i - 1].title : sorted[i].date == sorted[i - 1].date;
+        const bool sameKey
+            = byTitle ? sorted[i].title == sorted[i - 1].title : sorted[i].date == sorted[i - 1].date;
         if (sameKey)
             QVERIFY2(sorted[i].emoji.toInt() > sorted[i - 1].emoji.toInt(), qPrintable(sorted[i].emoji));
     }

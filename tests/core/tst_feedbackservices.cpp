@@ -65,18 +65,17 @@ void TestFeedbackServices::reviewBookkeeping_data()
     QTest::addColumn<bool>("flag");
 
     QTest::newRow("first launch") << QByteArray() << 0 << false << 1 << true;
-    QTest::newRow("one request before") << "{" + entry("review_request_count", "integer", "1") + "}" << 1 << false
-                                        << 2 << true;
-    QTest::newRow("two requests before") << "{" + entry("review_request_count", "integer", "2") + "}" << 2 << false
-                                         << 2 << false;
-    QTest::newRow("more than two") << "{" + entry("review_request_count", "integer", "7") + "}" << 7 << false << 7
-                                   << false;
-    QTest::newRow("first-event review done")
-        << "{" + entry("review_request_count", "integer", "1") + ","
-            + entry("has_requested_review_first_event", "bool", "true") + "}"
-        << 1 << true << 1 << true;
-    QTest::newRow("count stored as a string") << "{" + entry("review_request_count", "string", "\"2\"") + "}" << 0
-                                              << false << 1 << true;
+    QTest::newRow("one request before")
+        << "{" + entry("review_request_count", "integer", "1") + "}" << 1 << false << 2 << true;
+    QTest::newRow("two requests before")
+        << "{" + entry("review_request_count", "integer", "2") + "}" << 2 << false << 2 << false;
+    QTest::newRow("more than two") << "{" + entry("review_request_count", "integer", "7") + "}" << 7 << false
+                                   << 7 << false;
+    QTest::newRow("first-event review done") << "{" + entry("review_request_count", "integer", "1") + ","
+            + entry("has_requested_review_first_event", "bool", "true")
+            + "}" << 1 << true << 1 << true;
+    QTest::newRow("count stored as a string")
+        << "{" + entry("review_request_count", "string", "\"2\"") + "}" << 0 << false << 1 << true;
 }
 
 void TestFeedbackServices::reviewBookkeeping()
@@ -128,7 +127,8 @@ void TestFeedbackServices::reviewPageOpensTheStoreWithTheReviewQuery()
     QCOMPARE(opened.size(), 1);
     QVERIFY(opened.first().isValid());
     QCOMPARE(opened.first().scheme(), QStringLiteral("https"));
-    QCOMPARE(QUrlQuery(opened.first()).queryItemValue(QStringLiteral("action")), QStringLiteral("write-review"));
+    QCOMPARE(
+        QUrlQuery(opened.first()).queryItemValue(QStringLiteral("action")), QStringLiteral("write-review"));
     // Opening the page is not a recorded review request.
     QCOMPARE(service.reviewRequestCount(), 0);
 }
@@ -235,8 +235,8 @@ void TestFeedbackServices::confettiForRecentEvents_data()
     const QDateTime lateOnLongDay(QDate(2026, 10, 25), QTime(22, 59, 59), Qt::UTC);
     const qint64 sinceJustAfterMidnight = (24 * 3600 + 59 * 60 + 29) * 1000LL;
     QTest::newRow("same day, 25-hour day") << berlin << lateOnLongDay << sinceJustAfterMidnight << true;
-    QTest::newRow("same instants in UTC: two days") << QByteArray("UTC") << lateOnLongDay << sinceJustAfterMidnight
-                                                    << false;
+    QTest::newRow("same instants in UTC: two days")
+        << QByteArray("UTC") << lateOnLongDay << sinceJustAfterMidnight << false;
 }
 
 void TestFeedbackServices::confettiForRecentEvents()

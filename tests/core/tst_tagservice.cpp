@@ -19,7 +19,10 @@ const QDateTime t0(QDate(2026, 3, 5), QTime(9, 30), Qt::UTC);
 class RecordingTagRepository final : public TagRepositoryProtocol
 {
 public:
-    explicit RecordingTagRepository(const Clock *clock = nullptr) : inner(clock) { }
+    explicit RecordingTagRepository(const Clock *clock = nullptr)
+        : inner(clock)
+    {
+    }
 
     MockTagRepository inner;
     QStringList calls;
@@ -117,11 +120,13 @@ void TestTagService::loadReplacesTheTags()
     MockTagRepository repository(&clock);
     repository.setupDefaultTags();
     TagService service(repository, &clock);
-    QAbstractItemModelTester tester(service.tagModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(
+        service.tagModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy tagsSpy(&service, &TagService::tagsChanged);
     QSignalSpy loadingSpy(&service, &TagService::isLoadingChanged);
     QList<bool> loadingStates;
-    connect(&service, &TagService::isLoadingChanged, this, [&] { loadingStates.append(service.isLoading()); });
+    connect(
+        &service, &TagService::isLoadingChanged, this, [&] { loadingStates.append(service.isLoading()); });
 
     service.loadTags();
     QCOMPARE(namesOf(service.tags()), QStringList({ "Personal", "Work", "Family", "Health" }));
@@ -130,7 +135,7 @@ void TestTagService::loadReplacesTheTags()
     QCOMPARE(service.tagModel()->rowCount(), 4);
     QCOMPARE(service.tagModel()->index(1).data(TagListModel::NameRole).toString(), QStringLiteral("Work"));
     QCOMPARE(service.tagModel()->index(1).data(TagListModel::IdRole).toString(),
-             uuidString(service.tags().at(1).id));
+        uuidString(service.tags().at(1).id));
 
     // A reload that finds the same tags publishes nothing new.
     service.loadTags();
@@ -153,7 +158,7 @@ void TestTagService::failedLoadKeepsTheTagsAndTheNextLoadClearsTheError()
     QVERIFY(service.hasError());
     QVERIFY(!service.isLoading());
     QCOMPARE(service.errorDescription(),
-             CoreDataError::fetchFailed({ QStringLiteral("disk I/O error") }).localizedDescription());
+        CoreDataError::fetchFailed({ QStringLiteral("disk I/O error") }).localizedDescription());
     try {
         std::rethrow_exception(service.error());
     } catch (const CoreDataError &error) {
@@ -198,15 +203,15 @@ void TestTagService::createWithTheStore_data()
 
     const int none = -1;
     QTest::newRow("new name stored in lower case")
-        << QStringLiteral("Work") << QStringList({ "anniversaries", "birthdays", "family", "uncategorized", "work" })
-        << none;
-    QTest::newRow("sorts into place") << QStringLiteral("Cooking")
-                                      << QStringList({ "anniversaries", "birthdays", "cooking", "family",
-                                                       "uncategorized" })
-                                      << none;
+        << QStringLiteral("Work")
+        << QStringList({ "anniversaries", "birthdays", "family", "uncategorized", "work" }) << none;
+    QTest::newRow("sorts into place")
+        << QStringLiteral("Cooking")
+        << QStringList({ "anniversaries", "birthdays", "cooking", "family", "uncategorized" }) << none;
     QTest::newRow("existing name in another case")
         << QStringLiteral("FAMILY") << QStringList() << int(TagError::Kind::tagAlreadyExists);
-    QTest::newRow("space") << QStringLiteral("road trip") << QStringList() << int(TagError::Kind::invalidTagName);
+    QTest::newRow("space") << QStringLiteral("road trip") << QStringList()
+                           << int(TagError::Kind::invalidTagName);
     QTest::newRow("digit") << QStringLiteral("work2") << QStringList() << int(TagError::Kind::invalidTagName);
 }
 
@@ -262,7 +267,8 @@ void TestTagService::deletingThroughTheRepositoryWaitsForTheNextLoad()
     repository.setupDefaultTags();
     TagService service(repository);
     service.loadTags();
-    QAbstractItemModelTester tester(service.tagModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(
+        service.tagModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     const Tag work = service.tags().at(1);
 
     service.tagRepository().deleteTag(work);
@@ -287,9 +293,8 @@ void TestTagService::availableTagsCountTheListedEvents_data()
     QTest::addColumn<QList<QList<QString>>>("eventTags");
     QTest::addColumn<Counts>("expected");
 
-    QTest::newRow("work twice, family once, one untagged")
-        << QList<QList<QString>>({ { "work", "family" }, { "work" }, {} })
-        << Counts({ { "work", 2 }, { "family", 1 } });
+    QTest::newRow("work twice, family once, one untagged") << QList<QList<QString>>(
+        { { "work", "family" }, { "work" }, {} }) << Counts({ { "work", 2 }, { "family", 1 } });
     QTest::newRow("no events") << QList<QList<QString>>() << Counts();
     QTest::newRow("only untagged") << QList<QList<QString>>({ {}, {} }) << Counts();
     QTest::newRow("equal counts by name")
@@ -317,7 +322,8 @@ void TestTagService::availableTagsCountTheListedEvents()
     MockTagRepository repository;
     TagService tagService(repository);
     TagFilterService filter(&tagService);
-    QAbstractItemModelTester tester(filter.availableTagsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(
+        filter.availableTagsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(filter.tagService(), &tagService);
     filter.updateAvailableTags(events);
     QCOMPARE(countsOf(filter.availableTags()), expected);
@@ -335,7 +341,8 @@ void TestTagService::countsChangeInPlaceWhenTheTagsStay()
     const Tag work = makeTag("work");
     const Tag family = makeTag("family");
     TagFilterService filter;
-    QAbstractItemModelTester tester(filter.availableTagsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(
+        filter.availableTagsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy availableSpy(&filter, &TagFilterService::availableTagsChanged);
     QSignalSpy resetSpy(filter.availableTagsModel(), &QAbstractItemModel::modelReset);
     QSignalSpy dataSpy(filter.availableTagsModel(), &QAbstractItemModel::dataChanged);
@@ -368,7 +375,8 @@ void TestTagService::toggleAddsAndRemovesByWholeValue()
 
     TagFilterService filter;
     filter.updateAvailableTags({ eventWith({ work, family }) });
-    QAbstractItemModelTester tester(filter.availableTagsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(
+        filter.availableTagsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy selectedSpy(&filter, &TagFilterService::selectedTagsChanged);
 
     filter.toggleTag(work);
@@ -385,7 +393,8 @@ void TestTagService::toggleAddsAndRemovesByWholeValue()
     QCOMPARE(filter.selectedTags(), QSet<Tag>({ work }));
     filter.toggleTag(work);
     QVERIFY(filter.selectedTags().isEmpty());
-    QVERIFY(!filter.availableTagsModel()->index(workRow).data(TagWithCountListModel::IsSelectedRole).toBool());
+    QVERIFY(
+        !filter.availableTagsModel()->index(workRow).data(TagWithCountListModel::IsSelectedRole).toBool());
     QCOMPARE(selectedSpy.count(), 6);
 }
 
