@@ -1,5 +1,6 @@
 #include "userpreferences.h"
 
+#include "hapticservice.h"
 #include "qmlinstance.h"
 #include "userdefaults.h"
 
@@ -9,10 +10,27 @@ UserPreferences::UserPreferences(QObject *parent)
 }
 
 UserPreferences::UserPreferences(UserDefaults &defaults, QObject *parent)
+    : UserPreferences(defaults, HapticService::shared(), parent)
+{
+}
+
+UserPreferences::UserPreferences(UserDefaults &defaults, HapticService &hapticService, QObject *parent)
     : QObject(parent)
     , m_defaults(defaults)
+    , m_hapticService(hapticService)
 {
     load();
+    connect(&m_hapticService, &HapticService::isEnabledChanged, this, &UserPreferences::hapticsEnabledChanged);
+}
+
+bool UserPreferences::hapticsEnabled() const
+{
+    return m_hapticService.isEnabled();
+}
+
+void UserPreferences::setHapticsEnabled(bool enabled)
+{
+    m_hapticService.setEnabled(enabled);
 }
 
 UserPreferences *UserPreferences::create(QQmlEngine *qmlEngine, QJSEngine *jsEngine)

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class HapticService;
 class QJSEngine;
 class QQmlEngine;
 class UserDefaults;
@@ -19,6 +20,8 @@ class UserPreferences : public QObject
     // The card style travels to QML as its stored string ("Simple", "Gradient", "Modern").
     Q_PROPERTY(QString selectedCardStyle READ selectedCardStyleRawValue WRITE setSelectedCardStyleRawValue
             NOTIFY selectedCardStyleChanged)
+    // Not kept here: reads and sets the haptic service's choice, which that service stores.
+    Q_PROPERTY(bool hapticsEnabled READ hapticsEnabled WRITE setHapticsEnabled NOTIFY hapticsEnabledChanged)
     Q_PROPERTY(bool showCompletedEvents READ showCompletedEvents WRITE setShowCompletedEvents NOTIFY
             showCompletedEventsChanged)
     Q_PROPERTY(bool hasCompletedOnboarding READ hasCompletedOnboarding WRITE setHasCompletedOnboarding NOTIFY
@@ -36,8 +39,10 @@ public:
 
     // Over the standard suite.
     explicit UserPreferences(QObject *parent = nullptr);
-    // Loads at once, writing the loaded values back (see load()).
+    // Loads at once, writing the loaded values back (see load()). Haptics go through the shared haptic
+    // service unless another is given.
     explicit UserPreferences(UserDefaults &defaults, QObject *parent = nullptr);
+    UserPreferences(UserDefaults &defaults, HapticService &hapticService, QObject *parent = nullptr);
 
     static UserPreferences *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
@@ -46,6 +51,9 @@ public:
     QString selectedCardStyleRawValue() const;
     // A text that is no style's stored string is ignored.
     void setSelectedCardStyleRawValue(const QString &rawValue);
+
+    bool hapticsEnabled() const;
+    void setHapticsEnabled(bool enabled);
 
     bool showCompletedEvents() const { return m_showCompletedEvents; }
     void setShowCompletedEvents(bool show);
@@ -58,6 +66,7 @@ public:
 
 signals:
     void selectedCardStyleChanged();
+    void hapticsEnabledChanged();
     void showCompletedEventsChanged();
     void hasCompletedOnboardingChanged();
     void hasCreatedFirstEventChanged();
@@ -70,4 +79,5 @@ private:
     bool m_hasCompletedOnboarding = false;
     bool m_hasCreatedFirstEvent = false;
     UserDefaults &m_defaults;
+    HapticService &m_hapticService;
 };
