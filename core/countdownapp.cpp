@@ -3,6 +3,7 @@
 #include "appthemesettings.h"
 #include "backgroundtaskmanager.h"
 #include "backgroundtaskscheduler.h"
+#include "confettiservice.h"
 #include "coredatastack.h"
 #include "dependencycontainer.h"
 #include "eventlistmodel.h"
@@ -13,6 +14,7 @@
 #include "notificationpermissionservice.h"
 #include "notificationservice.h"
 #include "qmlinstance.h"
+#include "tagservice.h"
 #include "userdefaults.h"
 #include "usernotificationcenter.h"
 #include "userpreferences.h"
@@ -137,6 +139,10 @@ void CountdownApp::exposeToQml() const
 {
     QmlInstance<UserPreferences>::set(m_userPreferences);
     QmlInstance<AppThemeSettings>::set(m_appThemeSettings);
+    // In the order the root screen takes them: the event service (with the repositories), the tag
+    // service, the confetti service.
     QmlInstance<EventService>::set(&m_dependencyContainer.eventService());
+    QmlInstance<TagService>::set(&m_dependencyContainer.tagService());
+    QmlInstance<ConfettiService>::set(&m_dependencyContainer.confettiService());
     QmlInstance<LiveActivityPromptService>::set(m_liveActivityPromptService);
 }

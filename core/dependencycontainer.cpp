@@ -2,6 +2,7 @@
 
 #include "appgroup.h"
 #include "clock.h"
+#include "confettiservice.h"
 #include "console.h"
 #include "coredataeventrepository.h"
 #include "coredatastack.h"
@@ -10,6 +11,7 @@
 #include "eventservice.h"
 #include "liveactivitymanager.h"
 #include "liveactivitypromptservice.h"
+#include "tagservice.h"
 #include "userdefaults.h"
 #include "widgetcenter.h"
 #include "widgetconfigurationservice.h"
@@ -59,6 +61,8 @@ DependencyContainer::DependencyContainer(CoreDataStack &coreDataStack, Environme
 // The services go before the repositories and pieces they hold references to.
 DependencyContainer::~DependencyContainer()
 {
+    m_confettiService.reset();
+    m_tagService.reset();
     m_eventService.reset();
     m_liveActivityPromptService.reset();
 }
@@ -91,6 +95,20 @@ EventService &DependencyContainer::eventService()
     return *m_eventService;
 }
 
+TagService &DependencyContainer::tagService()
+{
+    if (!m_tagService)
+        m_tagService = std::make_unique<TagService>(tagRepository(), &m_environment.clock);
+    return *m_tagService;
+}
+
+ConfettiService &DependencyContainer::confettiService()
+{
+    if (!m_confettiService)
+        m_confettiService = std::make_unique<ConfettiService>(&m_environment.clock, m_environment.calendar);
+    return *m_confettiService;
+}
+
 LiveActivityPromptService &DependencyContainer::liveActivityPromptService()
 {
     if (!m_liveActivityPromptService) {
@@ -120,9 +138,12 @@ WidgetCenter *DependencyContainer::widgetCenter()
 
 void DependencyContainer::setupDefaultTags()
 {
+    TagService &tags = tagService();
     try {
-        tagRepository().setupDefaultTags();
+        tags.tagRepository().setupDefaultTags();
     } catch (const AppError &error) {
         console(QStringLiteral("Failed to setup default tags: ") + error.localizedDescription());
+        return;
     }
+    tags.loadTags();
 }

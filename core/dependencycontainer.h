@@ -8,12 +8,14 @@
 #include <memory>
 
 class Clock;
+class ConfettiService;
 class CoreDataStack;
 class EventRepositoryProtocol;
 class EventService;
 class LiveActivityManager;
 class LiveActivityPromptService;
 class TagRepositoryProtocol;
+class TagService;
 class UserDefaults;
 class WidgetCenter;
 class WidgetConfigurationService;
@@ -60,6 +62,10 @@ public:
     TagRepositoryProtocol &tagRepository();
     // Over the two repositories above: the one event service of the app.
     EventService &eventService();
+    // Over the tag repository above.
+    TagService &tagService();
+    // With no event shown yet.
+    ConfettiService &confettiService();
 
     // Single shared pieces the services above use. None of them opens the store.
     LiveActivityPromptService &liveActivityPromptService();
@@ -67,8 +73,8 @@ public:
     // Null without a shared container.
     WidgetCenter *widgetCenter();
 
-    // Creates the system tags that are missing. Never fails to the caller: a failure is written to
-    // the console and start-up goes on.
+    // Creates the system tags that are missing, then reloads the tag service's tags. Never fails to
+    // the caller: a failure is written to the console, the tags are not reloaded, and start-up goes on.
     void setupDefaultTags();
 
 private:
@@ -80,4 +86,6 @@ private:
     std::unique_ptr<WidgetCenter> m_widgetCenter;
     std::unique_ptr<LiveActivityPromptService> m_liveActivityPromptService;
     std::unique_ptr<EventService> m_eventService;
+    std::unique_ptr<TagService> m_tagService;
+    std::unique_ptr<ConfettiService> m_confettiService;
 };

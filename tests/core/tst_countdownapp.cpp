@@ -1,6 +1,7 @@
 #include "activityservice.h"
 #include "backgroundtaskmanager.h"
 #include "backgroundtaskscheduler.h"
+#include "confettiservice.h"
 #include "console.h"
 #include "coredatastack.h"
 #include "countdownapp.h"
@@ -14,6 +15,7 @@
 #include "notificationservice.h"
 #include "sqlitedatabase.h"
 #include "tagrepositoryprotocol.h"
+#include "tagservice.h"
 #include "userdefaults.h"
 #include "usernotificationcenter.h"
 #include "userpreferences.h"
@@ -99,14 +101,22 @@ private slots:
         // The container hands out one of each.
         m_app->loadStore();
         QCOMPARE(&m_container->eventService(), &m_container->eventService());
+        QCOMPARE(&m_container->tagService(), &m_container->tagService());
+        QCOMPARE(&m_container->tagService().tagRepository(), &m_container->tagRepository());
+        QCOMPARE(&m_container->confettiService(), &m_container->confettiService());
+        QVERIFY(m_container->confettiService().confettiShownEvents().isEmpty());
         QVERIFY(m_container->widgetCenter());
     }
 
     void startupTask()
     {
         m_app->loadStore();
+        QSignalSpy reloaded(&m_container->tagService(), &TagService::tagsChanged);
         m_app->runStartupTask();
         QCOMPARE(m_container->tagRepository().fetchTags().size(), 3);
+        // The tag list is reloaded once the system tags are there.
+        QCOMPARE(reloaded.size(), 1);
+        QCOMPARE(m_container->tagService().tags().size(), 3);
         QCOMPARE(m_center->delegate(), m_app->notificationHandler());
         QCOMPARE(m_app->notificationHandler()->notificationService(), m_app->notificationService());
         QCOMPARE(m_center->notificationCategories().size(), 1);
@@ -120,8 +130,11 @@ private slots:
         m_stack->persistenceContainer().database().execute(
             "CREATE TEMP TRIGGER refuse BEFORE INSERT ON TagEntity BEGIN SELECT RAISE(ABORT, 'read-only'); "
             "END");
+        QSignalSpy loading(&m_container->tagService(), &TagService::isLoadingChanged);
         ConsoleCapture console;
         m_app->runStartupTask();
+        QCOMPARE(loading.size(), 0); // no reload
+        QVERIFY(m_container->tagService().tags().isEmpty());
         QCOMPARE(console.lines(),
             (QStringList { QStringLiteral("Failed to setup default tags: Failed to save data: read-only"),
                 QStringLiteral("✅ Notification categories registered") }));

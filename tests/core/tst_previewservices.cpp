@@ -1,8 +1,11 @@
 #include "clock.h"
+#include "confettiservice.h"
 #include "errors.h"
 #include "mockeventrepository.h"
 #include "mocktagrepository.h"
+#include "previewdependencycontainer.h"
 #include "previeweventservice.h"
+#include "tagservice.h"
 #include "widgetconfigurationservice.h"
 
 #include <QAbstractItemModelTester>
@@ -64,6 +67,32 @@ private slots:
         QCOMPARE(titles(service.events()), expected);
         QVERIFY(!service.hasMoreEvents());
         QVERIFY(!service.isLoading());
+    }
+
+    void previewContainerWiresItsOwnRepositories()
+    {
+        ManualClock clock(start);
+        PreviewDependencyContainer container(&clock, Calendar("UTC"));
+        PreviewEventService &events = container.eventService();
+        QCOMPARE(&container.eventService(), &events);
+        QCOMPARE(events.events().size(), 3);
+        QVERIFY(events.mockTagRepository().tags.isEmpty());
+
+        // The tag service has a repository of its own, empty until the system tags are set up on it.
+        TagService &tags = container.tagService();
+        QCOMPARE(&container.tagService(), &tags);
+        QVERIFY(&tags.tagRepository() != &events.mockTagRepository());
+        tags.loadTags();
+        QVERIFY(tags.tags().isEmpty());
+        tags.tagRepository().setupDefaultTags();
+        tags.loadTags();
+        QCOMPARE(tags.tags().size(), 4);
+        QVERIFY(events.mockTagRepository().tags.isEmpty());
+
+        QCOMPARE(&container.confettiService(), &container.confettiService());
+        // Nothing of this reaches a store file.
+        QCOMPARE(
+            container.coreDataStack().storePath(), QString::fromLatin1(PersistentContainer::inMemoryPath));
     }
 };
 
