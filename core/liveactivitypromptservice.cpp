@@ -148,8 +148,12 @@ void LiveActivityPromptService::processQueue()
 
     const PromptQueueItem first = queue.constFirst();
     const QList<Event> events = m_loadedEvents();
+    // Ids compared as UUIDs, which spares formatting every loaded event's id; an item id that is not
+    // in canonical form matches no event, as with a text comparison.
+    const std::optional<QUuid> itemEventId = uuidFromString(first.eventId);
+    const bool canonical = itemEventId && uuidString(*itemEventId) == first.eventId;
     const auto event = std::find_if(
-        events.cbegin(), events.cend(), [&](const Event &e) { return e.idString() == first.eventId; });
+        events.cbegin(), events.cend(), [&](const Event &e) { return canonical && e.id == *itemEventId; });
     if (event == events.cend()) {
         queue.removeFirst();
         saveQueue(queue);

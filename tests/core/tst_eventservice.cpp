@@ -239,6 +239,7 @@ private slots:
         QFETCH(QList<bool>, more);
         const QList<Event> events = storeEvents(stored);
         QSignalSpy loading(m_service.get(), &EventService::isLoadingChanged);
+        QSignalSpy moreChanged(m_service.get(), &EventService::hasMoreEventsChanged);
         QSignalSpy inserted(m_service->eventList(), &QAbstractItemModel::rowsInserted);
 
         int expectedFetches = 0;
@@ -254,6 +255,7 @@ private slots:
             QVERIFY(!m_service->isLoading());
         }
         QCOMPARE(loading.size(), 2 * expectedFetches); // true, then false, for each fetch
+        QCOMPARE(moreChanged.size(), 1); // from true to false, once
         QCOMPARE(m_service->events(), events); // by date, each once
         QCOMPARE(inserted.size(), stored == 0 ? 0 : (stored + 19) / 20);
 

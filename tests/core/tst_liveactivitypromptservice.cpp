@@ -235,6 +235,14 @@ private slots:
         m_service->processQueue(); // the event gained a countdown: dropped and marked offered
         QCOMPARE(queuedIds(m_service->loadQueue()), QStringList { next.idString() });
         QCOMPARE(m_service->shownPrompts(), QSet<QString> { running.idString() });
+        // An item naming the event in another letter case is not that event's.
+        PromptQueueItem lowerCase = PromptQueueItem::forEvent(next, start);
+        lowerCase.eventId = lowerCase.eventId.toLower();
+        lowerCase.eventDate = next.date.addSecs(-1);
+        m_service->saveQueue({ lowerCase, PromptQueueItem::forEvent(next, start) });
+        m_service->processQueue();
+        QCOMPARE(queuedIds(m_service->loadQueue()), QStringList { next.idString() });
+        QVERIFY(!m_service->showingLiveActivityPrompt());
         m_service->processQueue();
         QCOMPARE(m_service->eventForPrompt()->id, next.id);
     }
