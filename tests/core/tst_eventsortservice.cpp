@@ -1,6 +1,7 @@
 #include "clock.h"
 #include "eventsortservice.h"
 #include "userdefaults.h"
+#include "testfixtures.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -46,18 +47,8 @@ private slots:
     void equalKeysKeepTheirOrder();
 
 private:
-    QTemporaryDir m_dir;
-    int m_files = 0;
-    QString freshFile(const QByteArray &contents = {})
-    {
-        const QString path = m_dir.filePath(QStringLiteral("standard-%1.json").arg(++m_files));
-        if (!contents.isNull()) {
-            QFile file(path);
-            if (file.open(QIODevice::WriteOnly))
-                file.write(contents);
-        }
-        return path;
-    }
+    PreferenceFiles m_files;
+    QString freshFile(const QByteArray &contents = {}) { return m_files.freshFile(contents); }
 };
 
 void TestEventSortService::restoresTheStoredOption_data()

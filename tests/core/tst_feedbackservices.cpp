@@ -6,6 +6,7 @@
 #include "reviewtriggermanager.h"
 #include "userdefaults.h"
 #include "userpreferences.h"
+#include "testfixtures.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -41,18 +42,8 @@ private slots:
     void confettiPlaysOncePerRun();
 
 private:
-    QTemporaryDir m_dir;
-    int m_files = 0;
-    QString freshFile(const QByteArray &contents = {})
-    {
-        const QString path = m_dir.filePath(QStringLiteral("standard-%1.json").arg(++m_files));
-        if (!contents.isNull()) {
-            QFile file(path);
-            if (file.open(QIODevice::WriteOnly))
-                file.write(contents);
-        }
-        return path;
-    }
+    PreferenceFiles m_files;
+    QString freshFile(const QByteArray &contents = {}) { return m_files.freshFile(contents); }
 };
 
 void TestFeedbackServices::reviewBookkeeping_data()

@@ -4,6 +4,7 @@
 #include "tagrepositoryprotocol.h"
 #include "userdefaults.h"
 #include "userpreferences.h"
+#include "testfixtures.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -23,19 +24,8 @@ private slots:
     void entryObjectStartupTaskSetsUpTheSystemTags();
 
 private:
-    QTemporaryDir m_dir;
-    int m_files = 0;
-
-    QString freshFile(const QByteArray &contents)
-    {
-        const QString path = m_dir.filePath(QStringLiteral("standard-%1.json").arg(++m_files));
-        if (!contents.isNull()) {
-            QFile file(path);
-            if (file.open(QIODevice::WriteOnly))
-                file.write(contents);
-        }
-        return path;
-    }
+    PreferenceFiles m_files;
+    QString freshFile(const QByteArray &contents) { return m_files.freshFile(contents); }
 };
 
 static QByteArray entry(const char *key, const char *type, const char *value)

@@ -1,4 +1,5 @@
 #include "calendar.h"
+#include "testfixtures.h"
 
 #include <QTest>
 
@@ -10,15 +11,8 @@ using Units = QList<Unit>;
 
 Q_DECLARE_METATYPE(Calendar::Unit)
 
-// ISO 8601 with an explicit offset ("2026-03-29T03:30:00+02:00") so that every row says which
-// instant it means, whatever zone the calendar under test uses.
-static QDateTime at(const char *iso)
-{
-    const QDateTime instant = QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODateWithMs);
-    Q_ASSERT(instant.isValid());
-    return instant.toUTC();
-}
-
+// Rows write instants as ISO 8601 with an explicit offset ("2026-03-29T03:30:00+02:00") so that each
+// says which instant it means, whatever zone the calendar under test uses.
 class TestCalendar : public QObject
 {
     Q_OBJECT

@@ -1,19 +1,13 @@
 #include "calendar.h"
 #include "timedisplay.h"
+#include "testfixtures.h"
 
 #include <QTest>
 
 using Amounts = QList<qint64>;
 
-// ISO 8601 with an explicit offset, so each row says which instant it means whatever the zone under
-// test.
-static QDateTime at(const char *iso)
-{
-    const QDateTime instant = QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODateWithMs);
-    Q_ASSERT(instant.isValid());
-    return instant.toUTC();
-}
-
+// Rows write instants as ISO 8601 with an explicit offset, so each says which instant it means
+// whatever the zone under test.
 static constexpr qint64 minute = 60;
 static constexpr qint64 hour = 3600;
 static constexpr qint64 day = 86'400;

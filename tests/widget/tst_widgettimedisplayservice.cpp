@@ -1,15 +1,9 @@
 #include "widgettimedisplayservice.h"
+#include "testfixtures.h"
 
 #include <QCoreApplication>
 #include <QTest>
 #include <QTranslator>
-
-static QDateTime at(const char *iso)
-{
-    const QDateTime instant = QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODateWithMs);
-    Q_ASSERT(instant.isValid());
-    return instant.toUTC();
-}
 
 static constexpr qint64 day = 86'400'000;
 static constexpr qint64 hour = 3'600'000;

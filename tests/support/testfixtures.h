@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+// An instant written as ISO 8601 with its offset ("2026-03-29T01:59:59.500+01:00"), in UTC.
+inline QDateTime at(const char *iso)
+{
+    const QDateTime instant = QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODateWithMs);
+    Q_ASSERT(instant.isValid());
+    return instant.toUTC();
+}
+
+// Preference files in a temporary folder, a new one for every call so that cases never share state.
+class PreferenceFiles
+{
+public:
+    // The path of a new file holding `contents`; with null contents the file does not exist yet.
+    QString freshFile(const QByteArray &contents = {})
+    {
+        const QString path = m_dir.filePath(QStringLiteral("standard-%1.json").arg(++m_files));
+        if (!contents.isNull()) {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(contents);
+        }
+        return path;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    int m_files = 0;
+};
