@@ -26,7 +26,7 @@ PermissionDialogController *PermissionDialogController::create(QQmlEngine *qmlEn
 
 void PermissionDialogController::ask(const PermissionPrompt &prompt, std::function<void(bool)> answer)
 {
-m_questions.append({ prompt, std::move(answer) });
+    m_questions.append({ prompt, std::move(answer) });
     if (m_questions.size() > 1)
         return; // shown when the one on screen has its answer
     show(prompt);

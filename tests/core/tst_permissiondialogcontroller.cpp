@@ -94,7 +94,8 @@ private slots:
         auto restarted = makeCenter(&nextRun);
         QCOMPARE(restarted->notificationSettings().authorizationStatus, status);
         std::optional<bool> again;
-        restarted->requestAuthorization(Option::alert, [&](bool granted, const QString &) { again = granted; });
+        restarted->requestAuthorization(
+            Option::alert, [&](bool granted, const QString &) { again = granted; });
         QCOMPARE(again, std::optional<bool>(allowed));
         QVERIFY(!nextRun.isPresented());
     }
@@ -111,8 +112,8 @@ private slots:
             controller.ask(prompt(QStringLiteral("Third")),
                 [&](bool again) { heard.append(QStringLiteral("third %1").arg(again)); });
         });
-        controller.ask(
-            prompt(QStringLiteral("Second")), [&](bool allowed) { heard.append(QStringLiteral("second %1").arg(allowed)); });
+        controller.ask(prompt(QStringLiteral("Second")),
+            [&](bool allowed) { heard.append(QStringLiteral("second %1").arg(allowed)); });
         QCOMPARE(controller.title(), QStringLiteral("First"));
         QCOMPARE(controller.message(), QStringLiteral("Why"));
         QCOMPARE(texts.count(), 1);

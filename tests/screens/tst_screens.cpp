@@ -43,8 +43,9 @@ public:
     PermissionDialogController permissionDialog { nullptr };
     UserNotificationCenter center { dir.filePath(QStringLiteral("notifications")),
         container.environment().clock, container.environment().calendar };
-    BackgroundTaskScheduler scheduler { { QLatin1String(BackgroundTaskManager::liveActivityCleanupIdentifier) },
-        container.environment().clock };
+    BackgroundTaskScheduler scheduler {
+        { QLatin1String(BackgroundTaskManager::liveActivityCleanupIdentifier) }, container.environment().clock
+    };
     CountdownApp app { container, defaults, center, scheduler };
 };
 } // namespace
