@@ -5,6 +5,8 @@
 #include "dbusnotificationpresenter.h"
 #include "dependencycontainer.h"
 #include "liveactivitymanager.h"
+#include "permissiondialogcontroller.h"
+#include "qmlinstance.h"
 #include "selftest.h"
 #include "userdefaults.h"
 #include "usernotificationcenter.h"
@@ -46,8 +48,13 @@ int main(int argc, char *argv[])
 
     DependencyContainer &container = DependencyContainer::shared();
     const DependencyContainer::Environment &environment = container.environment();
+    // The permission question is asked by the dialog in the window. Built before the centre so that it
+    // outlives it: a question still open when the app quits is then left unanswered, and asked again
+    // next time, instead of being taken for a refusal the user never gave.
+    PermissionDialogController permissionDialog { nullptr };
     UserNotificationCenter notificationCenter(
         CountdownApp::notificationDataPath(), environment.clock, environment.calendar);
+    notificationCenter.setPermissionPrompter(&permissionDialog);
     // Desktop notifications when the session has a bus; a notification that no server shows, or any
     // without a bus, becomes a console line.
     std::unique_ptr<DBusNotificationPresenter> presenter;
@@ -61,6 +68,7 @@ int main(int argc, char *argv[])
     CountdownApp countdown(container, UserDefaults::standard(), notificationCenter, backgroundTaskScheduler);
     countdown.loadStore();
     countdown.exposeToQml();
+    QmlInstance<PermissionDialogController>::set(&permissionDialog);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

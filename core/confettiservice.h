@@ -27,9 +27,8 @@ public:
     // How long after its date an event on an earlier calendar day still counts as just started.
     static constexpr qint64 recentSeconds = 86'400;
 
-    // Over the system clock and the device's calendar unless given others.
-    explicit ConfettiService(
-        const Clock *clock = nullptr, const Calendar &calendar = Calendar(), QObject *parent = nullptr);
+    // A null clock reads the system clock.
+    ConfettiService(const Clock *clock, const Calendar &calendar, QObject *parent = nullptr);
 
     static ConfettiService *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 

@@ -145,4 +145,5 @@ void CountdownApp::exposeToQml() const
     QmlInstance<TagService>::set(&m_dependencyContainer.tagService());
     QmlInstance<ConfettiService>::set(&m_dependencyContainer.confettiService());
     QmlInstance<LiveActivityPromptService>::set(m_liveActivityPromptService);
+    QmlInstance<NotificationService>::set(m_notificationService);
 }

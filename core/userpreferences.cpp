@@ -4,11 +4,6 @@
 #include "qmlinstance.h"
 #include "userdefaults.h"
 
-UserPreferences::UserPreferences(QObject *parent)
-    : UserPreferences(UserDefaults::standard(), parent)
-{
-}
-
 UserPreferences::UserPreferences(UserDefaults &defaults, QObject *parent)
     : UserPreferences(defaults, HapticService::shared(), parent)
 {

@@ -37,8 +37,6 @@ public:
     static inline const QString hasCompletedOnboardingKey = QStringLiteral("hasCompletedOnboarding");
     static inline const QString hasCreatedFirstEventKey = QStringLiteral("hasCreatedFirstEvent");
 
-    // Over the standard suite.
-    explicit UserPreferences(QObject *parent = nullptr);
     // Loads at once, writing the loaded values back (see load()). Haptics go through the shared haptic
     // service unless another is given.
     explicit UserPreferences(UserDefaults &defaults, QObject *parent = nullptr);

@@ -16,5 +16,8 @@ ApplicationWindow {
         MainContentView {
             anchors.fill: parent
         }
+
+        // Above every screen, whichever asks.
+        NotificationPermissionDialog {}
     }
 }
