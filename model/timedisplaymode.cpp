@@ -42,6 +42,10 @@ QByteArray TimeDisplayMode::toJson() const
 
 std::optional<TimeDisplayMode> TimeDisplayMode::fromJson(const QByteArray &json)
 {
+    // Most stored events hold exactly what toJson() writes for the dynamic mode; reading a page of
+    // them should not parse the same document twenty times.
+    if (json == dynamic().toJson())
+        return dynamic();
     const QJsonDocument document = QJsonDocument::fromJson(json);
     if (!document.isObject())
         return std::nullopt;
