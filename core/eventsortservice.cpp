@@ -7,12 +7,6 @@
 #include <vector>
 
 namespace {
-const Clock &systemClock()
-{
-    static const SystemClock clock;
-    return clock;
-}
-
 // UTF-16 order differs from code-point order only where a surrogate meets a unit of U+E000..U+FFFF:
 // shifting those two ranges past each other makes a unit comparison give code-point order.
 inline char16_t codePointOrderUnit(char16_t unit)
@@ -45,7 +39,7 @@ EventSortService::EventSortService(QObject *parent)
 EventSortService::EventSortService(UserDefaults &defaults, const Clock *clock, QObject *parent)
     : QObject(parent)
     , m_defaults(defaults)
-    , m_clock(clock ? *clock : systemClock())
+    , m_clock(clock ? *clock : SystemClock::shared())
 {
     // Restoring never writes: a damaged value stays until the user picks an option.
     if (const auto stored = m_defaults.stringValue(sortOptionKey)) {

@@ -48,9 +48,8 @@ LiveActivityManager &LiveActivityManager::shared()
     static LiveActivityManager *manager = [] {
         if (sharedContainerPath().isEmpty())
             qFatal("LiveActivityManager::shared() was used before the shared container was named");
-        static SystemClock clock;
-        static ActivityService service(sharedContainerPath(), clock);
-        return new LiveActivityManager(service, clock);
+        static ActivityService service(sharedContainerPath(), SystemClock::shared());
+        return new LiveActivityManager(service, SystemClock::shared());
     }();
     return *manager;
 }

@@ -14,6 +14,13 @@ class SystemClock final : public Clock
 {
 public:
     QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
+
+    // For services built without a clock of their own.
+    static const SystemClock &shared()
+    {
+        static const SystemClock clock;
+        return clock;
+    }
 };
 
 // A clock that stands still until told to move.
