@@ -90,6 +90,13 @@ std::optional<QString> text(const QJsonObject &object, const QString &key)
     return value.toString();
 }
 
+// Fields a calendar date and time can have; whether the day exists in its month is the calendar's call.
+bool isInRange(const CalendarNotificationTrigger &t)
+{
+    return t.year >= 1 && t.year <= 9999 && t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= 31
+        && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59;
+}
+
 std::optional<NotificationRequest> fromJson(const QJsonValue &value)
 {
     const QJsonObject object = value.toObject();
@@ -165,11 +172,16 @@ void UserNotificationCenter::loadSettings()
     m_status = statusFromName(root.value(statusKey).toString());
 }
 
+QString UserNotificationCenter::saveStatus(AuthorizationStatus status) const
+{
+    return JsonFile::write(settingsPath(), QJsonObject { { statusKey, statusName(status) } });
+}
+
 void UserNotificationCenter::setAuthorizationStatus(AuthorizationStatus status)
 {
     if (status == m_status)
         return;
-    const QString error = JsonFile::write(settingsPath(), QJsonObject { { statusKey, statusName(status) } });
+    const QString error = saveStatus(status);
     if (!error.isEmpty())
         throw PlatformError(QStringLiteral("The notification permission could not be saved: ") + error);
     m_status = status;
@@ -218,7 +230,7 @@ void UserNotificationCenter::keepStatus(AuthorizationStatus status)
     if (status == m_status)
         return;
     // The answer holds for this run even when it cannot be kept; it is asked again next time.
-    const QString error = JsonFile::write(settingsPath(), QJsonObject { { statusKey, statusName(status) } });
+    const QString error = saveStatus(status);
     if (!error.isEmpty())
         console(QStringLiteral("❌ Failed to save the notification permission: ") + error);
     m_status = status;
@@ -257,11 +269,7 @@ void UserNotificationCenter::loadPending()
     const QJsonObject root = JsonFile::read(pendingPath()).value_or(QJsonObject());
     for (const QJsonValue &value : root.value(requestsKey).toArray()) {
         auto request = fromJson(value);
-        if (!request)
-            continue;
-        const auto &t = request->trigger;
-        if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23
-            || t.minute < 0 || t.minute > 59)
+        if (!request || !isInRange(request->trigger))
             continue;
         m_pending.removeIf([&](const NotificationRequest &r) { return r.identifier == request->identifier; });
         m_pending.append(*request);
@@ -283,9 +291,7 @@ void UserNotificationCenter::add(const NotificationRequest &request)
     if (request.identifier.isEmpty())
         throw PlatformError(QStringLiteral("The notification request has no identifier."));
     const CalendarNotificationTrigger &t = request.trigger;
-    const bool inRange = t.year >= 1 && t.year <= 9999 && t.month >= 1 && t.month <= 12 && t.day >= 1
-        && t.day <= 31 && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59;
-    const QDateTime fire = inRange ? fireDate(t) : QDateTime();
+    const QDateTime fire = isInRange(t) ? fireDate(t) : QDateTime();
     // The calendar rolls 31 April over into May; such a date is no date at all.
     const Calendar::Components check = fire.isValid() ? m_calendar.components(fire) : Calendar::Components();
     if (!fire.isValid() || check.year != t.year || check.month != t.month || check.day != t.day)
