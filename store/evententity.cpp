@@ -2,7 +2,6 @@
 
 #include "console.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
