@@ -156,12 +156,6 @@ QList<Event> EventSortService::sortByTitle(const QList<Event> &events, bool asce
     });
 }
 
-int EventSortService::compareTitles(const QString &a, const QString &b)
-{
-    return compareCodePoints(
-        a.normalized(QString::NormalizationForm_C), b.normalized(QString::NormalizationForm_C));
-}
-
 int EventSortService::compareCodePoints(QStringView a, QStringView b)
 {
     const qsizetype length = std::min(a.size(), b.size());
