@@ -12,10 +12,6 @@
 #include <exception>
 
 namespace {
-// A long timer drifts across suspend and clock changes; looking again every minute keeps delivery at
-// the start of the minute without costing anything measurable.
-constexpr qint64 maximumTimerInterval = 60'000;
-
 const QString statusKey = QStringLiteral("authorizationStatus");
 const QString requestsKey = QStringLiteral("requests");
 
@@ -481,6 +477,5 @@ void UserNotificationCenter::scheduleTimer()
         if (!next || fire < *next)
             next = fire;
     }
-    const qint64 wait = std::clamp<qint64>(m_clock.now().msecsTo(*next), 0, maximumTimerInterval);
-    m_timer.start(int(wait));
+    m_timer.start(m_clock.timerInterval(*next));
 }
