@@ -1,7 +1,7 @@
 #include "selftest.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>

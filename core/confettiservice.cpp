@@ -3,17 +3,9 @@
 #include "clock.h"
 #include "qmlinstance.h"
 
-namespace {
-const Clock &systemClock()
-{
-    static const SystemClock clock;
-    return clock;
-}
-} // namespace
-
 ConfettiService::ConfettiService(const Clock *clock, const Calendar &calendar, QObject *parent)
     : QObject(parent)
-    , m_clock(clock ? *clock : systemClock())
+    , m_clock(clock ? *clock : SystemClock::shared())
     , m_calendar(calendar)
 {
 }

@@ -20,14 +20,13 @@
 
 DependencyContainer::Environment DependencyContainer::systemEnvironment()
 {
-    static const SystemClock clock;
     static const QString containerPath
         = AppGroup::containerPath(QLatin1String(AppGroup::identifier)).value_or(QString());
     static UserDefaults *groupDefaults = containerPath.isEmpty()
         ? nullptr
         : new UserDefaults(QDir(containerPath).filePath(QLatin1String(groupSuiteFileName)));
     return Environment {
-        clock,
+        SystemClock::shared(),
         Calendar(),
         UserDefaults::standard(),
         groupDefaults,

@@ -7,12 +7,6 @@
 #include <vector>
 
 namespace {
-const Clock &systemClock()
-{
-    static const SystemClock clock;
-    return clock;
-}
-
 // UTF-16 order differs from code-point order only where a surrogate meets a unit of U+E000..U+FFFF:
 // shifting those two ranges past each other makes a unit comparison give code-point order.
 inline char16_t codePointOrderUnit(char16_t unit)
@@ -45,7 +39,7 @@ EventSortService::EventSortService(QObject *parent)
 EventSortService::EventSortService(UserDefaults &defaults, const Clock *clock, QObject *parent)
     : QObject(parent)
     , m_defaults(defaults)
-    , m_clock(clock ? *clock : systemClock())
+    , m_clock(clock ? *clock : SystemClock::shared())
 {
     // Restoring never writes: a damaged value stays until the user picks an option.
     if (const auto stored = m_defaults.stringValue(sortOptionKey)) {
@@ -160,12 +154,6 @@ QList<Event> EventSortService::sortByTitle(const QList<Event> &events, bool asce
     return gather(events, order, [&](qsizetype a, qsizetype b) {
         return compareCodePoints(titles[size_t(a)], titles[size_t(b)]) > 0;
     });
-}
-
-int EventSortService::compareTitles(const QString &a, const QString &b)
-{
-    return compareCodePoints(
-        a.normalized(QString::NormalizationForm_C), b.normalized(QString::NormalizationForm_C));
 }
 
 int EventSortService::compareCodePoints(QStringView a, QStringView b)

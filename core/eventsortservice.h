@@ -45,10 +45,8 @@ public:
     QList<Event> sortEvents(const QList<Event> &events) const;
     QList<Event> sortEvents(const QList<Event> &events, const QDateTime &now) const;
 
-    // Plain-text order of titles: by the Unicode scalar values of the canonically composed forms, no
-    // case folding, no locale. Negative, zero or positive.
-    static int compareTitles(const QString &a, const QString &b);
-    // The same on texts already composed (NFC).
+    // Plain-text order of titles already composed (NFC): by their Unicode scalar values, no case
+    // folding, no locale. Negative, zero or positive.
     static int compareCodePoints(QStringView a, QStringView b);
 
 signals:

@@ -8,16 +8,8 @@
 #include "tagservice.h"
 #include "widgetconfigurationservice.h"
 
-namespace {
-const Clock &systemClock()
-{
-    static const SystemClock clock;
-    return clock;
-}
-} // namespace
-
 PreviewDependencyContainer::PreviewDependencyContainer(const Clock *clock, const Calendar &calendar)
-    : m_clock(clock ? *clock : systemClock())
+    : m_clock(clock ? *clock : SystemClock::shared())
     , m_calendar(calendar)
 {
 }

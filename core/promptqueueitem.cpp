@@ -1,6 +1,7 @@
 #include "promptqueueitem.h"
 
 #include "event.h"
+#include "jsonstring.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,14 +15,6 @@ const QDateTime referenceDate(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
 // date, and keeps the conversion to milliseconds far from overflowing.
 constexpr double earliestSeconds = -63114076800.0;
 constexpr double latestSeconds = 252423993599.0;
-
-std::optional<QString> text(const QJsonObject &object, QLatin1String key)
-{
-    const QJsonValue value = object.value(key);
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString();
-}
 
 std::optional<QDateTime> date(const QJsonObject &object, QLatin1String key)
 {
@@ -65,13 +58,13 @@ QJsonObject PromptQueueItem::toJson() const
 
 std::optional<PromptQueueItem> PromptQueueItem::fromJson(const QJsonObject &object)
 {
-    const auto idText = text(object, QLatin1String("id"));
+    const auto idText = jsonString(object.value(QLatin1String("id")));
     const auto id = idText ? uuidFromString(*idText) : std::nullopt;
-    const auto eventId = text(object, QLatin1String("eventId"));
-    const auto title = text(object, QLatin1String("eventTitle"));
-    const auto emoji = text(object, QLatin1String("eventEmoji"));
+    const auto eventId = jsonString(object.value(QLatin1String("eventId")));
+    const auto title = jsonString(object.value(QLatin1String("eventTitle")));
+    const auto emoji = jsonString(object.value(QLatin1String("eventEmoji")));
     const auto eventDate = date(object, QLatin1String("eventDate"));
-    const auto color = text(object, QLatin1String("eventColor"));
+    const auto color = jsonString(object.value(QLatin1String("eventColor")));
     const auto addedAt = date(object, QLatin1String("addedAt"));
     if (!id || !eventId || !title || !emoji || !eventDate || !color || !addedAt)
         return std::nullopt;

@@ -5,18 +5,10 @@
 #include "qmlinstance.h"
 #include "tagrepositoryprotocol.h"
 
-namespace {
-const Clock &systemClock()
-{
-    static const SystemClock clock;
-    return clock;
-}
-} // namespace
-
 TagService::TagService(TagRepositoryProtocol &tagRepository, const Clock *clock, QObject *parent)
     : QObject(parent)
     , m_tagRepository(tagRepository)
-    , m_clock(clock ? *clock : systemClock())
+    , m_clock(clock ? *clock : SystemClock::shared())
     , m_tagModel(new TagListModel(this))
 {
 }

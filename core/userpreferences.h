@@ -31,8 +31,6 @@ class UserPreferences : public QObject
 
 public:
     static inline const QString selectedCardStyleKey = QStringLiteral("selectedCardStyle");
-    // Belongs to the haptic service, which reads and writes it; listed here with the other keys.
-    static inline const QString hapticsEnabledKey = QStringLiteral("hapticsEnabled");
     static inline const QString showCompletedEventsKey = QStringLiteral("showCompletedEvents");
     static inline const QString hasCompletedOnboardingKey = QStringLiteral("hasCompletedOnboarding");
     static inline const QString hasCreatedFirstEventKey = QStringLiteral("hasCreatedFirstEvent");

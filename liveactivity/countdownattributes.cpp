@@ -1,6 +1,7 @@
 #include "countdownattributes.h"
 
 #include "event.h"
+#include "jsonstring.h"
 
 #include <QHashFunctions>
 
@@ -29,14 +30,6 @@ std::optional<QDateTime> readDate(const QJsonValue &value)
         return std::nullopt;
     return date.toUTC();
 }
-
-std::optional<QString> readText(const QJsonObject &object, const QString &key)
-{
-    const QJsonValue value = object.value(key);
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString();
-}
 } // namespace
 
 QJsonObject CountdownAttributes::ContentState::toJson() const
@@ -57,9 +50,9 @@ std::optional<CountdownAttributes::ContentState> CountdownAttributes::ContentSta
     const QJsonObject &object)
 {
     const auto endDate = readDate(object.value(endDateKey));
-    const auto title = readText(object, titleKey);
-    const auto emoji = readText(object, emojiKey);
-    const auto colorName = readText(object, colorNameKey);
+    const auto title = jsonString(object.value(titleKey));
+    const auto emoji = jsonString(object.value(emojiKey));
+    const auto colorName = jsonString(object.value(colorNameKey));
     const QJsonValue isCompleted = object.value(isCompletedKey);
     if (!endDate || !title || !emoji || !colorName || !isCompleted.isBool())
         return std::nullopt;
@@ -81,7 +74,7 @@ QJsonObject CountdownAttributes::toJson() const
 
 std::optional<CountdownAttributes> CountdownAttributes::fromJson(const QJsonObject &object)
 {
-    const auto text = readText(object, eventIDKey);
+    const auto text = jsonString(object.value(eventIDKey));
     const auto id = text ? uuidFromString(*text) : std::nullopt;
     if (!id)
         return std::nullopt;

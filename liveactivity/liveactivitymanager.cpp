@@ -9,10 +9,6 @@
 #include <algorithm>
 
 namespace {
-// A long timer drifts across suspend and clock changes; looking again every minute keeps the end of a
-// completed countdown close to its time without costing anything measurable.
-constexpr qint64 maximumTimerInterval = 60'000;
-
 QString &sharedContainerPath()
 {
     static QString path;
@@ -48,9 +44,8 @@ LiveActivityManager &LiveActivityManager::shared()
     static LiveActivityManager *manager = [] {
         if (sharedContainerPath().isEmpty())
             qFatal("LiveActivityManager::shared() was used before the shared container was named");
-        static SystemClock clock;
-        static ActivityService service(sharedContainerPath(), clock);
-        return new LiveActivityManager(service, clock);
+        static ActivityService service(sharedContainerPath(), SystemClock::shared());
+        return new LiveActivityManager(service, SystemClock::shared());
     }();
     return *manager;
 }
@@ -220,7 +215,5 @@ void LiveActivityManager::scheduleDelayedEndTimer()
         m_delayedEndTimer.stop();
         return;
     }
-    const qint64 wait
-        = std::clamp<qint64>(m_clock.now().msecsTo(m_delayedEnds.first().due), 0, maximumTimerInterval);
-    m_delayedEndTimer.start(int(wait));
+    m_delayedEndTimer.start(m_clock.timerInterval(m_delayedEnds.first().due));
 }

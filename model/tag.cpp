@@ -1,7 +1,5 @@
 #include "tag.h"
 
-#include <QLocale>
-
 namespace {
 constexpr std::array<const char *, 3> storedNames { "uncategorized", "birthdays", "anniversaries" };
 constexpr std::array<const char *, 3> displayNames { "Uncategorized", "Birthdays", "Anniversaries" };

@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "console.h"
+#include "jsonstring.h"
 #include "liveactivitymanager.h"
 #include "notificationpermissionservice.h"
 #include "usernotificationcenter.h"
@@ -15,14 +16,6 @@ namespace {
 // conversion to milliseconds far from overflowing.
 constexpr double earliestPayloadDate = -62135596800.0;
 constexpr double latestPayloadDate = 253402300799.0;
-
-std::optional<QString> payloadText(const QJsonObject &payload, const char *key)
-{
-    const QJsonValue value = payload.value(QLatin1String(key));
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString();
-}
 } // namespace
 
 NotificationService::NotificationService(UserNotificationCenter &notificationCenter,
@@ -173,12 +166,12 @@ void NotificationService::handleNotificationAction(
 std::optional<Event> NotificationService::eventFromPayload(const QJsonObject &payload) const
 {
     using S = NotificationSchedulerService;
-    const auto idText = payloadText(payload, S::eventIdKey);
+    const auto idText = jsonString(payload.value(QLatin1String(S::eventIdKey)));
     const auto id = idText ? uuidFromString(*idText) : std::nullopt;
-    const auto title = payloadText(payload, S::eventTitleKey);
-    const auto emoji = payloadText(payload, S::eventEmojiKey);
+    const auto title = jsonString(payload.value(QLatin1String(S::eventTitleKey)));
+    const auto emoji = jsonString(payload.value(QLatin1String(S::eventEmojiKey)));
     const QJsonValue dateValue = payload.value(QLatin1String(S::eventDateKey));
-    const auto colorText = payloadText(payload, S::eventColorKey);
+    const auto colorText = jsonString(payload.value(QLatin1String(S::eventColorKey)));
     const auto color = colorText ? fromRawValue<EventColor>(*colorText) : std::nullopt;
     if (!id || !title || !emoji || !dateValue.isDouble() || !color)
         return std::nullopt;

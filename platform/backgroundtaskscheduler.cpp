@@ -3,15 +3,8 @@
 #include "console.h"
 #include "platformerror.h"
 
-#include <algorithm>
 #include <exception>
 #include <utility>
-
-namespace {
-// A long timer drifts across suspend and clock changes; looking again every minute keeps runs close
-// to their date without costing anything measurable.
-constexpr qint64 maximumTimerInterval = 60'000;
-} // namespace
 
 void BackgroundTask::setTaskCompleted(bool success)
 {
@@ -126,6 +119,5 @@ void BackgroundTaskScheduler::scheduleTimer()
         m_timer.stop();
         return;
     }
-    const qint64 wait = std::clamp<qint64>(m_clock.now().msecsTo(*next), 0, maximumTimerInterval);
-    m_timer.start(int(wait));
+    m_timer.start(m_clock.timerInterval(*next));
 }

@@ -1,11 +1,10 @@
 #include "jsonfile.h"
 
-#include <QDir>
+#include "atomicfile.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 std::optional<QJsonObject> JsonFile::read(const QString &path)
 {
@@ -21,19 +20,5 @@ std::optional<QJsonObject> JsonFile::read(const QString &path)
 
 QString JsonFile::write(const QString &path, const QJsonObject &object)
 {
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
-        return QStringLiteral("Cannot create the folder %1").arg(info.absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return AtomicFile::write(path, QJsonDocument(object).toJson(QJsonDocument::Indented));
 }

@@ -11,8 +11,7 @@ class JsonFile
 public:
     // The top-level object, or nothing when the file is missing, unreadable or not a JSON object.
     static std::optional<QJsonObject> read(const QString &path);
-    // Writes through a temporary file and renames it, so readers (and a crash) see either the old or
-    // the new document, never half of one. Creates the folder if needed. Returns an error text, empty
-    // on success.
+    // Replaces the file whole (see AtomicFile), creating the folder if needed. Returns an error text,
+    // empty on success.
     static QString write(const QString &path, const QJsonObject &object);
 };

@@ -12,10 +12,6 @@
 #include <exception>
 
 namespace {
-// A long timer drifts across suspend and clock changes; looking again every minute keeps delivery at
-// the start of the minute without costing anything measurable.
-constexpr qint64 maximumTimerInterval = 60'000;
-
 const QString statusKey = QStringLiteral("authorizationStatus");
 const QString requestsKey = QStringLiteral("requests");
 
@@ -88,6 +84,13 @@ std::optional<QString> text(const QJsonObject &object, const QString &key)
     if (!value.isString())
         return std::nullopt;
     return value.toString();
+}
+
+// Fields a calendar date and time can have; whether the day exists in its month is the calendar's call.
+bool isInRange(const CalendarNotificationTrigger &t)
+{
+    return t.year >= 1 && t.year <= 9999 && t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= 31
+        && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59;
 }
 
 std::optional<NotificationRequest> fromJson(const QJsonValue &value)
@@ -165,11 +168,16 @@ void UserNotificationCenter::loadSettings()
     m_status = statusFromName(root.value(statusKey).toString());
 }
 
+QString UserNotificationCenter::saveStatus(AuthorizationStatus status) const
+{
+    return JsonFile::write(settingsPath(), QJsonObject { { statusKey, statusName(status) } });
+}
+
 void UserNotificationCenter::setAuthorizationStatus(AuthorizationStatus status)
 {
     if (status == m_status)
         return;
-    const QString error = JsonFile::write(settingsPath(), QJsonObject { { statusKey, statusName(status) } });
+    const QString error = saveStatus(status);
     if (!error.isEmpty())
         throw PlatformError(QStringLiteral("The notification permission could not be saved: ") + error);
     m_status = status;
@@ -218,7 +226,7 @@ void UserNotificationCenter::keepStatus(AuthorizationStatus status)
     if (status == m_status)
         return;
     // The answer holds for this run even when it cannot be kept; it is asked again next time.
-    const QString error = JsonFile::write(settingsPath(), QJsonObject { { statusKey, statusName(status) } });
+    const QString error = saveStatus(status);
     if (!error.isEmpty())
         console(QStringLiteral("❌ Failed to save the notification permission: ") + error);
     m_status = status;
@@ -257,11 +265,7 @@ void UserNotificationCenter::loadPending()
     const QJsonObject root = JsonFile::read(pendingPath()).value_or(QJsonObject());
     for (const QJsonValue &value : root.value(requestsKey).toArray()) {
         auto request = fromJson(value);
-        if (!request)
-            continue;
-        const auto &t = request->trigger;
-        if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23
-            || t.minute < 0 || t.minute > 59)
+        if (!request || !isInRange(request->trigger))
             continue;
         m_pending.removeIf([&](const NotificationRequest &r) { return r.identifier == request->identifier; });
         m_pending.append(*request);
@@ -283,9 +287,7 @@ void UserNotificationCenter::add(const NotificationRequest &request)
     if (request.identifier.isEmpty())
         throw PlatformError(QStringLiteral("The notification request has no identifier."));
     const CalendarNotificationTrigger &t = request.trigger;
-    const bool inRange = t.year >= 1 && t.year <= 9999 && t.month >= 1 && t.month <= 12 && t.day >= 1
-        && t.day <= 31 && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59;
-    const QDateTime fire = inRange ? fireDate(t) : QDateTime();
+    const QDateTime fire = isInRange(t) ? fireDate(t) : QDateTime();
     // The calendar rolls 31 April over into May; such a date is no date at all.
     const Calendar::Components check = fire.isValid() ? m_calendar.components(fire) : Calendar::Components();
     if (!fire.isValid() || check.year != t.year || check.month != t.month || check.day != t.day)
@@ -475,6 +477,5 @@ void UserNotificationCenter::scheduleTimer()
         if (!next || fire < *next)
             next = fire;
     }
-    const qint64 wait = std::clamp<qint64>(m_clock.now().msecsTo(*next), 0, maximumTimerInterval);
-    m_timer.start(int(wait));
+    m_timer.start(m_clock.timerInterval(*next));
 }

@@ -109,6 +109,8 @@ private:
     void loadPending();
     QString savePending(const QList<NotificationRequest> &requests) const;
     void loadSettings();
+    // Returns an error text, empty on success.
+    QString saveStatus(AuthorizationStatus status) const;
     void keepStatus(AuthorizationStatus status);
     void answerAuthorization(bool allowed);
     void present(const NotificationRequest &request, const QDateTime &now);

@@ -1,10 +1,10 @@
 #include "widgetcenter.h"
 
+#include "atomicfile.h"
 #include "console.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 WidgetCenter::WidgetCenter(QString containerPath)
     : m_containerPath(std::move(containerPath))
@@ -28,20 +28,7 @@ quint64 WidgetCenter::currentToken() const
 
 bool WidgetCenter::reloadAllTimelines()
 {
-    const QString error = [this]() -> QString {
-        if (!QDir().mkpath(m_containerPath))
-            return QStringLiteral("Cannot create the folder %1").arg(m_containerPath);
-        QSaveFile file(tokenPath());
-        if (!file.open(QIODevice::WriteOnly))
-            return file.errorString();
-        const QByteArray bytes = QByteArray::number(currentToken() + 1) + '\n';
-        if (file.write(bytes) != bytes.size()) {
-            const QString message = file.errorString();
-            file.cancelWriting();
-            return message;
-        }
-        return file.commit() ? QString() : file.errorString();
-    }();
+    const QString error = AtomicFile::write(tokenPath(), QByteArray::number(currentToken() + 1) + '\n');
     if (error.isEmpty())
         return true;
     console(QStringLiteral("❌ Failed to reload widget timelines: ") + error);

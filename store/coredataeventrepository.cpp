@@ -6,12 +6,6 @@
 #include "storeerror.h"
 
 namespace {
-const Clock &systemClock()
-{
-    static const SystemClock clock;
-    return clock;
-}
-
 FetchRequest<EventEntity> requestById(const QUuid &id, int limit)
 {
     FetchRequest<EventEntity> request = EventEntity::fetchRequest();
@@ -22,7 +16,7 @@ FetchRequest<EventEntity> requestById(const QUuid &id, int limit)
 } // namespace
 
 CoreDataEventRepository::CoreDataEventRepository(ManagedObjectContext &context, const Clock *clock)
-    : m_context(context), m_clock(clock ? *clock : systemClock())
+    : m_context(context), m_clock(clock ? *clock : SystemClock::shared())
 {
 }
 

@@ -8,12 +8,6 @@
 #include <algorithm>
 
 namespace {
-const Clock &systemClock()
-{
-    static const SystemClock clock;
-    return clock;
-}
-
 // One or more ASCII letters and nothing else: no digits, blanks, accents, punctuation or line breaks.
 bool isAsciiLetters(const QString &name)
 {
@@ -50,7 +44,7 @@ const QString uncategorizedName = QStringLiteral("uncategorized");
 } // namespace
 
 CoreDataTagRepository::CoreDataTagRepository(ManagedObjectContext &context, const Clock *clock)
-    : m_context(context), m_clock(clock ? *clock : systemClock())
+    : m_context(context), m_clock(clock ? *clock : SystemClock::shared())
 {
 }
 

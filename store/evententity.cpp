@@ -2,7 +2,6 @@
 
 #include "console.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -25,12 +24,6 @@ QString decodingFailure(const QByteArray &data)
         return QStringLiteral("no array under the key \"selectedUnits\"");
     return QStringLiteral("\"selectedUnits\" holds a value that is no time unit");
 }
-
-const QByteArray &dynamicJson()
-{
-    static const QByteArray json = TimeDisplayMode::dynamic().toJson();
-    return json;
-}
 } // namespace
 
 EventColor EventEntity::color() const
@@ -46,9 +39,6 @@ void EventEntity::setColor(EventColor color)
 TimeDisplayMode EventEntity::timeDisplayMode() const
 {
     if (!timeDisplayModeData)
-        return TimeDisplayMode::dynamic();
-    // Almost every event is dynamic; its stored form is one fixed text, no parsing needed.
-    if (*timeDisplayModeData == dynamicJson())
         return TimeDisplayMode::dynamic();
     if (const std::optional<TimeDisplayMode> mode = TimeDisplayMode::fromJson(*timeDisplayModeData))
         return *mode;

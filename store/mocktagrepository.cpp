@@ -3,15 +3,7 @@
 #include "clock.h"
 #include "previewdata.h"
 
-namespace {
-const Clock &systemClock()
-{
-    static const SystemClock clock;
-    return clock;
-}
-} // namespace
-
-MockTagRepository::MockTagRepository(const Clock *clock) : m_clock(clock ? *clock : systemClock()) { }
+MockTagRepository::MockTagRepository(const Clock *clock) : m_clock(clock ? *clock : SystemClock::shared()) { }
 
 QList<Tag> MockTagRepository::fetchTags()
 {

@@ -1,3 +1,4 @@
+#include "eventfixtures.h"
 #include "eventsearchservice.h"
 #include "tagfilterservice.h"
 
@@ -20,14 +21,6 @@ Event makeEvent(const QString &title, const QList<Tag> &tags = {})
     event.title = title;
     event.tags = QSet<Tag>(tags.cbegin(), tags.cend());
     return event;
-}
-
-QStringList titlesOf(const QList<Event> &events)
-{
-    QStringList titles;
-    for (const Event &event : events)
-        titles.append(event.title);
-    return titles;
 }
 
 // Lets the debounced text follow at once.

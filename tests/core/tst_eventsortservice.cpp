@@ -1,4 +1,5 @@
 #include "clock.h"
+#include "eventfixtures.h"
 #include "eventsortservice.h"
 #include "userdefaults.h"
 #include "testfixtures.h"
@@ -18,14 +19,6 @@ Event makeEvent(const QString &title, qint64 secondsFromNow, CountMode mode = Co
     event.date = t0.addSecs(secondsFromNow);
     event.countMode = mode;
     return event;
-}
-
-QStringList titlesOf(const QList<Event> &events)
-{
-    QStringList titles;
-    for (const Event &event : events)
-        titles.append(event.title);
-    return titles;
 }
 } // namespace
 

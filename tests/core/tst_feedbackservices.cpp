@@ -196,7 +196,7 @@ void TestFeedbackServices::preferencesReachTheHapticsChoice()
 
     QVERIFY(preferences.setProperty("hapticsEnabled", false));
     QVERIFY(!haptics.isEnabled());
-    QCOMPARE(UserDefaults(path).object(UserPreferences::hapticsEnabledKey), QVariant(false));
+    QCOMPARE(UserDefaults(path).object(HapticService::hapticsEnabledKey), QVariant(false));
     haptics.setEnabled(true);
     QVERIFY(preferences.hapticsEnabled());
     QCOMPARE(spy.count(), 2);

@@ -1,6 +1,7 @@
 #include "clock.h"
 #include "confettiservice.h"
 #include "errors.h"
+#include "eventfixtures.h"
 #include "mockeventrepository.h"
 #include "mocktagrepository.h"
 #include "previewdependencycontainer.h"
@@ -14,14 +15,6 @@
 
 namespace {
 const QDateTime start(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC);
-
-QStringList titles(const QList<Event> &events)
-{
-    QStringList result;
-    for (const Event &event : events)
-        result.append(event.title);
-    return result;
-}
 } // namespace
 
 class TestPreviewServices : public QObject
@@ -43,7 +36,7 @@ private slots:
 
         const QStringList expected { QStringLiteral("Marlo's Birthday"), QStringLiteral("Meeting"),
             QStringLiteral("Vacation") };
-        QCOMPARE(titles(service.events()), expected);
+        QCOMPARE(titlesOf(service.events()), expected);
         QVERIFY(!service.isLoading());
         QCOMPARE(service.events().at(0).date, start.addDays(10));
         QCOMPARE(service.events().at(1).date, start.addDays(5));
@@ -64,7 +57,7 @@ private slots:
 
         // A refresh fetches nothing and keeps the samples.
         service.loadEvents(true);
-        QCOMPARE(titles(service.events()), expected);
+        QCOMPARE(titlesOf(service.events()), expected);
         QVERIFY(!service.hasMoreEvents());
         QVERIFY(!service.isLoading());
     }

@@ -1,4 +1,5 @@
 #include "console.h"
+#include "notificationfixtures.h"
 #include "notificationschedulerservice.h"
 #include "usernotificationcenter.h"
 
@@ -21,14 +22,6 @@ Event makeEvent(const QDateTime &date, ReminderOption reminder = ReminderOption:
     event.color = EventColor::orange;
     event.reminderOption = reminder;
     return event;
-}
-
-QStringList identifiers(const QList<NotificationRequest> &requests)
-{
-    QStringList result;
-    for (const auto &request : requests)
-        result.append(request.identifier);
-    return result;
 }
 
 CalendarNotificationTrigger minuteOf(int year, int month, int day, int hour, int minute)

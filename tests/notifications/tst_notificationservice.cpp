@@ -1,5 +1,6 @@
 #include "console.h"
 #include "liveactivitymanager.h"
+#include "notificationfixtures.h"
 #include "notificationhandler.h"
 #include "notificationpermissionservice.h"
 #include "notificationservice.h"
@@ -41,14 +42,6 @@ QJsonObject offerPayload(const QDateTime &date)
         { "eventDate", double(date.toMSecsSinceEpoch()) / 1000.0 },
         { "eventColor", "green" },
     };
-}
-
-QStringList identifiers(const QList<NotificationRequest> &requests)
-{
-    QStringList result;
-    for (const auto &request : requests)
-        result.append(request.identifier);
-    return result;
 }
 
 // Keeps the question open until the test answers, as a dialog would.

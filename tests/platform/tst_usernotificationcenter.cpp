@@ -1,4 +1,5 @@
 #include "console.h"
+#include "notificationfixtures.h"
 #include "notificationpresenter.h"
 #include "permissionprompter.h"
 #include "platformerror.h"
@@ -58,14 +59,6 @@ public:
     QStringList presentedIdentifiers;
     QList<NotificationResponse> responses;
 };
-
-QStringList identifiers(const QList<NotificationRequest> &requests)
-{
-    QStringList result;
-    for (const auto &r : requests)
-        result.append(r.identifier);
-    return result;
-}
 
 QStringList titles(const QList<NotificationPresenter::Notification> &notifications)
 {

@@ -2,6 +2,7 @@
 #include "coredataeventrepository.h"
 #include "coredatastack.h"
 #include "coredatatagrepository.h"
+#include "eventfixtures.h"
 #include "storetestsupport.h"
 
 #include <QTemporaryDir>
@@ -73,14 +74,6 @@ QList<Event> TestEventRepository::storeNumbered(int count)
     return events;
 }
 
-static QStringList titles(const QList<Event> &events)
-{
-    QStringList result;
-    for (const Event &event : events)
-        result.append(event.title);
-    return result;
-}
-
 static QStringList numbered(int from, int to)
 {
     QStringList result;
@@ -110,7 +103,7 @@ void TestEventRepository::fetchPages()
     QFETCH(std::optional<int>, offset);
     QFETCH(QStringList, expected);
     storeNumbered(45);
-    QCOMPARE(titles(m_events->fetchEvents(std::nullopt, std::nullopt, limit, offset)), expected);
+    QCOMPARE(titlesOf(m_events->fetchEvents(std::nullopt, std::nullopt, limit, offset)), expected);
 }
 
 void TestEventRepository::fetchFiltersAndSorts_data()
@@ -163,7 +156,7 @@ void TestEventRepository::fetchFiltersAndSorts()
         event.isArchived = names[i] == QLatin1StringView("charlie");
         m_events->createEvent(event);
     }
-    QCOMPARE(titles(m_events->fetchEvents(predicate, sort)), expected);
+    QCOMPARE(titlesOf(m_events->fetchEvents(predicate, sort)), expected);
 }
 
 void TestEventRepository::fetchEventByIdOrNotFound()
@@ -244,7 +237,7 @@ void TestEventRepository::deleteRemovesTheEventAndItsLinksOnly()
     m_tags->assignTag(work, events[0]);
     m_tags->assignTag(work, events[1]);
     m_events->deleteEvent(events[0]);
-    QCOMPARE(titles(m_events->fetchEvents()), QStringList { "E01" });
+    QCOMPARE(titlesOf(m_events->fetchEvents()), QStringList { "E01" });
     QCOMPARE(m_tags->fetchTags(), QList<Tag> { work });
     QCOMPARE(m_events->fetchEvent(events[1].id).tags, QSet<Tag> { work });
 }
@@ -294,7 +287,7 @@ void TestEventRepository::missingEventIsNotFound()
         QCOMPARE(error.kind(), EventError::Kind::eventNotFound);
         QCOMPARE(error.eventId(), event.id);
     }
-    QCOMPARE(titles(m_events->fetchEvents()), QStringList { "Other" });
+    QCOMPARE(titlesOf(m_events->fetchEvents()), QStringList { "Other" });
 }
 
 void TestEventRepository::storeFailuresAreWrapped_data()
