@@ -139,6 +139,10 @@ void EventService::loadEvents(bool refresh)
     } catch (const AppError &error) {
         setError(std::current_exception(), error.localizedDescription());
         setIsLoading(false);
+    } catch (const std::exception &error) {
+        // Loading is reachable from QML, which no exception may cross.
+        setError(std::current_exception(), QString::fromUtf8(error.what()));
+        setIsLoading(false);
     }
 
     if (refresh)
