@@ -353,38 +353,34 @@ void ManagedObjectContext::update(const TagEntity &tag)
     statement.exec();
 }
 
-void ManagedObjectContext::deleteObject(const EventEntity &event)
+template<typename... Keys>
+void ManagedObjectContext::write(const char *sql, Keys... keys)
 {
     beginWriting();
-    SqliteStatement statement = m_database.prepare("DELETE FROM EventEntity WHERE pk = ?");
-    statement.bind(1, event.objectId);
+    SqliteStatement statement = m_database.prepare(sql);
+    int index = 0;
+    (statement.bind(++index, qint64(keys)), ...);
     statement.exec();
+}
+
+void ManagedObjectContext::deleteObject(const EventEntity &event)
+{
+    write("DELETE FROM EventEntity WHERE pk = ?", event.objectId);
 }
 
 void ManagedObjectContext::deleteObject(const TagEntity &tag)
 {
-    beginWriting();
-    SqliteStatement statement = m_database.prepare("DELETE FROM TagEntity WHERE pk = ?");
-    statement.bind(1, tag.objectId);
-    statement.exec();
+    write("DELETE FROM TagEntity WHERE pk = ?", tag.objectId);
 }
 
 void ManagedObjectContext::addTag(const EventEntity &event, const TagEntity &tag)
 {
-    beginWriting();
-    SqliteStatement statement = m_database.prepare("INSERT OR IGNORE INTO EventTagLink (event, tag) VALUES (?, ?)");
-    statement.bind(1, event.objectId);
-    statement.bind(2, tag.objectId);
-    statement.exec();
+    write("INSERT OR IGNORE INTO EventTagLink (event, tag) VALUES (?, ?)", event.objectId, tag.objectId);
 }
 
 void ManagedObjectContext::removeTag(const EventEntity &event, const TagEntity &tag)
 {
-    beginWriting();
-    SqliteStatement statement = m_database.prepare("DELETE FROM EventTagLink WHERE event = ? AND tag = ?");
-    statement.bind(1, event.objectId);
-    statement.bind(2, tag.objectId);
-    statement.exec();
+    write("DELETE FROM EventTagLink WHERE event = ? AND tag = ?", event.objectId, tag.objectId);
 }
 
 void ManagedObjectContext::save()

@@ -71,6 +71,9 @@ public:
 
 private:
     void beginWriting();
+    // One statement of the current write, with object keys bound in order.
+    template<typename... Keys>
+    void write(const char *sql, Keys... keys);
     QList<EventEntity> fetchEvents(const QByteArray &where, const QList<StoreValue> &values, const QByteArray &order,
                                    int limit, int offset);
 
