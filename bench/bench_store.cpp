@@ -25,7 +25,8 @@ Event benchEvent(int i)
 }
 
 // A store file with its repositories, in a folder that goes away with it.
-struct Store {
+struct Store
+{
     QTemporaryDir dir;
     std::unique_ptr<CoreDataStack> stack;
     std::unique_ptr<CoreDataEventRepository> events;
@@ -42,9 +43,13 @@ struct Store {
 };
 
 // A raw statement, prepared once.
-struct Raw {
+struct Raw
+{
     sqlite3_stmt *statement = nullptr;
-    Raw(sqlite3 *db, const char *sql) { sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr); }
+    Raw(sqlite3 *db, const char *sql)
+    {
+        sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    }
     ~Raw() { sqlite3_finalize(statement); }
 };
 
@@ -60,10 +65,10 @@ void consumeRow(sqlite3_stmt *statement)
     }
 }
 
-constexpr const char *insertEventSql =
-        "INSERT INTO EventEntity (id, title, emoji, eventDate, colorString, countMode, timeDisplayModeData, "
-        "reminderOption, isArchived, savedDate, lastModified) VALUES (?, ?, ?, ?, 'purple', 'Countdown', "
-        "CAST('{\"type\":\"dynamic\"}' AS BLOB), 'When Finished', 0, ?, ?)";
+constexpr const char *insertEventSql
+    = "INSERT INTO EventEntity (id, title, emoji, eventDate, colorString, countMode, timeDisplayModeData, "
+      "reminderOption, isArchived, savedDate, lastModified) VALUES (?, ?, ?, ?, 'purple', 'Countdown', "
+      "CAST('{\"type\":\"dynamic\"}' AS BLOB), 'When Finished', 0, ?, ?)";
 
 void bindEvent(sqlite3_stmt *insert, const Event &event)
 {
@@ -194,7 +199,8 @@ BENCHMARK(BM_fetchEventById)->Unit(benchmark::kMicrosecond);
 void BM_fetchEventById_floor(benchmark::State &state)
 {
     Store &store = largeStore();
-    const QByteArray id = store.events->fetchEvents(std::nullopt, std::nullopt, 1, 54'321).constFirst().id.toRfc4122();
+    const QByteArray id
+        = store.events->fetchEvents(std::nullopt, std::nullopt, 1, 54'321).constFirst().id.toRfc4122();
     Raw select(store.db(), "SELECT * FROM EventEntity WHERE id = ? LIMIT 1");
     for (auto _ : state) {
         sqlite3_bind_blob(select.statement, 1, id.constData(), 16, SQLITE_STATIC);

@@ -22,14 +22,16 @@ namespace {
 const char *const zone = "Europe/Berlin";
 
 // A few spans a display meets: far enough for years, a few days, under an hour.
-struct Span {
+struct Span
+{
     QDateTime now;
     QDateTime date;
 };
 
 Span span(int index)
 {
-    const QDateTime now = QDateTime::fromString(QStringLiteral("2026-03-20T09:41:07.250Z"), Qt::ISODateWithMs);
+    const QDateTime now
+        = QDateTime::fromString(QStringLiteral("2026-03-20T09:41:07.250Z"), Qt::ISODateWithMs);
     switch (index) {
     case 0:
         return { now, now.addYears(1).addMonths(2).addDays(3).addSecs(4 * 3600 + 5 * 60 + 6) };
@@ -91,7 +93,8 @@ void BM_unitBreakdown(benchmark::State &state)
     const Span s = span(int(state.range(0)));
     const Calendar calendar(zone);
     for (auto _ : state)
-        benchmark::DoNotOptimize(unitBreakdown(s.date, s.now, CountMode::countdown, TimeUnits::all(), calendar));
+        benchmark::DoNotOptimize(
+            unitBreakdown(s.date, s.now, CountMode::countdown, TimeUnits::all(), calendar));
 }
 
 void BM_dynamicUnits(benchmark::State &state)
@@ -122,16 +125,16 @@ void BM_icuSixFieldDifferences(benchmark::State &state)
     for (auto _ : state) {
         UErrorCode status = U_ZERO_ERROR;
         calendar->setTime(from, status);
-        for (UCalendarDateFields field : { UCAL_YEAR, UCAL_MONTH, UCAL_DATE, UCAL_HOUR_OF_DAY, UCAL_MINUTE,
-                                           UCAL_SECOND })
+        for (UCalendarDateFields field :
+            { UCAL_YEAR, UCAL_MONTH, UCAL_DATE, UCAL_HOUR_OF_DAY, UCAL_MINUTE, UCAL_SECOND })
             benchmark::DoNotOptimize(calendar->fieldDifference(to, field, status));
     }
 }
 
 } // namespace
 
-#define DAYSPARK_BENCH_WITH_FLOOR(name)                                                                         \
-    BENCHMARK(name)->DenseRange(0, 2);                                                                         \
+#define DAYSPARK_BENCH_WITH_FLOOR(name)                                                                      \
+    BENCHMARK(name)->DenseRange(0, 2);                                                                       \
     BENCHMARK(floorBenchmark)->Name(#name "_floor")->DenseRange(0, 2);
 
 DAYSPARK_BENCH_WITH_FLOOR(BM_fullBreakdown)

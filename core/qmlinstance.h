@@ -19,7 +19,7 @@ public:
         // QML prefers a default constructor over create(): such a type would get a second instance
         // of its own, over the user's real files.
         static_assert(!std::is_default_constructible_v<T>,
-                      "a singleton handed out by main() must not be default-constructible");
+            "a singleton handed out by main() must not be default-constructible");
         T *instance = slot();
         Q_ASSERT_X(instance, "QmlInstance", "QML asked for a singleton before main() provided it");
         QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);

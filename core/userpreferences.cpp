@@ -15,7 +15,8 @@ UserPreferences::UserPreferences(UserDefaults &defaults, HapticService &hapticSe
     , m_hapticService(hapticService)
 {
     load();
-    connect(&m_hapticService, &HapticService::isEnabledChanged, this, &UserPreferences::hapticsEnabledChanged);
+    connect(
+        &m_hapticService, &HapticService::isEnabledChanged, this, &UserPreferences::hapticsEnabledChanged);
 }
 
 bool UserPreferences::hapticsEnabled() const

@@ -32,7 +32,12 @@ public:
     QString localizedDescription() const override;
 
 private:
-    EventError(Kind kind, QString text, QUuid id) : m_kind(kind), m_text(std::move(text)), m_id(id) { }
+    EventError(Kind kind, QString text, QUuid id)
+        : m_kind(kind)
+        , m_text(std::move(text))
+        , m_id(id)
+    {
+    }
     Kind m_kind;
     QString m_text;
     QUuid m_id;
@@ -55,13 +60,18 @@ public:
     QString localizedDescription() const override;
 
 private:
-    TagError(Kind kind, QString text) : m_kind(kind), m_text(std::move(text)) { }
+    TagError(Kind kind, QString text)
+        : m_kind(kind)
+        , m_text(std::move(text))
+    {
+    }
     Kind m_kind;
     QString m_text;
 };
 
 // A failure of the store underneath, e.g. SQLite's message for a failed statement.
-struct StoreFailure {
+struct StoreFailure
+{
     QString description;
 };
 
@@ -70,9 +80,18 @@ class CoreDataError final : public AppError
 public:
     enum class Kind { saveFailed, fetchFailed, deleteFailed, invalidData, entityNotFound, validationFailed };
 
-    static CoreDataError saveFailed(const StoreFailure &cause) { return { Kind::saveFailed, cause.description }; }
-    static CoreDataError fetchFailed(const StoreFailure &cause) { return { Kind::fetchFailed, cause.description }; }
-    static CoreDataError deleteFailed(const StoreFailure &cause) { return { Kind::deleteFailed, cause.description }; }
+    static CoreDataError saveFailed(const StoreFailure &cause)
+    {
+        return { Kind::saveFailed, cause.description };
+    }
+    static CoreDataError fetchFailed(const StoreFailure &cause)
+    {
+        return { Kind::fetchFailed, cause.description };
+    }
+    static CoreDataError deleteFailed(const StoreFailure &cause)
+    {
+        return { Kind::deleteFailed, cause.description };
+    }
     static CoreDataError invalidData(const QString &text) { return { Kind::invalidData, text }; }
     static CoreDataError entityNotFound(const QString &text) { return { Kind::entityNotFound, text }; }
     static CoreDataError validationFailed(const QString &text) { return { Kind::validationFailed, text }; }
@@ -83,7 +102,11 @@ public:
     QString localizedDescription() const override;
 
 private:
-    CoreDataError(Kind kind, QString detail) : m_kind(kind), m_detail(std::move(detail)) { }
+    CoreDataError(Kind kind, QString detail)
+        : m_kind(kind)
+        , m_detail(std::move(detail))
+    {
+    }
     Kind m_kind;
     QString m_detail;
 };

@@ -13,7 +13,8 @@
 
 // One countdown. Plain value: two events are equal only when every field is; lists and selections
 // identify an event by `id` alone.
-struct Event {
+struct Event
+{
     QUuid id;
     QString title;
     QString emoji;

@@ -1,7 +1,8 @@
 #include "options.h"
 
 namespace {
-constexpr std::array<std::string_view, 6> singularLabels { "Year", "Month", "Day", "Hour", "Minute", "Second" };
+constexpr std::array<std::string_view, 6> singularLabels { "Year", "Month", "Day", "Hour", "Minute",
+    "Second" };
 }
 
 QString label(TimeUnit unit, qint64 count)

@@ -20,43 +20,42 @@ enum class Theme { system, light, dark };
 enum class EventSortOption { dateAscending, dateDescending, titleAscending, titleDescending };
 
 // Cases in their defined order, next to their stored strings (index = case value).
-template<typename Option>
-struct OptionTraits;
+template <typename Option> struct OptionTraits;
 
-template<>
-struct OptionTraits<EventColor> {
-    static constexpr std::array<std::string_view, 5> rawValues { "purple", "red", "green", "orange", "indigo" };
+template <> struct OptionTraits<EventColor>
+{
+    static constexpr std::array<std::string_view, 5> rawValues { "purple", "red", "green", "orange",
+        "indigo" };
 };
-template<>
-struct OptionTraits<CountMode> {
+template <> struct OptionTraits<CountMode>
+{
     static constexpr std::array<std::string_view, 2> rawValues { "Countdown", "Count Up" };
 };
-template<>
-struct OptionTraits<ReminderOption> {
+template <> struct OptionTraits<ReminderOption>
+{
     static constexpr std::array<std::string_view, 4> rawValues { "None", "1 Day Before", "1 Week Before",
-                                                                 "When Finished" };
+        "When Finished" };
 };
-template<>
-struct OptionTraits<TimeUnit> {
-    static constexpr std::array<std::string_view, 6> rawValues { "Years", "Months",  "Days",
-                                                                 "Hours", "Minutes", "Seconds" };
+template <> struct OptionTraits<TimeUnit>
+{
+    static constexpr std::array<std::string_view, 6> rawValues { "Years", "Months", "Days", "Hours",
+        "Minutes", "Seconds" };
 };
-template<>
-struct OptionTraits<EventCardStyle> {
+template <> struct OptionTraits<EventCardStyle>
+{
     static constexpr std::array<std::string_view, 3> rawValues { "Simple", "Gradient", "Modern" };
 };
-template<>
-struct OptionTraits<Theme> {
+template <> struct OptionTraits<Theme>
+{
     static constexpr std::array<std::string_view, 3> rawValues { "System", "Light", "Dark" };
 };
-template<>
-struct OptionTraits<EventSortOption> {
-    static constexpr std::array<std::string_view, 4> rawValues { "Upcoming First", "Latest First", "Title (A-Z)",
-                                                                 "Title (Z-A)" };
+template <> struct OptionTraits<EventSortOption>
+{
+    static constexpr std::array<std::string_view, 4> rawValues { "Upcoming First", "Latest First",
+        "Title (A-Z)", "Title (Z-A)" };
 };
 
-template<typename Option>
-constexpr auto allCases()
+template <typename Option> constexpr auto allCases()
 {
     constexpr std::size_t count = OptionTraits<Option>::rawValues.size();
     std::array<Option, count> cases {};
@@ -65,8 +64,7 @@ constexpr auto allCases()
     return cases;
 }
 
-template<typename Option>
-QString rawValue(Option option)
+template <typename Option> QString rawValue(Option option)
 {
     const std::string_view raw = OptionTraits<Option>::rawValues[static_cast<std::size_t>(option)];
     return QString::fromUtf8(raw.data(), qsizetype(raw.size()));
@@ -74,8 +72,7 @@ QString rawValue(Option option)
 
 // Only an exact, case-sensitive match of a stored string gives a case; what to fall back to is the
 // reader's decision.
-template<typename Option>
-std::optional<Option> fromRawValue(QStringView text)
+template <typename Option> std::optional<Option> fromRawValue(QStringView text)
 {
     const auto &raws = OptionTraits<Option>::rawValues;
     for (std::size_t i = 0; i < raws.size(); ++i) {
@@ -86,8 +83,7 @@ std::optional<Option> fromRawValue(QStringView text)
 }
 
 // The user-visible label of a case; the English text is the stored string.
-template<typename Option>
-QString displayName(Option option)
+template <typename Option> QString displayName(Option option)
 {
     return rawValue(option);
 }

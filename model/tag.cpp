@@ -12,8 +12,8 @@ QString capitalisedWords(const QString &text)
     bool atWordStart = true;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char32_t scalar = text.at(i).isHighSurrogate() && i + 1 < text.size()
-                ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
-                : text.at(i).unicode();
+            ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
+            : text.at(i).unicode();
         const qsizetype width = QChar::requiresSurrogates(scalar) ? 2 : 1;
         const QString piece = text.mid(i, width);
         if (QChar::isSpace(scalar)) {

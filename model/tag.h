@@ -9,15 +9,16 @@
 
 enum class SystemTagKind { uncategorized, birthdays, anniversaries };
 
-constexpr std::array<SystemTagKind, 3> allSystemTagKinds { SystemTagKind::uncategorized, SystemTagKind::birthdays,
-                                                           SystemTagKind::anniversaries };
+constexpr std::array<SystemTagKind, 3> allSystemTagKinds { SystemTagKind::uncategorized,
+    SystemTagKind::birthdays, SystemTagKind::anniversaries };
 
 // The lower-case name a system tag is stored under, e.g. "birthdays".
 QString storedName(SystemTagKind kind);
 // What the user sees, e.g. "Birthdays".
 QString displayName(SystemTagKind kind);
 
-struct Tag {
+struct Tag
+{
     QUuid id;
     QString name;
     bool isSystemTag = false;

@@ -32,7 +32,11 @@ public:
 
 private:
     TimeDisplayMode() = default;
-    explicit TimeDisplayMode(TimeUnits units) : m_custom(true), m_selectedUnits(units) { }
+    explicit TimeDisplayMode(TimeUnits units)
+        : m_custom(true)
+        , m_selectedUnits(units)
+    {
+    }
 
     bool m_custom = false;
     TimeUnits m_selectedUnits;

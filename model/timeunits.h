@@ -21,8 +21,8 @@ public:
 
     static constexpr TimeUnits all()
     {
-        return { TimeUnit::years, TimeUnit::months, TimeUnit::days,
-                 TimeUnit::hours, TimeUnit::minutes, TimeUnit::seconds };
+        return { TimeUnit::years, TimeUnit::months, TimeUnit::days, TimeUnit::hours, TimeUnit::minutes,
+            TimeUnit::seconds };
     }
 
     constexpr void insert(TimeUnit unit) { m_bits |= bit(unit); }
@@ -37,7 +37,12 @@ public:
     class const_iterator
     {
     public:
-        constexpr const_iterator(std::uint8_t bits, int index) : m_bits(bits), m_index(index) { skip(); }
+        constexpr const_iterator(std::uint8_t bits, int index)
+            : m_bits(bits)
+            , m_index(index)
+        {
+            skip();
+        }
         constexpr TimeUnit operator*() const { return static_cast<TimeUnit>(m_index); }
         constexpr const_iterator &operator++()
         {

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr std::array<UCalendarDateFields, 6> icuFields { UCAL_YEAR, UCAL_MONTH, UCAL_DATE,
-                                                         UCAL_HOUR_OF_DAY, UCAL_MINUTE, UCAL_SECOND };
+constexpr std::array<UCalendarDateFields, 6> icuFields { UCAL_YEAR, UCAL_MONTH, UCAL_DATE, UCAL_HOUR_OF_DAY,
+    UCAL_MINUTE, UCAL_SECOND };
 
 UCalendarDateFields icuField(Calendar::Unit unit)
 {
@@ -56,14 +56,21 @@ QDateTime fromUDate(UDate date)
 
 } // namespace
 
-Calendar::Calendar() : m_calendar(makeCalendar(icu::TimeZone::detectHostTimeZone())) { }
-
-Calendar::Calendar(const QByteArray &zoneId)
-    : m_calendar(makeCalendar(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId.constData()))))
+Calendar::Calendar()
+    : m_calendar(makeCalendar(icu::TimeZone::detectHostTimeZone()))
 {
 }
 
-Calendar::Calendar(const Calendar &other) : m_calendar(other.m_calendar->clone()) { }
+Calendar::Calendar(const QByteArray &zoneId)
+    : m_calendar(
+        makeCalendar(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId.constData()))))
+{
+}
+
+Calendar::Calendar(const Calendar &other)
+    : m_calendar(other.m_calendar->clone())
+{
+}
 
 Calendar &Calendar::operator=(const Calendar &other)
 {
@@ -85,8 +92,8 @@ QByteArray Calendar::timeZoneId() const
     return QByteArray::fromStdString(utf8);
 }
 
-void Calendar::difference(const QDateTime &from, const QDateTime &to, std::span<const Unit> units,
-                          std::span<qint64> amounts) const
+void Calendar::difference(
+    const QDateTime &from, const QDateTime &to, std::span<const Unit> units, std::span<qint64> amounts) const
 {
     Q_ASSERT(amounts.size() >= units.size());
     const qint64 toMs = to.toMSecsSinceEpoch();

@@ -39,7 +39,7 @@ public:
     // added after the ones before it, does not pass `to`. Negative when `to` is before `from`; an
     // amount the calendar cannot give is 0.
     void difference(const QDateTime &from, const QDateTime &to, std::span<const Unit> units,
-                    std::span<qint64> amounts) const;
+        std::span<qint64> amounts) const;
     qint64 difference(const QDateTime &from, const QDateTime &to, Unit unit) const;
 
     // `instant` moved by `amount` of one unit in calendar terms (31 January + 1 month is the last day
@@ -50,7 +50,8 @@ public:
     bool isSameDay(const QDateTime &a, const QDateTime &b) const;
 
     // Wall-clock fields of an instant in this calendar's zone (month 1-12).
-    struct Components {
+    struct Components
+    {
         int year = 0;
         int month = 0;
         int day = 0;

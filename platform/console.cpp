@@ -22,7 +22,8 @@ void console(const QString &line)
     sink()(line);
 }
 
-ConsoleCapture::ConsoleCapture() : m_previous(sink())
+ConsoleCapture::ConsoleCapture()
+    : m_previous(sink())
 {
     sink() = [this](const QString &line) { m_lines.append(line); };
 }

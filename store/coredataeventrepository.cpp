@@ -16,13 +16,14 @@ FetchRequest<EventEntity> requestById(const QUuid &id, int limit)
 } // namespace
 
 CoreDataEventRepository::CoreDataEventRepository(ManagedObjectContext &context, const Clock *clock)
-    : m_context(context), m_clock(clock ? *clock : SystemClock::shared())
+    : m_context(context)
+    , m_clock(clock ? *clock : SystemClock::shared())
 {
 }
 
 QList<Event> CoreDataEventRepository::fetchEvents(const std::optional<EventPredicate> &predicate,
-                                                  const std::optional<QList<EventSortDescriptor>> &sortDescriptors,
-                                                  std::optional<int> limit, std::optional<int> offset)
+    const std::optional<QList<EventSortDescriptor>> &sortDescriptors, std::optional<int> limit,
+    std::optional<int> offset)
 {
     return m_context.perform([&] {
         FetchRequest<EventEntity> request = EventEntity::fetchRequest();

@@ -13,9 +13,8 @@ public:
     explicit CoreDataEventRepository(ManagedObjectContext &context, const Clock *clock = nullptr);
 
     QList<Event> fetchEvents(const std::optional<EventPredicate> &predicate = std::nullopt,
-                             const std::optional<QList<EventSortDescriptor>> &sortDescriptors = std::nullopt,
-                             std::optional<int> limit = std::nullopt,
-                             std::optional<int> offset = std::nullopt) override;
+        const std::optional<QList<EventSortDescriptor>> &sortDescriptors = std::nullopt,
+        std::optional<int> limit = std::nullopt, std::optional<int> offset = std::nullopt) override;
     Event fetchEvent(const QUuid &id) override;
     Event createEvent(const Event &event) override;
     void updateEvent(const Event &event) override;

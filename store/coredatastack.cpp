@@ -16,14 +16,18 @@ CoreDataStack &CoreDataStack::shared()
 
 QString CoreDataStack::defaultStorePath()
 {
-    if (const std::optional<QString> group = AppGroup::containerPath(QString::fromLatin1(AppGroup::identifier)))
+    if (const std::optional<QString> group
+        = AppGroup::containerPath(QString::fromLatin1(AppGroup::identifier)))
         return QDir(*group).filePath(QString::fromLatin1(storeFileName));
     const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(own);
     return QDir(own).filePath(QString::fromLatin1(storeFileName));
 }
 
-CoreDataStack::CoreDataStack(QString storePath) : m_storePath(std::move(storePath)) { }
+CoreDataStack::CoreDataStack(QString storePath)
+    : m_storePath(std::move(storePath))
+{
+}
 
 CoreDataStack::~CoreDataStack() = default;
 

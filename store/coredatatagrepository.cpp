@@ -44,7 +44,8 @@ const QString uncategorizedName = QStringLiteral("uncategorized");
 } // namespace
 
 CoreDataTagRepository::CoreDataTagRepository(ManagedObjectContext &context, const Clock *clock)
-    : m_context(context), m_clock(clock ? *clock : SystemClock::shared())
+    : m_context(context)
+    , m_clock(clock ? *clock : SystemClock::shared())
 {
 }
 

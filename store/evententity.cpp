@@ -13,8 +13,8 @@ QString decodingFailure(const QByteArray &data)
     const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return QStringLiteral("the data is not valid JSON (%1 at offset %2)")
-                .arg(parseError.errorString())
-                .arg(parseError.offset);
+            .arg(parseError.errorString())
+            .arg(parseError.offset);
     if (!document.isObject())
         return QStringLiteral("the data is not a JSON object");
     const QJsonObject object = document.object();

@@ -15,21 +15,13 @@
 
 // A stored event as read from or written to the store. `tags` is what the store held when the event
 // was read; links change only through the context's addTag and removeTag.
-struct EventEntity {
+struct EventEntity
+{
     static constexpr const char *entityName = "EventEntity";
     // The stored attributes; requests name columns only through this list.
-    static constexpr std::array<const char *, 12> columns { "pk",
-                                                            "id",
-                                                            "title",
-                                                            "emoji",
-                                                            "eventDate",
-                                                            "colorString",
-                                                            "countMode",
-                                                            "timeDisplayModeData",
-                                                            "reminderOption",
-                                                            "isArchived",
-                                                            "savedDate",
-                                                            "lastModified" };
+    static constexpr std::array<const char *, 12> columns { "pk", "id", "title", "emoji", "eventDate",
+        "colorString", "countMode", "timeDisplayModeData", "reminderOption", "isArchived", "savedDate",
+        "lastModified" };
 
     qint64 objectId = 0; // the row in the store; 0 until inserted
     QUuid id;
@@ -63,7 +55,8 @@ struct EventEntity {
     friend bool operator==(const EventEntity &, const EventEntity &) = default;
 };
 
-struct EventKey {
+struct EventKey
+{
     static constexpr Attribute<EventEntity, QUuid> id { 1 };
     static constexpr Attribute<EventEntity, QString> title { 2 };
     static constexpr Attribute<EventEntity, QString> emoji { 3 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "evententity.h"
 #include "event.h"
+#include "evententity.h"
 #include "fetchrequest.h"
 
 #include <QList>
@@ -21,9 +21,9 @@ public:
 
     // No sort keys means by event date, earliest first. A limit of 0 (or none) means no limit.
     virtual QList<Event> fetchEvents(const std::optional<EventPredicate> &predicate = std::nullopt,
-                                     const std::optional<QList<EventSortDescriptor>> &sortDescriptors = std::nullopt,
-                                     std::optional<int> limit = std::nullopt,
-                                     std::optional<int> offset = std::nullopt) = 0;
+        const std::optional<QList<EventSortDescriptor>> &sortDescriptors = std::nullopt,
+        std::optional<int> limit = std::nullopt, std::optional<int> offset = std::nullopt)
+        = 0;
     virtual Event fetchEvent(const QUuid &id) = 0;
     // Stores the event without its tags and gives it back as stored.
     virtual Event createEvent(const Event &event) = 0;

@@ -28,15 +28,14 @@ StoreValue toStoreValue(bool value);
 StoreValue toStoreValue(qint32 value);
 
 // One stored attribute of `Entity` holding values of type `Value`; `column` indexes Entity::columns.
-template<typename Entity, typename Value>
-struct Attribute {
+template <typename Entity, typename Value> struct Attribute
+{
     int column;
 };
 
 enum class Comparison { equal, notEqual, less, lessOrEqual, greater, greaterOrEqual };
 
-template<typename Entity>
-class Predicate
+template <typename Entity> class Predicate
 {
 public:
     static Predicate compare(int column, Comparison comparison, StoreValue value)
@@ -49,8 +48,14 @@ public:
         return Predicate(std::move(node));
     }
 
-    friend Predicate operator&&(const Predicate &a, const Predicate &b) { return combine(Node::Kind::all, a, b); }
-    friend Predicate operator||(const Predicate &a, const Predicate &b) { return combine(Node::Kind::any, a, b); }
+    friend Predicate operator&&(const Predicate &a, const Predicate &b)
+    {
+        return combine(Node::Kind::all, a, b);
+    }
+    friend Predicate operator||(const Predicate &a, const Predicate &b)
+    {
+        return combine(Node::Kind::any, a, b);
+    }
     friend Predicate operator!(const Predicate &a)
     {
         auto node = std::make_shared<Node>();
@@ -67,7 +72,8 @@ public:
     }
 
 private:
-    struct Node {
+    struct Node
+    {
         enum class Kind { comparison, all, any, negation } kind;
         int column = 0;
         Comparison comparison = Comparison::equal;
@@ -76,7 +82,10 @@ private:
         std::shared_ptr<const Node> right;
     };
 
-    explicit Predicate(std::shared_ptr<const Node> node) : m_node(std::move(node)) { }
+    explicit Predicate(std::shared_ptr<const Node> node)
+        : m_node(std::move(node))
+    {
+    }
 
     static Predicate combine(typename Node::Kind kind, const Predicate &a, const Predicate &b)
     {
@@ -119,44 +128,44 @@ private:
 };
 
 // Comparisons of an attribute with a value of its own type. Equality is exact and case-sensitive.
-template<typename Entity, typename Value>
+template <typename Entity, typename Value>
 Predicate<Entity> operator==(Attribute<Entity, Value> key, const std::type_identity_t<Value> &value)
 {
     return Predicate<Entity>::compare(key.column, Comparison::equal, toStoreValue(value));
 }
-template<typename Entity, typename Value>
+template <typename Entity, typename Value>
 Predicate<Entity> operator!=(Attribute<Entity, Value> key, const std::type_identity_t<Value> &value)
 {
     return Predicate<Entity>::compare(key.column, Comparison::notEqual, toStoreValue(value));
 }
-template<typename Entity, typename Value>
+template <typename Entity, typename Value>
 Predicate<Entity> operator<(Attribute<Entity, Value> key, const std::type_identity_t<Value> &value)
 {
     return Predicate<Entity>::compare(key.column, Comparison::less, toStoreValue(value));
 }
-template<typename Entity, typename Value>
+template <typename Entity, typename Value>
 Predicate<Entity> operator<=(Attribute<Entity, Value> key, const std::type_identity_t<Value> &value)
 {
     return Predicate<Entity>::compare(key.column, Comparison::lessOrEqual, toStoreValue(value));
 }
-template<typename Entity, typename Value>
+template <typename Entity, typename Value>
 Predicate<Entity> operator>(Attribute<Entity, Value> key, const std::type_identity_t<Value> &value)
 {
     return Predicate<Entity>::compare(key.column, Comparison::greater, toStoreValue(value));
 }
-template<typename Entity, typename Value>
+template <typename Entity, typename Value>
 Predicate<Entity> operator>=(Attribute<Entity, Value> key, const std::type_identity_t<Value> &value)
 {
     return Predicate<Entity>::compare(key.column, Comparison::greaterOrEqual, toStoreValue(value));
 }
 
-template<typename Entity>
-struct SortDescriptor {
+template <typename Entity> struct SortDescriptor
+{
     int column;
     bool ascending;
 };
 
-template<typename Entity, typename Value>
+template <typename Entity, typename Value>
 SortDescriptor<Entity> sortKey(Attribute<Entity, Value> key, bool ascending = true)
 {
     return { key.column, ascending };
@@ -164,8 +173,8 @@ SortDescriptor<Entity> sortKey(Attribute<Entity, Value> key, bool ascending = tr
 
 // Texts sort by Unicode code point, dates by instant, booleans false first. Ties come in the order
 // the objects were first stored, so pages of the same request never overlap.
-template<typename Entity>
-struct FetchRequest {
+template <typename Entity> struct FetchRequest
+{
     std::optional<Predicate<Entity>> predicate;
     QList<SortDescriptor<Entity>> sortDescriptors;
     int fetchLimit = 0; // 0: no limit

@@ -21,14 +21,14 @@ QUuid uuidFrom(const SqliteStatement &row, int column)
 void bindValue(SqliteStatement &statement, int index, const StoreValue &value)
 {
     std::visit(
-            [&](const auto &v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, std::monostate>)
-                    statement.bindNull(index);
-                else
-                    statement.bind(index, v);
-            },
-            value);
+        [&](const auto &v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::monostate>)
+                statement.bindNull(index);
+            else
+                statement.bind(index, v);
+        },
+        value);
 }
 
 void bindValues(SqliteStatement &statement, const QList<StoreValue> &values)
@@ -37,8 +37,7 @@ void bindValues(SqliteStatement &statement, const QList<StoreValue> &values)
         bindValue(statement, i + 1, values[i]);
 }
 
-template<typename Entity>
-QByteArray orderBy(const QList<SortDescriptor<Entity>> &keys, const char *prefix)
+template <typename Entity> QByteArray orderBy(const QList<SortDescriptor<Entity>> &keys, const char *prefix)
 {
     QByteArray sql = " ORDER BY ";
     for (const SortDescriptor<Entity> &key : keys) {
@@ -52,7 +51,7 @@ QByteArray orderBy(const QList<SortDescriptor<Entity>> &keys, const char *prefix
     return sql;
 }
 
-template<typename Entity>
+template <typename Entity>
 QByteArray whereClause(const FetchRequest<Entity> &request, QList<StoreValue> &values)
 {
     if (!request.predicate)
@@ -95,8 +94,7 @@ TagEntity readTag(const SqliteStatement &row, int first)
 
 // The stored string of an option, shared with every other read of the same string instead of
 // decoded anew for each row.
-template<typename Option>
-QString optionText(const SqliteStatement &row, int column)
+template <typename Option> QString optionText(const SqliteStatement &row, int column)
 {
     static const auto interned = [] {
         std::array<QString, OptionTraits<Option>::rawValues.size()> texts;
@@ -172,30 +170,37 @@ void bindTagAttributes(SqliteStatement &statement, const TagEntity &tag)
 }
 } // namespace
 
-ManagedObjectContext::ManagedObjectContext(SqliteDatabase &database) : m_database(database) { }
+ManagedObjectContext::ManagedObjectContext(SqliteDatabase &database)
+    : m_database(database)
+{
+}
 
 QList<EventEntity> ManagedObjectContext::fetch(const FetchRequest<EventEntity> &request)
 {
     QList<StoreValue> values;
     const QByteArray where = whereClause(request, values);
-    return fetchEvents(where, values, orderBy(request.sortDescriptors, ""), request.fetchLimit, request.fetchOffset);
+    return fetchEvents(
+        where, values, orderBy(request.sortDescriptors, ""), request.fetchLimit, request.fetchOffset);
 }
 
 QList<EventEntity> ManagedObjectContext::events(const TagEntity &tag)
 {
     return fetchEvents(" WHERE pk IN (SELECT event FROM EventTagLink WHERE tag = ?)", { tag.objectId },
-                       orderBy(QList<SortDescriptor<EventEntity>>(), ""), 0, 0);
+        orderBy(QList<SortDescriptor<EventEntity>>(), ""), 0, 0);
 }
 
-QList<EventEntity> ManagedObjectContext::fetchEvents(const QByteArray &where, const QList<StoreValue> &values,
-                                                     const QByteArray &order, int limit, int offset)
+QList<EventEntity> ManagedObjectContext::fetchEvents(
+    const QByteArray &where, const QList<StoreValue> &values, const QByteArray &order, int limit, int offset)
 {
     // The page and its tags are read in one read transaction, so a reader never sees an event of one
     // moment with the links of another.
-    struct ReadTransaction {
+    struct ReadTransaction
+    {
         SqliteDatabase &database;
         bool own;
-        explicit ReadTransaction(SqliteDatabase &db) : database(db), own(!db.inTransaction())
+        explicit ReadTransaction(SqliteDatabase &db)
+            : database(db)
+            , own(!db.inTransaction())
         {
             if (own)
                 database.prepare("BEGIN").exec();
@@ -269,7 +274,8 @@ QList<EventEntity> ManagedObjectContext::fetchEvents(const QByteArray &where, co
                 static const QByteArray byKey = "SELECT " + tagColumns("") + " FROM TagEntity WHERE pk = ?";
                 SqliteStatement statement = m_database.prepare(byKey);
                 statement.bind(1, key);
-                tag = tags.insert(key, statement.step() ? std::optional(readTag(statement, 0)) : std::nullopt);
+                tag = tags.insert(
+                    key, statement.step() ? std::optional(readTag(statement, 0)) : std::nullopt);
             }
             if (*tag)
                 events[i].tags.append(**tag);
@@ -314,8 +320,8 @@ void ManagedObjectContext::insert(EventEntity &event)
 {
     beginWriting();
     SqliteStatement statement = m_database.prepare(
-            "INSERT INTO EventEntity (id, title, emoji, eventDate, colorString, countMode, timeDisplayModeData, "
-            "reminderOption, isArchived, savedDate, lastModified) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        "INSERT INTO EventEntity (id, title, emoji, eventDate, colorString, countMode, timeDisplayModeData, "
+        "reminderOption, isArchived, savedDate, lastModified) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     bindEventAttributes(statement, event);
     statement.exec();
     event.objectId = m_database.lastInsertRowId();
@@ -324,8 +330,9 @@ void ManagedObjectContext::insert(EventEntity &event)
 void ManagedObjectContext::insert(TagEntity &tag)
 {
     beginWriting();
-    SqliteStatement statement = m_database.prepare("INSERT INTO TagEntity (id, name, isSystemTag, createdDate, "
-                                                   "lastModified, orderIndex) VALUES (?, ?, ?, ?, ?, ?)");
+    SqliteStatement statement
+        = m_database.prepare("INSERT INTO TagEntity (id, name, isSystemTag, createdDate, "
+                             "lastModified, orderIndex) VALUES (?, ?, ?, ?, ?, ?)");
     bindTagAttributes(statement, tag);
     statement.exec();
     tag.objectId = m_database.lastInsertRowId();
@@ -335,9 +342,9 @@ void ManagedObjectContext::update(const EventEntity &event)
 {
     beginWriting();
     SqliteStatement statement = m_database.prepare(
-            "UPDATE EventEntity SET id = ?, title = ?, emoji = ?, eventDate = ?, colorString = ?, countMode = ?, "
-            "timeDisplayModeData = ?, reminderOption = ?, isArchived = ?, savedDate = ?, lastModified = ? "
-            "WHERE pk = ?");
+        "UPDATE EventEntity SET id = ?, title = ?, emoji = ?, eventDate = ?, colorString = ?, countMode = ?, "
+        "timeDisplayModeData = ?, reminderOption = ?, isArchived = ?, savedDate = ?, lastModified = ? "
+        "WHERE pk = ?");
     bindEventAttributes(statement, event);
     statement.bind(12, event.objectId);
     statement.exec();
@@ -346,15 +353,15 @@ void ManagedObjectContext::update(const EventEntity &event)
 void ManagedObjectContext::update(const TagEntity &tag)
 {
     beginWriting();
-    SqliteStatement statement = m_database.prepare("UPDATE TagEntity SET id = ?, name = ?, isSystemTag = ?, "
-                                                   "createdDate = ?, lastModified = ?, orderIndex = ? WHERE pk = ?");
+    SqliteStatement statement
+        = m_database.prepare("UPDATE TagEntity SET id = ?, name = ?, isSystemTag = ?, "
+                             "createdDate = ?, lastModified = ?, orderIndex = ? WHERE pk = ?");
     bindTagAttributes(statement, tag);
     statement.bind(7, tag.objectId);
     statement.exec();
 }
 
-template<typename... Keys>
-void ManagedObjectContext::write(const char *sql, Keys... keys)
+template <typename... Keys> void ManagedObjectContext::write(const char *sql, Keys... keys)
 {
     beginWriting();
     SqliteStatement statement = m_database.prepare(sql);

@@ -52,12 +52,16 @@ public:
 
     // Runs one operation: whatever it leaves unsaved, by an error or otherwise, is rolled back.
     // Nested operations join the outer one's transaction.
-    template<typename Work>
-    decltype(auto) perform(Work &&work)
+    template <typename Work> decltype(auto) perform(Work &&work)
     {
-        struct Depth {
+        struct Depth
+        {
             ManagedObjectContext &context;
-            explicit Depth(ManagedObjectContext &c) : context(c) { ++context.m_depth; }
+            explicit Depth(ManagedObjectContext &c)
+                : context(c)
+            {
+                ++context.m_depth;
+            }
             ~Depth()
             {
                 if (--context.m_depth == 0 && context.hasChanges())
@@ -72,10 +76,9 @@ public:
 private:
     void beginWriting();
     // One statement of the current write, with object keys bound in order.
-    template<typename... Keys>
-    void write(const char *sql, Keys... keys);
-    QList<EventEntity> fetchEvents(const QByteArray &where, const QList<StoreValue> &values, const QByteArray &order,
-                                   int limit, int offset);
+    template <typename... Keys> void write(const char *sql, Keys... keys);
+    QList<EventEntity> fetchEvents(const QByteArray &where, const QList<StoreValue> &values,
+        const QByteArray &order, int limit, int offset);
 
     SqliteDatabase &m_database;
     bool m_writing = false;

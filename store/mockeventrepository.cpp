@@ -5,8 +5,7 @@
 #include <algorithm>
 
 QList<Event> MockEventRepository::fetchEvents(const std::optional<EventPredicate> &,
-                                              const std::optional<QList<EventSortDescriptor>> &, std::optional<int>,
-                                              std::optional<int>)
+    const std::optional<QList<EventSortDescriptor>> &, std::optional<int>, std::optional<int>)
 {
     return events;
 }
@@ -27,7 +26,8 @@ Event MockEventRepository::createEvent(const Event &event)
 
 void MockEventRepository::updateEvent(const Event &event)
 {
-    const auto it = std::find_if(events.begin(), events.end(), [&](const Event &e) { return e.id == event.id; });
+    const auto it
+        = std::find_if(events.begin(), events.end(), [&](const Event &e) { return e.id == event.id; });
     if (it != events.end())
         *it = event;
 }

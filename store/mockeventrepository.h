@@ -10,9 +10,8 @@ public:
 
     // All events in the order they were added; the arguments are ignored.
     QList<Event> fetchEvents(const std::optional<EventPredicate> &predicate = std::nullopt,
-                             const std::optional<QList<EventSortDescriptor>> &sortDescriptors = std::nullopt,
-                             std::optional<int> limit = std::nullopt,
-                             std::optional<int> offset = std::nullopt) override;
+        const std::optional<QList<EventSortDescriptor>> &sortDescriptors = std::nullopt,
+        std::optional<int> limit = std::nullopt, std::optional<int> offset = std::nullopt) override;
     // The first event with the id; `CoreDataError::entityNotFound` with an empty text when none has it.
     Event fetchEvent(const QUuid &id) override;
     // Appends the event as it is, tags included.

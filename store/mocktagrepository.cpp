@@ -3,7 +3,10 @@
 #include "clock.h"
 #include "previewdata.h"
 
-MockTagRepository::MockTagRepository(const Clock *clock) : m_clock(clock ? *clock : SystemClock::shared()) { }
+MockTagRepository::MockTagRepository(const Clock *clock)
+    : m_clock(clock ? *clock : SystemClock::shared())
+{
+}
 
 QList<Tag> MockTagRepository::fetchTags()
 {
@@ -21,9 +24,13 @@ void MockTagRepository::deleteTag(const Tag &tag)
     tags.removeIf([&](const Tag &t) { return t.id == tag.id; });
 }
 
-void MockTagRepository::assignTag(const Tag &, const Event &) { }
+void MockTagRepository::assignTag(const Tag &, const Event &)
+{
+}
 
-void MockTagRepository::removeTag(const Tag &, const Event &) { }
+void MockTagRepository::removeTag(const Tag &, const Event &)
+{
+}
 
 Tag MockTagRepository::getDefaultTag()
 {

@@ -58,7 +58,10 @@ END;
 } // namespace
 
 PersistentContainer::PersistentContainer(const QString &name, const QString &storePath)
-    : m_name(name), m_storePath(storePath), m_database(storePath), m_viewContext(m_database)
+    : m_name(name)
+    , m_storePath(storePath)
+    , m_database(storePath)
+    , m_viewContext(m_database)
 {
     configure();
     createOrCheckSchema();
@@ -74,13 +77,13 @@ void PersistentContainer::configure()
     const qint64 version = m_database.queryInt("PRAGMA user_version");
     if (version > schemaVersion)
         throw StoreError(StoreFailure {
-                QStringLiteral("The store was written by a newer version (schema %1, this version reads %2)")
-                        .arg(version)
-                        .arg(schemaVersion) });
+            QStringLiteral("The store was written by a newer version (schema %1, this version reads %2)")
+                .arg(version)
+                .arg(schemaVersion) });
     const QString journalMode = m_database.queryText("PRAGMA journal_mode = WAL");
     if (journalMode != QLatin1StringView("wal") && m_storePath != QLatin1StringView(inMemoryPath))
-        throw StoreError(StoreFailure { QStringLiteral("The store cannot use write-ahead logging (journal mode %1)")
-                                                .arg(journalMode) });
+        throw StoreError(StoreFailure {
+            QStringLiteral("The store cannot use write-ahead logging (journal mode %1)").arg(journalMode) });
     // A user's entry must survive a power cut, not only a crash.
     m_database.execute("PRAGMA synchronous = FULL");
 }

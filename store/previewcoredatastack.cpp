@@ -1,6 +1,9 @@
 #include "previewcoredatastack.h"
 
-PreviewCoreDataStack::PreviewCoreDataStack() : CoreDataStack(QString::fromLatin1(PersistentContainer::inMemoryPath)) { }
+PreviewCoreDataStack::PreviewCoreDataStack()
+    : CoreDataStack(QString::fromLatin1(PersistentContainer::inMemoryPath))
+{
+}
 
 QString PreviewCoreDataStack::loadFailurePrefix() const
 {

@@ -9,7 +9,8 @@
 class Calendar;
 
 // The sample events and tags that previews show. Each call makes new ones, with fresh ids.
-struct PreviewData {
+struct PreviewData
+{
     // "Marlo's Birthday" (in 10 days), "Vacation" (in 30 days, counting up), "Meeting" (in 5 days),
     // in that order; days are calendar days from `now`.
     static QList<Event> sampleEvents(const QDateTime &now, const Calendar &calendar);

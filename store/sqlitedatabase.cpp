@@ -3,12 +3,16 @@
 #include <sqlite3.h>
 
 SqliteStatement::SqliteStatement(SqliteDatabase *database, sqlite3_stmt *statement, bool owned)
-    : m_database(database), m_statement(statement), m_owned(owned)
+    : m_database(database)
+    , m_statement(statement)
+    , m_owned(owned)
 {
 }
 
 SqliteStatement::SqliteStatement(SqliteStatement &&other) noexcept
-    : m_database(other.m_database), m_statement(other.m_statement), m_owned(other.m_owned)
+    : m_database(other.m_database)
+    , m_statement(other.m_statement)
+    , m_owned(other.m_owned)
 {
     other.m_statement = nullptr;
 }
@@ -51,8 +55,8 @@ void SqliteStatement::bind(int index, const QByteArray &blob)
 {
     // A null pointer would bind SQL NULL; an empty value is an empty blob.
     static const char empty = 0;
-    check(sqlite3_bind_blob(m_statement, index, blob.isEmpty() ? &empty : blob.constData(), int(blob.size()),
-                            SQLITE_TRANSIENT));
+    check(sqlite3_bind_blob(
+        m_statement, index, blob.isEmpty() ? &empty : blob.constData(), int(blob.size()), SQLITE_TRANSIENT));
 }
 
 bool SqliteStatement::step()
@@ -64,7 +68,7 @@ bool SqliteStatement::step()
         return false;
     // The error is reported by the step; a reset makes the statement usable again.
     const StoreError error(StoreFailure { QString::fromUtf8(sqlite3_errmsg(m_database->handle())) },
-                           sqlite3_extended_errcode(m_database->handle()));
+        sqlite3_extended_errcode(m_database->handle()));
     sqlite3_reset(m_statement);
     throw error;
 }
@@ -104,13 +108,14 @@ QByteArray SqliteStatement::blob(int column) const
 
 SqliteDatabase::SqliteDatabase(const QString &path, OpenMode mode)
 {
-    const int flags = (mode == OpenMode::readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
-            | SQLITE_OPEN_NOMUTEX;
+    const int flags
+        = (mode == OpenMode::readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
+        | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const StoreError error(StoreFailure { m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
                                                    : QString::fromUtf8(sqlite3_errstr(rc)) },
-                               rc);
+            rc);
         sqlite3_close(m_db);
         m_db = nullptr;
         throw error;
@@ -130,7 +135,8 @@ SqliteDatabase::~SqliteDatabase()
 void SqliteDatabase::fail(int rc) const
 {
     Q_UNUSED(rc);
-    throw StoreError(StoreFailure { QString::fromUtf8(sqlite3_errmsg(m_db)) }, sqlite3_extended_errcode(m_db));
+    throw StoreError(
+        StoreFailure { QString::fromUtf8(sqlite3_errmsg(m_db)) }, sqlite3_extended_errcode(m_db));
 }
 
 SqliteStatement SqliteDatabase::prepare(const QByteArray &sql)
@@ -140,8 +146,8 @@ SqliteStatement SqliteDatabase::prepare(const QByteArray &sql)
         return SqliteStatement(this, statement, false);
 
     sqlite3_stmt *fresh = nullptr;
-    const int rc = sqlite3_prepare_v3(m_db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &fresh,
-                                      nullptr);
+    const int rc = sqlite3_prepare_v3(
+        m_db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &fresh, nullptr);
     if (rc != SQLITE_OK)
         fail(rc);
     // A statement still stepping further up the stack is left alone; this use gets its own copy.

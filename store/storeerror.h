@@ -8,7 +8,11 @@
 class StoreError final : public AppError
 {
 public:
-    explicit StoreError(StoreFailure failure, int code = 0) : m_failure(std::move(failure)), m_code(code) { }
+    explicit StoreError(StoreFailure failure, int code = 0)
+        : m_failure(std::move(failure))
+        , m_code(code)
+    {
+    }
 
     const StoreFailure &failure() const { return m_failure; }
     // SQLite's extended result code, 0 when the failure did not come from SQLite.

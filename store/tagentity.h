@@ -11,11 +11,12 @@
 #include <optional>
 
 // A stored tag as read from or written to the store. Changes reach the file through the context.
-struct TagEntity {
+struct TagEntity
+{
     static constexpr const char *entityName = "TagEntity";
     // The stored attributes; requests name columns only through this list.
     static constexpr std::array<const char *, 7> columns { "pk", "id", "name", "isSystemTag", "createdDate",
-                                                           "lastModified", "orderIndex" };
+        "lastModified", "orderIndex" };
 
     qint64 objectId = 0; // the row in the store; 0 until inserted
     QUuid id;
@@ -32,7 +33,8 @@ struct TagEntity {
     friend bool operator==(const TagEntity &, const TagEntity &) = default;
 };
 
-struct TagKey {
+struct TagKey
+{
     static constexpr Attribute<TagEntity, QUuid> id { 1 };
     static constexpr Attribute<TagEntity, QString> name { 2 };
     static constexpr Attribute<TagEntity, bool> isSystemTag { 3 };

@@ -6,7 +6,8 @@
 
 // The time between now and an event in every unit at once, each amount absolute (never negative):
 // how far the event is, not in which direction.
-struct TimeBreakdown {
+struct TimeBreakdown
+{
     qint64 years = 0;
     qint64 months = 0;
     qint64 days = 0;

@@ -8,12 +8,12 @@
 namespace {
 
 static_assert(static_cast<int>(TimeUnit::years) == static_cast<int>(Calendar::Unit::year)
-                  && static_cast<int>(TimeUnit::months) == static_cast<int>(Calendar::Unit::month)
-                  && static_cast<int>(TimeUnit::days) == static_cast<int>(Calendar::Unit::day)
-                  && static_cast<int>(TimeUnit::hours) == static_cast<int>(Calendar::Unit::hour)
-                  && static_cast<int>(TimeUnit::minutes) == static_cast<int>(Calendar::Unit::minute)
-                  && static_cast<int>(TimeUnit::seconds) == static_cast<int>(Calendar::Unit::second),
-              "TimeUnit and Calendar::Unit share their order");
+        && static_cast<int>(TimeUnit::months) == static_cast<int>(Calendar::Unit::month)
+        && static_cast<int>(TimeUnit::days) == static_cast<int>(Calendar::Unit::day)
+        && static_cast<int>(TimeUnit::hours) == static_cast<int>(Calendar::Unit::hour)
+        && static_cast<int>(TimeUnit::minutes) == static_cast<int>(Calendar::Unit::minute)
+        && static_cast<int>(TimeUnit::seconds) == static_cast<int>(Calendar::Unit::second),
+    "TimeUnit and Calendar::Unit share their order");
 
 constexpr Calendar::Unit calendarUnit(TimeUnit unit)
 {
@@ -21,11 +21,11 @@ constexpr Calendar::Unit calendarUnit(TimeUnit unit)
 }
 
 constexpr std::array<Calendar::Unit, 6> allCalendarUnits { Calendar::Unit::year, Calendar::Unit::month,
-                                                           Calendar::Unit::day,  Calendar::Unit::hour,
-                                                           Calendar::Unit::minute, Calendar::Unit::second };
+    Calendar::Unit::day, Calendar::Unit::hour, Calendar::Unit::minute, Calendar::Unit::second };
 
 // A count-down event runs from now to its date, a count-up event from its date to now.
-struct Span {
+struct Span
+{
     const QDateTime &start;
     const QDateTime &end;
 };
@@ -44,8 +44,8 @@ constexpr qint64 absolute(qint64 amount)
 
 } // namespace
 
-TimeBreakdown fullBreakdown(const QDateTime &date, const QDateTime &now, CountMode countMode,
-                            const Calendar &calendar)
+TimeBreakdown fullBreakdown(
+    const QDateTime &date, const QDateTime &now, CountMode countMode, const Calendar &calendar)
 {
     // Years and months first, then days, hours, minutes and seconds one by one from a cursor that
     // always moves by the signed amount found: that walk is exactly what one multi-unit difference
@@ -53,12 +53,12 @@ TimeBreakdown fullBreakdown(const QDateTime &date, const QDateTime &now, CountMo
     const Span range = span(date, now, countMode);
     std::array<qint64, 6> amounts {};
     calendar.difference(range.start, range.end, allCalendarUnits, amounts);
-    return { absolute(amounts[0]), absolute(amounts[1]), absolute(amounts[2]),
-             absolute(amounts[3]), absolute(amounts[4]), absolute(amounts[5]) };
+    return { absolute(amounts[0]), absolute(amounts[1]), absolute(amounts[2]), absolute(amounts[3]),
+        absolute(amounts[4]), absolute(amounts[5]) };
 }
 
-TimeUnitAmounts unitBreakdown(const QDateTime &date, const QDateTime &now, CountMode countMode, TimeUnits units,
-                              const Calendar &calendar)
+TimeUnitAmounts unitBreakdown(const QDateTime &date, const QDateTime &now, CountMode countMode,
+    TimeUnits units, const Calendar &calendar)
 {
     TimeUnitAmounts result;
     if (units.isEmpty())
@@ -79,8 +79,8 @@ TimeUnitAmounts unitBreakdown(const QDateTime &date, const QDateTime &now, Count
     return result;
 }
 
-std::optional<LeadingUnit> leadingUnit(const QDateTime &date, const QDateTime &now, CountMode countMode,
-                                       const Calendar &calendar)
+std::optional<LeadingUnit> leadingUnit(
+    const QDateTime &date, const QDateTime &now, CountMode countMode, const Calendar &calendar)
 {
     // While every larger amount is 0 the breakdown's cursor has not moved from start, so each calendar
     // unit can be asked on its own from start, and the first non-zero one ends the walk. Hours, minutes
@@ -91,7 +91,7 @@ std::optional<LeadingUnit> leadingUnit(const QDateTime &date, const QDateTime &n
             return LeadingUnit { static_cast<TimeUnit>(unit), absolute(amount) };
     }
     constexpr std::array<Calendar::Unit, 3> clockUnits { Calendar::Unit::hour, Calendar::Unit::minute,
-                                                         Calendar::Unit::second };
+        Calendar::Unit::second };
     std::array<qint64, 3> amounts {};
     calendar.difference(range.start, range.end, clockUnits, amounts);
     for (std::size_t i = 0; i < clockUnits.size(); ++i) {
@@ -101,7 +101,8 @@ std::optional<LeadingUnit> leadingUnit(const QDateTime &date, const QDateTime &n
     return std::nullopt;
 }
 
-TimeUnits dynamicUnits(const QDateTime &date, const QDateTime &now, CountMode countMode, const Calendar &calendar)
+TimeUnits dynamicUnits(
+    const QDateTime &date, const QDateTime &now, CountMode countMode, const Calendar &calendar)
 {
     // Only years, months, days and hours of the full breakdown decide, and a year or more decides alone;
     // far events (the common case of a long list) then cost one calendar field instead of three. With no
@@ -111,7 +112,7 @@ TimeUnits dynamicUnits(const QDateTime &date, const QDateTime &now, CountMode co
         return { TimeUnit::years, TimeUnit::months };
 
     constexpr std::array<Calendar::Unit, 3> units { Calendar::Unit::month, Calendar::Unit::day,
-                                                    Calendar::Unit::hour };
+        Calendar::Unit::hour };
     std::array<qint64, 3> amounts {};
     calendar.difference(range.start, range.end, units, amounts);
     const qint64 months = absolute(amounts[0]);

@@ -29,26 +29,28 @@ inline constexpr qint64 startedWindowSeconds = 3600;
 inline constexpr double countUpProgressSeconds = 31'536'000.0;
 
 // Years and months as the calendar counts them, then the days, hours, minutes and seconds left over.
-TimeBreakdown fullBreakdown(const QDateTime &date, const QDateTime &now, CountMode countMode,
-                            const Calendar &calendar);
+TimeBreakdown fullBreakdown(
+    const QDateTime &date, const QDateTime &now, CountMode countMode, const Calendar &calendar);
 
 // Amounts in the chosen units only: time in a larger unit that is not chosen is counted in the
 // largest chosen one, time below the smallest chosen one is dropped (truncated, never rounded).
-TimeUnitAmounts unitBreakdown(const QDateTime &date, const QDateTime &now, CountMode countMode, TimeUnits units,
-                              const Calendar &calendar);
+TimeUnitAmounts unitBreakdown(const QDateTime &date, const QDateTime &now, CountMode countMode,
+    TimeUnits units, const Calendar &calendar);
 
 // The largest unit whose `fullBreakdown` amount is 1 or more, with that amount; nothing when every
 // amount is 0 (less than a second either way). Cheaper than the full breakdown: the walk stops there.
-struct LeadingUnit {
+struct LeadingUnit
+{
     TimeUnit unit;
     qint64 amount;
     friend constexpr bool operator==(const LeadingUnit &, const LeadingUnit &) = default;
 };
-std::optional<LeadingUnit> leadingUnit(const QDateTime &date, const QDateTime &now, CountMode countMode,
-                                       const Calendar &calendar);
+std::optional<LeadingUnit> leadingUnit(
+    const QDateTime &date, const QDateTime &now, CountMode countMode, const Calendar &calendar);
 
 // The two or three units a dynamic display shows, coarser the further away the event is.
-TimeUnits dynamicUnits(const QDateTime &date, const QDateTime &now, CountMode countMode, const Calendar &calendar);
+TimeUnits dynamicUnits(
+    const QDateTime &date, const QDateTime &now, CountMode countMode, const Calendar &calendar);
 
 // The units an event's display shows at `now`: its chosen units, or the dynamic ones.
 TimeUnits displayedUnits(const Event &event, const QDateTime &now, const Calendar &calendar);

@@ -4,7 +4,8 @@
 
 // A widget's one-phrase time text ("3 Days left", "since 1 Year", "Event Started!") and the two
 // flags the widget timeline chooses and refreshes by.
-struct WidgetTimeDisplay {
+struct WidgetTimeDisplay
+{
     // The event is over, or a count-up event has only just begun.
     bool isCompleted = false;
     // A count-down event began at most an hour ago.

@@ -53,12 +53,12 @@ void TestDependencyContainer::setupDefaultTagsFailureIsOneConsoleLine()
 {
     CoreDataStack stack(QString::fromLatin1(PersistentContainer::inMemoryPath));
     stack.persistenceContainer().database().execute(
-            "CREATE TEMP TRIGGER refuse BEFORE INSERT ON TagEntity BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+        "CREATE TEMP TRIGGER refuse BEFORE INSERT ON TagEntity BEGIN SELECT RAISE(ABORT, 'read-only'); END");
     DependencyContainer container(stack);
     ConsoleCapture capture;
     container.setupDefaultTags();
     QCOMPARE(capture.lines(),
-             QStringList { QStringLiteral("Failed to setup default tags: Failed to save data: read-only") });
+        QStringList { QStringLiteral("Failed to setup default tags: Failed to save data: read-only") });
     QVERIFY(container.tagRepository().fetchTags().isEmpty());
 }
 

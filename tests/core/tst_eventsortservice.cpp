@@ -1,8 +1,8 @@
 #include "clock.h"
 #include "eventfixtures.h"
 #include "eventsortservice.h"
-#include "userdefaults.h"
 #include "testfixtures.h"
+#include "userdefaults.h"
 
 #include <QFile>
 #include <QSignalSpy>

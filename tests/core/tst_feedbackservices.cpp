@@ -4,9 +4,9 @@
 #include "hapticservice.h"
 #include "reviewservice.h"
 #include "reviewtriggermanager.h"
+#include "testfixtures.h"
 #include "userdefaults.h"
 #include "userpreferences.h"
-#include "testfixtures.h"
 
 #include <QFile>
 #include <QSignalSpy>

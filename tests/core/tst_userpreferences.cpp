@@ -2,9 +2,9 @@
 #include "countdownapp.h"
 #include "dependencycontainer.h"
 #include "tagrepositoryprotocol.h"
+#include "testfixtures.h"
 #include "userdefaults.h"
 #include "userpreferences.h"
-#include "testfixtures.h"
 
 #include <QFile>
 #include <QSignalSpy>

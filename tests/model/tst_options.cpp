@@ -24,8 +24,7 @@ private slots:
     void newEventDefaults();
 };
 
-template<typename Option>
-static void checkRoundTrip()
+template <typename Option> static void checkRoundTrip()
 {
     for (Option option : allCases<Option>()) {
         QCOMPARE(fromRawValue<Option>(rawValue(option)), option);
@@ -81,12 +80,14 @@ void TestOptions::timeDisplayModeLabels_data()
     QTest::addColumn<QString>("summary");
     QTest::newRow("dynamic") << TimeDisplayMode::dynamic() << "Dynamic"
                              << "Automatically adapts based on time remaining";
-    QTest::newRow("empty custom") << TimeDisplayMode::custom({}) << "Custom (0 units)" << "Custom: ";
+    QTest::newRow("empty custom") << TimeDisplayMode::custom({}) << "Custom (0 units)"
+                                  << "Custom: ";
     QTest::newRow("one unit") << TimeDisplayMode::custom({ TimeUnit::hours }) << "Custom (1 units)"
                               << "Custom: Hours";
     QTest::newRow("summary in fixed order")
-            << TimeDisplayMode::custom({ TimeUnit::seconds, TimeUnit::years, TimeUnit::days })
-            << "Custom (3 units)" << "Custom: Years, Days, Seconds";
+        << TimeDisplayMode::custom({ TimeUnit::seconds, TimeUnit::years, TimeUnit::days })
+        << "Custom (3 units)"
+        << "Custom: Years, Days, Seconds";
 }
 
 void TestOptions::timeDisplayModeLabels()
@@ -103,22 +104,26 @@ void TestOptions::timeDisplayModeJson_data()
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<std::optional<TimeDisplayMode>>("expected");
     const std::optional<TimeDisplayMode> failure;
-    QTest::newRow("dynamic") << QByteArray(R"({"type":"dynamic"})") << std::optional(TimeDisplayMode::dynamic());
+    QTest::newRow("dynamic") << QByteArray(R"({"type":"dynamic"})")
+                             << std::optional(TimeDisplayMode::dynamic());
     QTest::newRow("custom, any order, duplicates collapse")
-            << QByteArray(R"({"type":"custom","selectedUnits":["Hours","Days","Hours"]})")
-            << std::optional(TimeDisplayMode::custom({ TimeUnit::days, TimeUnit::hours }));
+        << QByteArray(R"({"type":"custom","selectedUnits":["Hours","Days","Hours"]})")
+        << std::optional(TimeDisplayMode::custom({ TimeUnit::days, TimeUnit::hours }));
     QTest::newRow("custom, empty") << QByteArray(R"({"type":"custom","selectedUnits":[]})")
                                    << std::optional(TimeDisplayMode::custom({}));
     QTest::newRow("unknown type reads as dynamic")
-            << QByteArray(R"({"type":"weekly","selectedUnits":["Nope"]})") << std::optional(TimeDisplayMode::dynamic());
+        << QByteArray(R"({"type":"weekly","selectedUnits":["Nope"]})")
+        << std::optional(TimeDisplayMode::dynamic());
     QTest::newRow("type in the wrong case is unknown")
-            << QByteArray(R"({"type":"Custom","selectedUnits":["Days"]})") << std::optional(TimeDisplayMode::dynamic());
+        << QByteArray(R"({"type":"Custom","selectedUnits":["Days"]})")
+        << std::optional(TimeDisplayMode::dynamic());
     QTest::newRow("no type") << QByteArray(R"({"selectedUnits":["Days"]})") << failure;
     QTest::newRow("type not text") << QByteArray(R"({"type":1})") << failure;
     QTest::newRow("custom without units") << QByteArray(R"({"type":"custom"})") << failure;
     QTest::newRow("custom, unit in the wrong case")
-            << QByteArray(R"({"type":"custom","selectedUnits":["days"]})") << failure;
-    QTest::newRow("custom, unit not text") << QByteArray(R"({"type":"custom","selectedUnits":[3]})") << failure;
+        << QByteArray(R"({"type":"custom","selectedUnits":["days"]})") << failure;
+    QTest::newRow("custom, unit not text")
+        << QByteArray(R"({"type":"custom","selectedUnits":[3]})") << failure;
     QTest::newRow("not JSON") << QByteArray("\xff\xfe garbage") << failure;
     QTest::newRow("an array") << QByteArray(R"(["dynamic"])") << failure;
     QTest::newRow("empty") << QByteArray() << failure;
@@ -136,7 +141,7 @@ void TestOptions::customModeEncodesTypeFirstAndRoundTrips()
     QCOMPARE(TimeDisplayMode::dynamic().toJson(), QByteArray(R"({"type":"dynamic"})"));
     QCOMPARE(TimeDisplayMode::custom({}).toJson(), QByteArray(R"({"type":"custom","selectedUnits":[]})"));
     for (const TimeDisplayMode &mode : { TimeDisplayMode::custom(TimeUnits::all()),
-                                         TimeDisplayMode::custom({ TimeUnit::minutes, TimeUnit::months }) }) {
+             TimeDisplayMode::custom({ TimeUnit::minutes, TimeUnit::months }) }) {
         const QByteArray json = mode.toJson();
         QVERIFY(json.startsWith(R"({"type":"custom",)"));
         QCOMPARE(TimeDisplayMode::fromJson(json), std::optional(mode));
@@ -147,15 +152,24 @@ void TestOptions::tagDisplayNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("system stored name") << "uncategorized" << "Uncategorized";
-    QTest::newRow("system name in capitals") << "BIRTHDAYS" << "Birthdays";
-    QTest::newRow("system name mixed case") << "AnNiVeRsArIeS" << "Anniversaries";
-    QTest::newRow("trailing blank is no match") << "birthdays " << "Birthdays ";
-    QTest::newRow("capitals keep only initials") << "SUMMER TRIP" << "Summer Trip";
-    QTest::newRow("words capitalised") << "family  reunion" << "Family  Reunion";
-    QTest::newRow("other scripts") << "été ÉCOLE" << "Été École";
-    QTest::newRow("digit first") << "2nd place" << "2nd Place";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("system stored name") << "uncategorized"
+                                        << "Uncategorized";
+    QTest::newRow("system name in capitals") << "BIRTHDAYS"
+                                             << "Birthdays";
+    QTest::newRow("system name mixed case") << "AnNiVeRsArIeS"
+                                            << "Anniversaries";
+    QTest::newRow("trailing blank is no match") << "birthdays "
+                                                << "Birthdays ";
+    QTest::newRow("capitals keep only initials") << "SUMMER TRIP"
+                                                 << "Summer Trip";
+    QTest::newRow("words capitalised") << "family  reunion"
+                                       << "Family  Reunion";
+    QTest::newRow("other scripts") << "été ÉCOLE"
+                                   << "Été École";
+    QTest::newRow("digit first") << "2nd place"
+                                 << "2nd Place";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestOptions::tagDisplayNames()

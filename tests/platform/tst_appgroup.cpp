@@ -22,12 +22,15 @@ void TestAppGroup::containerIsAPrivateFolderInTheDataHome()
 {
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("not/yet/there")).toUtf8());
-    const std::optional<QString> path = AppGroup::containerPath(QStringLiteral("group.app.dayspark.appgroup"));
+    const std::optional<QString> path
+        = AppGroup::containerPath(QStringLiteral("group.app.dayspark.appgroup"));
     QVERIFY(path);
     QCOMPARE(*path, home.filePath(QStringLiteral("not/yet/there/group.app.dayspark.appgroup")));
     const QFileInfo info(*path);
     QVERIFY(info.isDir());
-    struct stat status {};
+    struct stat status
+    {
+    };
     QCOMPARE(::stat(QFile::encodeName(*path).constData(), &status), 0);
     QCOMPARE(status.st_mode & 0777, mode_t(0700));
 }

@@ -46,67 +46,67 @@ void TestCalendar::difference_data()
 
     const Units all { Unit::year, Unit::month, Unit::day, Unit::hour, Unit::minute, Unit::second };
 
-    QTest::newRow("all units, largest first") << QByteArray("UTC") << at("2024-01-15T10:00:00Z")
-                                               << at("2025-03-20T12:30:45Z") << all
-                                               << Amounts { 1, 2, 5, 2, 30, 45 };
-    QTest::newRow("negative direction") << QByteArray("UTC") << at("2025-03-20T12:30:45Z")
-                                        << at("2024-01-15T10:00:00Z") << all
-                                        << Amounts { -1, -2, -5, -2, -30, -45 };
+    QTest::newRow("all units, largest first")
+        << QByteArray("UTC") << at("2024-01-15T10:00:00Z") << at("2025-03-20T12:30:45Z") << all
+        << Amounts { 1, 2, 5, 2, 30, 45 };
+    QTest::newRow("negative direction")
+        << QByteArray("UTC") << at("2025-03-20T12:30:45Z") << at("2024-01-15T10:00:00Z") << all
+        << Amounts { -1, -2, -5, -2, -30, -45 };
     QTest::newRow("same instant") << QByteArray("Europe/Berlin") << at("2026-03-29T01:00:00Z")
                                   << at("2026-03-29T01:00:00Z") << all << Amounts { 0, 0, 0, 0, 0, 0 };
     QTest::newRow("sub-second span") << QByteArray("UTC") << at("2026-01-01T00:00:00.000Z")
                                      << at("2026-01-01T00:00:00.999Z") << all << Amounts { 0, 0, 0, 0, 0, 0 };
-    QTest::newRow("sub-second backwards") << QByteArray("UTC") << at("2026-01-01T00:00:00.999Z")
-                                          << at("2026-01-01T00:00:00.000Z") << Units { Unit::second }
-                                          << Amounts { 0 };
+    QTest::newRow("sub-second backwards")
+        << QByteArray("UTC") << at("2026-01-01T00:00:00.999Z") << at("2026-01-01T00:00:00.000Z")
+        << Units { Unit::second } << Amounts { 0 };
     // The 0.2 s missing to a whole day is dropped from every unit rather than rounding up.
-    QTest::newRow("a day less 0.2 s") << QByteArray("UTC") << at("2026-01-01T10:00:00.500Z")
-                                      << at("2026-01-02T10:00:00.300Z") << all
-                                      << Amounts { 0, 0, 0, 23, 59, 59 };
+    QTest::newRow("a day less 0.2 s")
+        << QByteArray("UTC") << at("2026-01-01T10:00:00.500Z") << at("2026-01-02T10:00:00.300Z") << all
+        << Amounts { 0, 0, 0, 23, 59, 59 };
     QTest::newRow("a day less 0.2 s, backwards")
         << QByteArray("UTC") << at("2026-01-02T10:00:00.300Z") << at("2026-01-01T10:00:00.500Z") << all
         << Amounts { 0, 0, 0, -23, -59, -59 };
-    QTest::newRow("only days over a year") << QByteArray("UTC") << at("2025-01-01T00:00:00Z")
-                                           << at("2026-01-11T00:00:00Z") << Units { Unit::day }
-                                           << Amounts { 375 };
-    QTest::newRow("days and seconds") << QByteArray("UTC") << at("2026-05-01T00:00:00Z")
-                                      << at("2026-05-02T02:03:04Z") << Units { Unit::day, Unit::second }
-                                      << Amounts { 1, 7384 };
+    QTest::newRow("only days over a year")
+        << QByteArray("UTC") << at("2025-01-01T00:00:00Z") << at("2026-01-11T00:00:00Z")
+        << Units { Unit::day } << Amounts { 375 };
+    QTest::newRow("days and seconds")
+        << QByteArray("UTC") << at("2026-05-01T00:00:00Z") << at("2026-05-02T02:03:04Z")
+        << Units { Unit::day, Unit::second } << Amounts { 1, 7384 };
     QTest::newRow("31 Jan to 29 Feb, leap year")
         << QByteArray("UTC") << at("2024-01-31T09:00:00Z") << at("2024-02-29T09:00:00Z")
         << Units { Unit::month, Unit::day } << Amounts { 1, 0 };
     QTest::newRow("31 Jan to 28 Feb, common year")
         << QByteArray("UTC") << at("2023-01-31T09:00:00Z") << at("2023-02-28T09:00:00Z")
         << Units { Unit::month, Unit::day } << Amounts { 1, 0 };
-    QTest::newRow("31 Jan to 27 Feb") << QByteArray("UTC") << at("2023-01-31T09:00:00Z")
-                                      << at("2023-02-27T09:00:00Z") << Units { Unit::month, Unit::day }
-                                      << Amounts { 0, 27 };
-    QTest::newRow("29 Feb to 28 Feb next year") << QByteArray("UTC") << at("2024-02-29T00:00:00Z")
-                                                << at("2025-02-28T00:00:00Z")
-                                                << Units { Unit::year, Unit::day } << Amounts { 1, 0 };
+    QTest::newRow("31 Jan to 27 Feb")
+        << QByteArray("UTC") << at("2023-01-31T09:00:00Z") << at("2023-02-27T09:00:00Z")
+        << Units { Unit::month, Unit::day } << Amounts { 0, 27 };
+    QTest::newRow("29 Feb to 28 Feb next year")
+        << QByteArray("UTC") << at("2024-02-29T00:00:00Z") << at("2025-02-28T00:00:00Z")
+        << Units { Unit::year, Unit::day } << Amounts { 1, 0 };
     // 23 hours of elapsed time, but one calendar day: the day keeps the wall time.
-    QTest::newRow("Berlin spring-forward day") << QByteArray("Europe/Berlin") << at("2026-03-28T12:00:00+01:00")
-                                               << at("2026-03-29T12:00:00+02:00")
-                                               << Units { Unit::day, Unit::hour } << Amounts { 1, 0 };
-    QTest::newRow("Berlin spring-forward hours") << QByteArray("Europe/Berlin") << at("2026-03-28T12:00:00+01:00")
-                                                 << at("2026-03-29T12:00:00+02:00") << Units { Unit::hour }
-                                                 << Amounts { 23 };
-    QTest::newRow("Berlin fall-back day") << QByteArray("Europe/Berlin") << at("2026-10-25T00:00:00+02:00")
-                                          << at("2026-10-26T00:00:00+01:00") << Units { Unit::day, Unit::hour }
-                                          << Amounts { 1, 0 };
-    QTest::newRow("Berlin fall-back hours") << QByteArray("Europe/Berlin") << at("2026-10-25T00:00:00+02:00")
-                                            << at("2026-10-26T00:00:00+01:00") << Units { Unit::hour }
-                                            << Amounts { 25 };
-    QTest::newRow("UTC over the same night") << QByteArray("UTC") << at("2026-03-28T12:00:00+01:00")
-                                             << at("2026-03-29T12:00:00+02:00")
-                                             << Units { Unit::day, Unit::hour } << Amounts { 0, 23 };
+    QTest::newRow("Berlin spring-forward day")
+        << QByteArray("Europe/Berlin") << at("2026-03-28T12:00:00+01:00") << at("2026-03-29T12:00:00+02:00")
+        << Units { Unit::day, Unit::hour } << Amounts { 1, 0 };
+    QTest::newRow("Berlin spring-forward hours")
+        << QByteArray("Europe/Berlin") << at("2026-03-28T12:00:00+01:00") << at("2026-03-29T12:00:00+02:00")
+        << Units { Unit::hour } << Amounts { 23 };
+    QTest::newRow("Berlin fall-back day")
+        << QByteArray("Europe/Berlin") << at("2026-10-25T00:00:00+02:00") << at("2026-10-26T00:00:00+01:00")
+        << Units { Unit::day, Unit::hour } << Amounts { 1, 0 };
+    QTest::newRow("Berlin fall-back hours")
+        << QByteArray("Europe/Berlin") << at("2026-10-25T00:00:00+02:00") << at("2026-10-26T00:00:00+01:00")
+        << Units { Unit::hour } << Amounts { 25 };
+    QTest::newRow("UTC over the same night")
+        << QByteArray("UTC") << at("2026-03-28T12:00:00+01:00") << at("2026-03-29T12:00:00+02:00")
+        << Units { Unit::day, Unit::hour } << Amounts { 0, 23 };
     QTest::newRow("Berlin spring-forward backwards")
         << QByteArray("Europe/Berlin") << at("2026-03-29T12:00:00+02:00") << at("2026-03-28T11:00:00+01:00")
         << Units { Unit::day, Unit::hour, Unit::minute } << Amounts { -1, -1, 0 };
     // Past 2^31 seconds (68 years) ICU's own search would give up; the count must stay exact.
-    QTest::newRow("a century of seconds") << QByteArray("UTC") << at("1926-01-01T00:00:00Z")
-                                          << at("2026-01-01T00:00:00Z") << Units { Unit::second }
-                                          << Amounts { qint64(36500 + 25) * 86400 };
+    QTest::newRow("a century of seconds")
+        << QByteArray("UTC") << at("1926-01-01T00:00:00Z") << at("2026-01-01T00:00:00Z")
+        << Units { Unit::second } << Amounts { qint64(36500 + 25) * 86400 };
 }
 
 void TestCalendar::difference()
@@ -154,14 +154,15 @@ void TestCalendar::adding_data()
     QTest::addColumn<qint64>("amount");
     QTest::addColumn<QDateTime>("expected");
 
-    QTest::newRow("31 Jan + 1 month, leap year") << QByteArray("UTC") << at("2024-01-31T09:15:00Z") << Unit::month
-                                                 << qint64(1) << at("2024-02-29T09:15:00Z");
+    QTest::newRow("31 Jan + 1 month, leap year") << QByteArray("UTC") << at("2024-01-31T09:15:00Z")
+                                                 << Unit::month << qint64(1) << at("2024-02-29T09:15:00Z");
     QTest::newRow("31 Jan + 1 month, common year") << QByteArray("UTC") << at("2023-01-31T09:15:00Z")
                                                    << Unit::month << qint64(1) << at("2023-02-28T09:15:00Z");
-    QTest::newRow("31 Jan + 1 month, Berlin") << QByteArray("Europe/Berlin") << at("2024-01-31T23:30:00+01:00")
-                                              << Unit::month << qint64(1) << at("2024-02-29T23:30:00+01:00");
-    QTest::newRow("29 Feb + 1 year") << QByteArray("UTC") << at("2024-02-29T12:00:00Z") << Unit::year << qint64(1)
-                                     << at("2025-02-28T12:00:00Z");
+    QTest::newRow("31 Jan + 1 month, Berlin")
+        << QByteArray("Europe/Berlin") << at("2024-01-31T23:30:00+01:00") << Unit::month << qint64(1)
+        << at("2024-02-29T23:30:00+01:00");
+    QTest::newRow("29 Feb + 1 year") << QByteArray("UTC") << at("2024-02-29T12:00:00Z") << Unit::year
+                                     << qint64(1) << at("2025-02-28T12:00:00Z");
     QTest::newRow("29 Feb + 4 years") << QByteArray("UTC") << at("2024-02-29T12:00:00Z") << Unit::year
                                       << qint64(4) << at("2028-02-29T12:00:00Z");
     QTest::newRow("31 Mar - 1 month") << QByteArray("UTC") << at("2024-03-31T08:00:00Z") << Unit::month
@@ -170,8 +171,8 @@ void TestCalendar::adding_data()
                                               << qint64(-1) << at("2024-02-29T08:00:00Z");
     QTest::newRow("- 90 minutes") << QByteArray("UTC") << at("2026-01-01T00:30:00Z") << Unit::minute
                                   << qint64(-90) << at("2025-12-31T23:00:00Z");
-    QTest::newRow("+ 0 months") << QByteArray("UTC") << at("2026-01-31T00:30:00.250Z") << Unit::month << qint64(0)
-                                << at("2026-01-31T00:30:00.250Z");
+    QTest::newRow("+ 0 months") << QByteArray("UTC") << at("2026-01-31T00:30:00.250Z") << Unit::month
+                                << qint64(0) << at("2026-01-31T00:30:00.250Z");
     QTest::newRow("milliseconds survive") << QByteArray("Europe/Berlin") << at("2026-01-31T00:30:00.250Z")
                                           << Unit::month << qint64(2) << at("2026-03-31T01:30:00.250+02:00");
     // A day is a calendar day: across the spring-forward night the wall time stays, 23 hours pass.
@@ -184,8 +185,9 @@ void TestCalendar::adding_data()
     QTest::newRow("Berlin day back over spring-forward")
         << QByteArray("Europe/Berlin") << at("2026-03-29T12:00:00+02:00") << Unit::day << qint64(-1)
         << at("2026-03-28T12:00:00+01:00");
-    QTest::newRow("Berlin day over fall-back") << QByteArray("Europe/Berlin") << at("2026-10-24T12:00:00+02:00")
-                                               << Unit::day << qint64(1) << at("2026-10-25T12:00:00+01:00");
+    QTest::newRow("Berlin day over fall-back")
+        << QByteArray("Europe/Berlin") << at("2026-10-24T12:00:00+02:00") << Unit::day << qint64(1)
+        << at("2026-10-25T12:00:00+01:00");
     QTest::newRow("Berlin 24 hours over fall-back")
         << QByteArray("Europe/Berlin") << at("2026-10-24T12:00:00+02:00") << Unit::hour << qint64(24)
         << at("2026-10-25T11:00:00+01:00");
@@ -237,14 +239,15 @@ void TestCalendar::startOfDay_data()
     QTest::addColumn<QDateTime>("expected");
 
     QTest::newRow("UTC") << QByteArray("UTC") << at("2026-03-29T13:45:10.500Z") << at("2026-03-29T00:00:00Z");
-    QTest::newRow("UTC midnight") << QByteArray("UTC") << at("2026-03-29T00:00:00Z") << at("2026-03-29T00:00:00Z");
-    QTest::newRow("Berlin spring-forward day") << QByteArray("Europe/Berlin") << at("2026-03-29T15:00:00+02:00")
-                                               << at("2026-03-29T00:00:00+01:00");
-    QTest::newRow("Berlin fall-back day") << QByteArray("Europe/Berlin") << at("2026-10-25T12:00:00+01:00")
-                                          << at("2026-10-25T00:00:00+02:00");
+    QTest::newRow("UTC midnight") << QByteArray("UTC") << at("2026-03-29T00:00:00Z")
+                                  << at("2026-03-29T00:00:00Z");
+    QTest::newRow("Berlin spring-forward day")
+        << QByteArray("Europe/Berlin") << at("2026-03-29T15:00:00+02:00") << at("2026-03-29T00:00:00+01:00");
+    QTest::newRow("Berlin fall-back day")
+        << QByteArray("Europe/Berlin") << at("2026-10-25T12:00:00+01:00") << at("2026-10-25T00:00:00+02:00");
     // Already the next day in Berlin while still the day before in UTC.
-    QTest::newRow("Berlin just after midnight") << QByteArray("Europe/Berlin") << at("2026-03-28T23:30:00Z")
-                                                << at("2026-03-28T23:00:00Z");
+    QTest::newRow("Berlin just after midnight")
+        << QByteArray("Europe/Berlin") << at("2026-03-28T23:30:00Z") << at("2026-03-28T23:00:00Z");
 }
 
 void TestCalendar::startOfDay()
@@ -266,15 +269,17 @@ void TestCalendar::isSameDay_data()
 
     const QDateTime lateUtc = at("2026-03-28T23:30:00Z"); // 00:30 on the 29th in Berlin
     const QDateTime morning = at("2026-03-29T08:00:00Z");
-    QTest::newRow("Berlin, after local midnight") << QByteArray("Europe/Berlin") << lateUtc << morning << true;
+    QTest::newRow("Berlin, after local midnight")
+        << QByteArray("Europe/Berlin") << lateUtc << morning << true;
     QTest::newRow("UTC, before midnight") << QByteArray("UTC") << lateUtc << morning << false;
     QTest::newRow("Berlin, either side of midnight")
-        << QByteArray("Europe/Berlin") << at("2026-10-25T23:59:59.999+01:00") << at("2026-10-26T00:00:00+01:00")
-        << false;
+        << QByteArray("Europe/Berlin") << at("2026-10-25T23:59:59.999+01:00")
+        << at("2026-10-26T00:00:00+01:00") << false;
     QTest::newRow("Berlin, both ends of the 25-hour day")
         << QByteArray("Europe/Berlin") << at("2026-10-25T00:00:00+02:00") << at("2026-10-25T23:59:59+01:00")
         << true;
-    QTest::newRow("same day, another year") << QByteArray("UTC") << at("2025-03-29T08:00:00Z") << morning << false;
+    QTest::newRow("same day, another year")
+        << QByteArray("UTC") << at("2025-03-29T08:00:00Z") << morning << false;
 }
 
 void TestCalendar::isSameDay()
@@ -303,8 +308,8 @@ void TestCalendar::componentsAndInstantRoundTrip_data()
                                    << Calendar::Components { 2026, 3, 29, 3, 0, 0 };
     QTest::newRow("Berlin before spring-forward") << QByteArray("Europe/Berlin") << at("2026-03-29T00:59:59Z")
                                                   << Calendar::Components { 2026, 3, 29, 1, 59, 59 };
-    QTest::newRow("proleptic Gregorian") << QByteArray("UTC") << at("1500-03-01T00:00:00Z")
-                                         << Calendar::Components { 1500, 3, 1, 0, 0, 0 };
+    QTest::newRow("proleptic Gregorian")
+        << QByteArray("UTC") << at("1500-03-01T00:00:00Z") << Calendar::Components { 1500, 3, 1, 0, 0, 0 };
 }
 
 void TestCalendar::componentsAndInstantRoundTrip()

@@ -31,11 +31,11 @@ inline void rawExecute(CoreDataStack &stack, const QByteArray &sql)
 
 // Makes every statement of `kind` ("INSERT", "UPDATE", "DELETE") on `table` fail with `message`.
 inline void failOn(CoreDataStack &stack, const char *kind, const char *table, const char *message,
-                   const QByteArray &when = "1")
+    const QByteArray &when = "1")
 {
     rawExecute(stack,
-               QByteArray("CREATE TEMP TRIGGER fail_") + kind + '_' + table + " BEFORE " + kind + " ON " + table
-                       + " WHEN " + when + " BEGIN SELECT RAISE(ABORT, '" + message + "'); END");
+        QByteArray("CREATE TEMP TRIGGER fail_") + kind + '_' + table + " BEFORE " + kind + " ON " + table
+            + " WHEN " + when + " BEGIN SELECT RAISE(ABORT, '" + message + "'); END");
 }
 
 inline void stopFailing(CoreDataStack &stack, const char *kind, const char *table)
@@ -47,6 +47,6 @@ inline void stopFailing(CoreDataStack &stack, const char *kind, const char *tabl
 inline qint64 linkedTagsOutOfStep(CoreDataStack &stack)
 {
     return stack.persistenceContainer().database().queryInt(
-            "SELECT count(*) FROM EventEntity WHERE linkedTags IS NOT "
-            "(SELECT group_concat(tag) FROM EventTagLink WHERE event = EventEntity.pk)");
+        "SELECT count(*) FROM EventEntity WHERE linkedTags IS NOT "
+        "(SELECT group_concat(tag) FROM EventTagLink WHERE event = EventEntity.pk)");
 }

@@ -76,7 +76,8 @@ void TestCoreDataStack::unopenableFilesAreLeftUntouched_data()
     text = text.repeated(200);
     QTest::newRow("plain text") << text << QStringLiteral("file is not a database");
     QByteArray header("SQLite format 3\0", 16);
-    QTest::newRow("header then garbage") << header + QByteArray(4096, '\x7f') << QStringLiteral("not a database");
+    QTest::newRow("header then garbage")
+        << header + QByteArray(4096, '\x7f') << QStringLiteral("not a database");
 
     // A store written by a newer version: valid SQLite, but a schema this version does not know.
     QTemporaryDir scratch;
@@ -109,7 +110,8 @@ void TestCoreDataStack::unopenableFilesAreLeftUntouched()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), content);
-    QVERIFY(!QFile::exists(path + QStringLiteral("-wal")) || QFile(path + QStringLiteral("-wal")).size() == 0);
+    QVERIFY(
+        !QFile::exists(path + QStringLiteral("-wal")) || QFile(path + QStringLiteral("-wal")).size() == 0);
 }
 
 void TestCoreDataStack::failedLoadStopsTheProgramWithItsMessage()
@@ -127,7 +129,7 @@ void TestCoreDataStack::failedLoadStopsTheProgramWithItsMessage()
     QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
     const QString output = QString::fromUtf8(child.readAllStandardError());
     QVERIFY2(output.contains(QStringLiteral("Core Data store failed to load: file is not a database\n")),
-             qPrintable(output));
+        qPrintable(output));
     QVERIFY(!output.contains(QStringLiteral("opened")));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -175,57 +177,97 @@ void TestCoreDataStack::damagedRowsReadWithFallbacks_data()
     const TimeDisplayMode dynamic = TimeDisplayMode::dynamic();
     const QString decode = QStringLiteral("Failed to decode TimeDisplayMode: ");
 
-    QTest::newRow("all valid") << "green" << "Count Up" << "1 Week Before"
-                               << bytes(R"({"type":"custom","selectedUnits":["Days","Hours"]})") << EventColor::green
-                               << CountMode::countup << ReminderOption::oneWeek
-                               << TimeDisplayMode::custom(TimeUnits { TimeUnit::days, TimeUnit::hours }) << QString();
-    QTest::newRow("colour in capitals") << "Green" << "Countdown" << "None" << null << EventColor::purple
-                                        << CountMode::countdown << ReminderOption::none << dynamic << QString();
-    QTest::newRow("unknown colour") << "teal" << "Countdown" << "None" << null << EventColor::purple
-                                    << CountMode::countdown << ReminderOption::none << dynamic << QString();
-    QTest::newRow("empty colour") << "" << "Countdown" << "None" << null << EventColor::purple << CountMode::countdown
+    QTest::newRow("all valid") << "green"
+                               << "Count Up"
+                               << "1 Week Before"
+                               << bytes(R"({"type":"custom","selectedUnits":["Days","Hours"]})")
+                               << EventColor::green << CountMode::countup << ReminderOption::oneWeek
+                               << TimeDisplayMode::custom(TimeUnits { TimeUnit::days, TimeUnit::hours })
+                               << QString();
+    QTest::newRow("colour in capitals") << "Green"
+                                        << "Countdown"
+                                        << "None" << null << EventColor::purple << CountMode::countdown
+                                        << ReminderOption::none << dynamic << QString();
+    QTest::newRow("unknown colour") << "teal"
+                                    << "Countdown"
+                                    << "None" << null << EventColor::purple << CountMode::countdown
+                                    << ReminderOption::none << dynamic << QString();
+    QTest::newRow("empty colour") << ""
+                                  << "Countdown"
+                                  << "None" << null << EventColor::purple << CountMode::countdown
                                   << ReminderOption::none << dynamic << QString();
-    QTest::newRow("count mode in lower case") << "red" << "count up" << "None" << null << EventColor::red
-                                              << CountMode::countdown << ReminderOption::none << dynamic << QString();
-    QTest::newRow("count mode in upper case") << "red" << "COUNT UP" << "None" << null << EventColor::red
-                                              << CountMode::countdown << ReminderOption::none << dynamic << QString();
-    QTest::newRow("unknown reminder") << "red" << "Countdown" << "2 Days Before" << null << EventColor::red
-                                      << CountMode::countdown << ReminderOption::none << dynamic << QString();
-    QTest::newRow("reminder in lower case") << "red" << "Countdown" << "when finished" << null << EventColor::red
-                                            << CountMode::countdown << ReminderOption::none << dynamic << QString();
-    QTest::newRow("empty custom set") << "red" << "Countdown" << "None" << bytes(R"({"type":"custom","selectedUnits":[]})")
-                                      << EventColor::red << CountMode::countdown << ReminderOption::none
-                                      << TimeDisplayMode::custom({}) << QString();
-    QTest::newRow("unknown type") << "red" << "Countdown" << "None" << bytes(R"({"type":"weekly"})") << EventColor::red
+    QTest::newRow("count mode in lower case") << "red"
+                                              << "count up"
+                                              << "None" << null << EventColor::red << CountMode::countdown
+                                              << ReminderOption::none << dynamic << QString();
+    QTest::newRow("count mode in upper case") << "red"
+                                              << "COUNT UP"
+                                              << "None" << null << EventColor::red << CountMode::countdown
+                                              << ReminderOption::none << dynamic << QString();
+    QTest::newRow("unknown reminder") << "red"
+                                      << "Countdown"
+                                      << "2 Days Before" << null << EventColor::red << CountMode::countdown
+                                      << ReminderOption::none << dynamic << QString();
+    QTest::newRow("reminder in lower case")
+        << "red"
+        << "Countdown"
+        << "when finished" << null << EventColor::red << CountMode::countdown << ReminderOption::none
+        << dynamic << QString();
+    QTest::newRow("empty custom set")
+        << "red"
+        << "Countdown"
+        << "None" << bytes(R"({"type":"custom","selectedUnits":[]})") << EventColor::red
+        << CountMode::countdown << ReminderOption::none << TimeDisplayMode::custom({}) << QString();
+    QTest::newRow("unknown type") << "red"
+                                  << "Countdown"
+                                  << "None" << bytes(R"({"type":"weekly"})") << EventColor::red
                                   << CountMode::countdown << ReminderOption::none << dynamic << QString();
     QTest::newRow("custom without units")
-            << "red" << "Countdown" << "None" << bytes(R"({"type":"custom"})") << EventColor::red << CountMode::countdown
-            << ReminderOption::none << dynamic << decode + "no array under the key \"selectedUnits\"";
+        << "red"
+        << "Countdown"
+        << "None" << bytes(R"({"type":"custom"})") << EventColor::red << CountMode::countdown
+        << ReminderOption::none << dynamic << decode + "no array under the key \"selectedUnits\"";
     QTest::newRow("half-valid units")
-            << "red" << "Countdown" << "None" << bytes(R"({"type":"custom","selectedUnits":["Days","Fortnights"]})")
-            << EventColor::red << CountMode::countdown << ReminderOption::none << dynamic
-            << decode + "\"selectedUnits\" holds a value that is no time unit";
+        << "red"
+        << "Countdown"
+        << "None" << bytes(R"({"type":"custom","selectedUnits":["Days","Fortnights"]})") << EventColor::red
+        << CountMode::countdown << ReminderOption::none << dynamic
+        << decode + "\"selectedUnits\" holds a value that is no time unit";
     QTest::newRow("unit in lower case")
-            << "red" << "Countdown" << "None" << bytes(R"({"type":"custom","selectedUnits":["days"]})")
-            << EventColor::red << CountMode::countdown << ReminderOption::none << dynamic
-            << decode + "\"selectedUnits\" holds a value that is no time unit";
-    QTest::newRow("no type") << "red" << "Countdown" << "None" << bytes(R"({"selectedUnits":["Days"]})")
-                             << EventColor::red << CountMode::countdown << ReminderOption::none << dynamic
+        << "red"
+        << "Countdown"
+        << "None" << bytes(R"({"type":"custom","selectedUnits":["days"]})") << EventColor::red
+        << CountMode::countdown << ReminderOption::none << dynamic
+        << decode + "\"selectedUnits\" holds a value that is no time unit";
+    QTest::newRow("no type") << "red"
+                             << "Countdown"
+                             << "None" << bytes(R"({"selectedUnits":["Days"]})") << EventColor::red
+                             << CountMode::countdown << ReminderOption::none << dynamic
                              << decode + "no text under the key \"type\"";
-    QTest::newRow("type not text") << "red" << "Countdown" << "None" << bytes(R"({"type":1})") << EventColor::red
+    QTest::newRow("type not text") << "red"
+                                   << "Countdown"
+                                   << "None" << bytes(R"({"type":1})") << EventColor::red
                                    << CountMode::countdown << ReminderOption::none << dynamic
                                    << decode + "no text under the key \"type\"";
-    QTest::newRow("array") << "red" << "Countdown" << "None" << bytes(R"(["custom"])") << EventColor::red
-                           << CountMode::countdown << ReminderOption::none << dynamic
-                           << decode + "the data is not a JSON object";
-    QTest::newRow("truncated JSON") << "red" << "Countdown" << "None" << bytes(R"({"type":"cust)") << EventColor::red
+    QTest::newRow("array") << "red"
+                           << "Countdown"
+                           << "None" << bytes(R"(["custom"])") << EventColor::red << CountMode::countdown
+                           << ReminderOption::none << dynamic << decode + "the data is not a JSON object";
+    QTest::newRow("truncated JSON") << "red"
+                                    << "Countdown"
+                                    << "None" << bytes(R"({"type":"cust)") << EventColor::red
                                     << CountMode::countdown << ReminderOption::none << dynamic
-                                    << decode + "the data is not valid JSON (unterminated string at offset 14)";
-    QTest::newRow("binary") << "red" << "Countdown" << "None" << QVariant(QByteArray("\x00\xff\x10", 3))
-                            << EventColor::red << CountMode::countdown << ReminderOption::none << dynamic
+                                    << decode
+            + "the data is not valid JSON (unterminated string at offset 14)";
+    QTest::newRow("binary") << "red"
+                            << "Countdown"
+                            << "None" << QVariant(QByteArray("\x00\xff\x10", 3)) << EventColor::red
+                            << CountMode::countdown << ReminderOption::none << dynamic
                             << decode + "the data is not valid JSON (illegal value at offset 1)";
-    QTest::newRow("empty data") << "red" << "Countdown" << "None" << bytes("") << EventColor::red
-                                << CountMode::countdown << ReminderOption::none << dynamic
+    QTest::newRow("empty data") << "red"
+                                << "Countdown"
+                                << "None" << bytes("") << EventColor::red << CountMode::countdown
+                                << ReminderOption::none << dynamic
                                 << decode + "the data is not valid JSON (illegal value at offset 0)";
 }
 
@@ -243,8 +285,9 @@ void TestCoreDataStack::damagedRowsReadWithFallbacks()
 
     CoreDataStack stack(QString::fromLatin1(PersistentContainer::inMemoryPath));
     SqliteStatement insert = stack.persistenceContainer().database().prepare(
-            "INSERT INTO EventEntity (id, title, emoji, eventDate, colorString, countMode, timeDisplayModeData, "
-            "reminderOption, isArchived, savedDate, lastModified) VALUES (?, 'Old', 'x', 5, ?, ?, ?, ?, 0, 1, 2)");
+        "INSERT INTO EventEntity (id, title, emoji, eventDate, colorString, countMode, timeDisplayModeData, "
+        "reminderOption, isArchived, savedDate, lastModified) VALUES (?, 'Old', 'x', 5, ?, ?, ?, ?, 0, 1, "
+        "2)");
     const QUuid id = QUuid::createUuid();
     insert.bind(1, id.toRfc4122());
     insert.bind(2, colorString);
@@ -276,7 +319,8 @@ void TestCoreDataStack::valuesRoundTripThroughTheStore_data()
     Event plain = makeEvent(QStringLiteral("Plain"), testNow().addMSecs(1));
     QTest::newRow("defaults") << plain;
 
-    Event every = makeEvent(QStringLiteral("Everything"), QDateTime(QDate(1969, 7, 20), QTime(20, 17, 40, 999), Qt::UTC));
+    Event every = makeEvent(
+        QStringLiteral("Everything"), QDateTime(QDate(1969, 7, 20), QTime(20, 17, 40, 999), Qt::UTC));
     every.color = EventColor::indigo;
     every.countMode = CountMode::countup;
     every.timeDisplayMode = TimeDisplayMode::custom(TimeUnits { TimeUnit::years, TimeUnit::seconds });

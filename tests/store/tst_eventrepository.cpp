@@ -67,7 +67,8 @@ QList<Event> TestEventRepository::storeNumbered(int count)
 {
     QList<Event> events;
     for (int i = count - 1; i >= 0; --i) {
-        Event event = makeEvent(QStringLiteral("E%1").arg(i, 2, 10, QLatin1Char('0')), testNow().addSecs(60 * i));
+        Event event
+            = makeEvent(QStringLiteral("E%1").arg(i, 2, 10, QLatin1Char('0')), testNow().addSecs(60 * i));
         m_events->createEvent(event);
         events.prepend(event);
     }
@@ -88,13 +89,17 @@ void TestEventRepository::fetchPages_data()
     QTest::addColumn<std::optional<int>>("offset");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("no limit, no offset: all by date") << std::optional<int>() << std::optional<int>() << numbered(0, 45);
+    QTest::newRow("no limit, no offset: all by date")
+        << std::optional<int>() << std::optional<int>() << numbered(0, 45);
     QTest::newRow("first page") << std::optional<int>(20) << std::optional<int>(0) << numbered(0, 20);
     QTest::newRow("second page") << std::optional<int>(20) << std::optional<int>(20) << numbered(20, 40);
-    QTest::newRow("last, partial page") << std::optional<int>(20) << std::optional<int>(40) << numbered(40, 45);
-    QTest::newRow("offset beyond the end") << std::optional<int>(20) << std::optional<int>(100) << QStringList();
+    QTest::newRow("last, partial page")
+        << std::optional<int>(20) << std::optional<int>(40) << numbered(40, 45);
+    QTest::newRow("offset beyond the end")
+        << std::optional<int>(20) << std::optional<int>(100) << QStringList();
     QTest::newRow("limit 0 means all") << std::optional<int>(0) << std::optional<int>() << numbered(0, 45);
-    QTest::newRow("offset without limit") << std::optional<int>() << std::optional<int>(43) << numbered(43, 45);
+    QTest::newRow("offset without limit")
+        << std::optional<int>() << std::optional<int>(43) << numbered(43, 45);
 }
 
 void TestEventRepository::fetchPages()
@@ -120,26 +125,28 @@ void TestEventRepository::fetchFiltersAndSorts_data()
     QTest::newRow("archived") << std::optional<P>(EventKey::isArchived == true) << std::optional<S>()
                               << QStringList { "charlie" };
     QTest::newRow("date range, end excluded")
-            << std::optional<P>(EventKey::eventDate >= t.addSecs(60) && EventKey::eventDate < t.addSecs(180))
-            << std::optional<S>() << QStringList { "Bravo", "charlie" };
+        << std::optional<P>(EventKey::eventDate >= t.addSecs(60) && EventKey::eventDate < t.addSecs(180))
+        << std::optional<S>() << QStringList { "Bravo", "charlie" };
     QTest::newRow("range or archived")
-            << std::optional<P>(EventKey::eventDate < t.addMSecs(1) || EventKey::isArchived == true)
-            << std::optional<S>() << QStringList { "alpha", "charlie" };
-    QTest::newRow("negation") << std::optional<P>(!(EventKey::title == QStringLiteral("alpha"))) << std::optional<S>()
-                              << QStringList { "Bravo", "charlie", "delta" };
+        << std::optional<P>(EventKey::eventDate < t.addMSecs(1) || EventKey::isArchived == true)
+        << std::optional<S>() << QStringList { "alpha", "charlie" };
+    QTest::newRow("negation") << std::optional<P>(!(EventKey::title == QStringLiteral("alpha")))
+                              << std::optional<S>() << QStringList { "Bravo", "charlie", "delta" };
     QTest::newRow("title is case-sensitive") << std::optional<P>(EventKey::title == QStringLiteral("bravo"))
                                              << std::optional<S>() << QStringList();
-    QTest::newRow("latest first") << std::optional<P>() << std::optional<S>(S { sortKey(EventKey::eventDate, false) })
+    QTest::newRow("latest first") << std::optional<P>()
+                                  << std::optional<S>(S { sortKey(EventKey::eventDate, false) })
                                   << QStringList { "delta", "charlie", "Bravo", "alpha" };
     QTest::newRow("title A-Z by code point")
-            << std::optional<P>() << std::optional<S>(S { sortKey(EventKey::title) })
-            << QStringList { "Bravo", "alpha", "charlie", "delta" };
-    QTest::newRow("title Z-A") << std::optional<P>() << std::optional<S>(S { sortKey(EventKey::title, false) })
+        << std::optional<P>() << std::optional<S>(S { sortKey(EventKey::title) })
+        << QStringList { "Bravo", "alpha", "charlie", "delta" };
+    QTest::newRow("title Z-A") << std::optional<P>()
+                               << std::optional<S>(S { sortKey(EventKey::title, false) })
                                << QStringList { "delta", "charlie", "alpha", "Bravo" };
     QTest::newRow("archived last, then latest")
-            << std::optional<P>()
-            << std::optional<S>(S { sortKey(EventKey::isArchived), sortKey(EventKey::eventDate, false) })
-            << QStringList { "delta", "Bravo", "alpha", "charlie" };
+        << std::optional<P>()
+        << std::optional<S>(S { sortKey(EventKey::isArchived), sortKey(EventKey::eventDate, false) })
+        << QStringList { "delta", "Bravo", "alpha", "charlie" };
 }
 
 void TestEventRepository::fetchFiltersAndSorts()
@@ -170,14 +177,17 @@ void TestEventRepository::fetchEventByIdOrNotFound()
     } catch (const EventError &error) {
         QCOMPARE(error.kind(), EventError::Kind::eventNotFound);
         QCOMPARE(error.localizedDescription(),
-                 QStringLiteral("Event with ID %1 not found").arg(missing.toString(QUuid::WithoutBraces).toUpper()));
+            QStringLiteral("Event with ID %1 not found")
+                .arg(missing.toString(QUuid::WithoutBraces).toUpper()));
     }
 }
 
 void TestEventRepository::createStoresWithoutTags()
 {
-    const Tag work = m_tags->createTag(Tag { QUuid::createUuid(), QStringLiteral("work"), false, testNow(), testNow() });
-    const Tag home = m_tags->createTag(Tag { QUuid::createUuid(), QStringLiteral("home"), false, testNow(), testNow() });
+    const Tag work
+        = m_tags->createTag(Tag { QUuid::createUuid(), QStringLiteral("work"), false, testNow(), testNow() });
+    const Tag home
+        = m_tags->createTag(Tag { QUuid::createUuid(), QStringLiteral("home"), false, testNow(), testNow() });
     Event event = makeEvent(QStringLiteral("Tagged"), testNow().addMSecs(250));
     event.tags = { work, home };
     event.timeDisplayMode = TimeDisplayMode::custom(TimeUnits { TimeUnit::days });
@@ -206,7 +216,8 @@ void TestEventRepository::updateOverwritesFieldsAndStampsNow()
     Event event = makeEvent(QStringLiteral("Before"), testNow());
     event.savedDate = testNow().addDays(-10);
     m_events->createEvent(event);
-    const Tag work = m_tags->createTag(Tag { QUuid::createUuid(), QStringLiteral("work"), false, testNow(), testNow() });
+    const Tag work
+        = m_tags->createTag(Tag { QUuid::createUuid(), QStringLiteral("work"), false, testNow(), testNow() });
     m_tags->assignTag(work, event);
 
     Event changed = event;
@@ -218,9 +229,9 @@ void TestEventRepository::updateOverwritesFieldsAndStampsNow()
     changed.timeDisplayMode = TimeDisplayMode::custom(TimeUnits { TimeUnit::hours, TimeUnit::minutes });
     changed.reminderOption = ReminderOption::oneWeek;
     changed.isArchived = true;
-    changed.savedDate = testNow().addYears(1);     // ignored
+    changed.savedDate = testNow().addYears(1); // ignored
     changed.lastModified = testNow().addYears(-1); // ignored: now is stamped
-    changed.tags.clear();                          // ignored: tags change only through the tag operations
+    changed.tags.clear(); // ignored: tags change only through the tag operations
     m_events->updateEvent(changed);
 
     Event expected = changed;
@@ -233,7 +244,8 @@ void TestEventRepository::updateOverwritesFieldsAndStampsNow()
 void TestEventRepository::deleteRemovesTheEventAndItsLinksOnly()
 {
     const QList<Event> events = storeNumbered(2);
-    const Tag work = m_tags->createTag(Tag { QUuid::createUuid(), QStringLiteral("work"), false, testNow(), testNow() });
+    const Tag work
+        = m_tags->createTag(Tag { QUuid::createUuid(), QStringLiteral("work"), false, testNow(), testNow() });
     m_tags->assignTag(work, events[0]);
     m_tags->assignTag(work, events[1]);
     m_events->deleteEvent(events[0]);
@@ -264,10 +276,14 @@ Q_DECLARE_METATYPE(Operation)
 void TestEventRepository::missingEventIsNotFound_data()
 {
     QTest::addColumn<Operation>("operation");
-    QTest::newRow("update") << Operation([](CoreDataEventRepository &r, const Event &e) { r.updateEvent(e); });
-    QTest::newRow("delete") << Operation([](CoreDataEventRepository &r, const Event &e) { r.deleteEvent(e); });
-    QTest::newRow("archive") << Operation([](CoreDataEventRepository &r, const Event &e) { r.archiveEvent(e); });
-    QTest::newRow("unarchive") << Operation([](CoreDataEventRepository &r, const Event &e) { r.unarchiveEvent(e); });
+    QTest::newRow("update") << Operation(
+        [](CoreDataEventRepository &r, const Event &e) { r.updateEvent(e); });
+    QTest::newRow("delete") << Operation(
+        [](CoreDataEventRepository &r, const Event &e) { r.deleteEvent(e); });
+    QTest::newRow("archive") << Operation(
+        [](CoreDataEventRepository &r, const Event &e) { r.archiveEvent(e); });
+    QTest::newRow("unarchive") << Operation(
+        [](CoreDataEventRepository &r, const Event &e) { r.unarchiveEvent(e); });
     QTest::newRow("delete twice") << Operation([](CoreDataEventRepository &r, const Event &e) {
         r.createEvent(e);
         r.deleteEvent(e);
@@ -299,33 +315,33 @@ void TestEventRepository::storeFailuresAreWrapped_data()
     const QByteArray noTable = "DROP TABLE EventTagLink; DROP TABLE EventEntity";
     const auto trigger = [](const char *kind) {
         return QByteArray("CREATE TEMP TRIGGER t BEFORE ") + kind
-                + " ON EventEntity BEGIN SELECT RAISE(ABORT, 'disk on fire'); END";
+            + " ON EventEntity BEGIN SELECT RAISE(ABORT, 'disk on fire'); END";
     };
-    QTest::newRow("fetchEvents") << noTable
-                                 << Operation([](CoreDataEventRepository &r, const Event &) { r.fetchEvents(); })
-                                 << "Failed to fetch data: no such table: EventEntity";
-    QTest::newRow("fetchEvent") << noTable
-                                << Operation([](CoreDataEventRepository &r, const Event &e) { r.fetchEvent(e.id); })
-                                << "Failed to fetch data: no such table: EventEntity";
+    QTest::newRow("fetchEvents") << noTable << Operation([](CoreDataEventRepository &r, const Event &) {
+        r.fetchEvents();
+    }) << "Failed to fetch data: no such table: EventEntity";
+    QTest::newRow("fetchEvent") << noTable << Operation([](CoreDataEventRepository &r, const Event &e) {
+        r.fetchEvent(e.id);
+    }) << "Failed to fetch data: no such table: EventEntity";
     QTest::newRow("create") << trigger("INSERT") << Operation([](CoreDataEventRepository &r, const Event &e) {
         Event other = e;
         other.id = QUuid::createUuid();
         r.createEvent(other);
     }) << "Failed to save data: disk on fire";
-    QTest::newRow("update: request") << noTable
-                                     << Operation([](CoreDataEventRepository &r, const Event &e) { r.updateEvent(e); })
-                                     << "Failed to save data: no such table: EventEntity";
-    QTest::newRow("update: save") << trigger("UPDATE")
-                                  << Operation([](CoreDataEventRepository &r, const Event &e) { r.updateEvent(e); })
+    QTest::newRow("update: request") << noTable << Operation([](CoreDataEventRepository &r, const Event &e) {
+        r.updateEvent(e);
+    }) << "Failed to save data: no such table: EventEntity";
+    QTest::newRow("update: save") << trigger(
+        "UPDATE") << Operation([](CoreDataEventRepository &r, const Event &e) { r.updateEvent(e); })
                                   << "Failed to save data: disk on fire";
-    QTest::newRow("archive: save") << trigger("UPDATE")
-                                   << Operation([](CoreDataEventRepository &r, const Event &e) { r.archiveEvent(e); })
+    QTest::newRow("archive: save") << trigger(
+        "UPDATE") << Operation([](CoreDataEventRepository &r, const Event &e) { r.archiveEvent(e); })
                                    << "Failed to save data: disk on fire";
-    QTest::newRow("delete: request") << noTable
-                                     << Operation([](CoreDataEventRepository &r, const Event &e) { r.deleteEvent(e); })
-                                     << "Failed to delete data: no such table: EventEntity";
-    QTest::newRow("delete: save") << trigger("DELETE")
-                                  << Operation([](CoreDataEventRepository &r, const Event &e) { r.deleteEvent(e); })
+    QTest::newRow("delete: request") << noTable << Operation([](CoreDataEventRepository &r, const Event &e) {
+        r.deleteEvent(e);
+    }) << "Failed to delete data: no such table: EventEntity";
+    QTest::newRow("delete: save") << trigger(
+        "DELETE") << Operation([](CoreDataEventRepository &r, const Event &e) { r.deleteEvent(e); })
                                   << "Failed to delete data: disk on fire";
 }
 
@@ -356,7 +372,8 @@ void TestEventRepository::failedOperationLeavesNothingPending()
     CoreDataEventRepository events(stack.viewContext());
     CoreDataTagRepository tags(stack.viewContext());
     tags.setupDefaultTags();
-    const Tag work = tags.createTag(Tag { QUuid::createUuid(), QStringLiteral("work"), false, testNow(), testNow() });
+    const Tag work
+        = tags.createTag(Tag { QUuid::createUuid(), QStringLiteral("work"), false, testNow(), testNow() });
     const Event event = events.createEvent(makeEvent(QStringLiteral("Launch"), testNow()));
     tags.assignTag(work, event);
 
@@ -379,8 +396,9 @@ void TestEventRepository::hostileTitlesAreStoredAndFoundExactly_data()
     QTest::newRow("like wildcards") << QStringLiteral("100% _done_ %_%");
     QTest::newRow("injection") << QStringLiteral("'; DROP TABLE EventEntity; --");
     QTest::newRow("control characters") << QString::fromUtf16(u"tab\there\r\nbell\u0007esc\u001b del\u007f");
-    QTest::newRow("long emoji sequences")
-            << QString::fromUtf8("👨‍👩‍👧‍👦🏳️‍🌈🧑🏽‍🚀👩🏿‍❤️‍💋‍👨🏻🇩🇪").repeated(40);
+    QTest::newRow("long emoji sequences") << QString::fromUtf8(
+        "👨‍👩‍👧‍👦🏳️‍🌈🧑🏽‍🚀👩🏿‍❤️‍💋‍👨🏻🇩🇪")
+                                                 .repeated(40);
     QTest::newRow("non-BMP and combining") << QString::fromUtf8("𝔘𝔫𝔦𝔠𝔬𝔡𝔢 e\u0301 \uFEFF");
     QTest::newRow("empty") << QString();
 }

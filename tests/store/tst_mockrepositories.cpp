@@ -37,8 +37,8 @@ void TestMockRepositories::mockEventsKeepInsertionOrderAndIgnoreArguments()
     const QList<Event> expected { late, early };
     QCOMPARE(repository.fetchEvents(), expected);
     QCOMPARE(repository.fetchEvents(EventKey::title == QStringLiteral("nothing"),
-                                    QList { sortKey(EventKey::eventDate, true) }, 1, 5),
-             expected);
+                 QList { sortKey(EventKey::eventDate, true) }, 1, 5),
+        expected);
 }
 
 void TestMockRepositories::mockEventLookupAndChanges()

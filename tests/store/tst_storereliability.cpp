@@ -3,8 +3,8 @@
 #include "coredatatagrepository.h"
 #include "storetestsupport.h"
 
-#include <QProcess>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,7 +99,8 @@ bool isWhole(const Event &stored, Progress reached)
     // `lastModified` is stamped by the update; every other field must match one state exactly.
     expected.lastModified = stored.lastModified;
     expected.tags = stored.tags;
-    return stored == expected && (updated || reached < Progress::updated) && (tagged || reached < Progress::tagged);
+    return stored == expected && (updated || reached < Progress::updated)
+        && (tagged || reached < Progress::tagged);
 }
 } // namespace
 
@@ -124,7 +125,7 @@ void TestStoreReliability::killedWriterLosesNothingThatReturned()
     while (rounds < 40 && elapsed.elapsed() < 15000) {
         QProcess writer;
         writer.start(QCoreApplication::applicationFilePath(),
-                     { QStringLiteral("--writer"), path, QStringLiteral("r%1").arg(rounds) });
+            { QStringLiteral("--writer"), path, QStringLiteral("r%1").arg(rounds) });
         QVERIFY(writer.waitForStarted());
         QThread::msleep(random.bounded(10, 250)); // a random moment into its writing
         writer.kill();
@@ -137,13 +138,16 @@ void TestStoreReliability::killedWriterLosesNothingThatReturned()
                 continue; // the empty tail, or a line cut by the kill
             const QUuid id = QUuid::fromString(QLatin1StringView(line.mid(2)));
             QVERIFY(!id.isNull());
-            const Progress progress = line.startsWith('U') ? updated : line.startsWith('T') ? tagged : created;
+            const Progress progress = line.startsWith('U') ? updated
+                : line.startsWith('T')                     ? tagged
+                                                           : created;
             reported[id] = qMax(reported.value(id, created), progress);
         }
     }
 
     CoreDataStack stack(path);
-    QCOMPARE(stack.persistenceContainer().database().queryText("PRAGMA integrity_check"), QStringLiteral("ok"));
+    QCOMPARE(
+        stack.persistenceContainer().database().queryText("PRAGMA integrity_check"), QStringLiteral("ok"));
     QCOMPARE(stack.persistenceContainer().database().queryInt("PRAGMA foreign_key_check"), 0);
     QCOMPARE(linkedTagsOutOfStep(stack), 0);
     CoreDataEventRepository repository(stack.viewContext());
@@ -158,8 +162,8 @@ void TestStoreReliability::killedWriterLosesNothingThatReturned()
         QVERIFY2(byId.contains(it.key()), qPrintable(it.key().toString()));
         QVERIFY(isWhole(byId.value(it.key()), it.value()));
     }
-    qInfo("%d kills, %lld events with a reported operation, %lld events stored", rounds, qlonglong(reported.size()),
-          qlonglong(stored.size()));
+    qInfo("%d kills, %lld events with a reported operation, %lld events stored", rounds,
+        qlonglong(reported.size()), qlonglong(stored.size()));
 }
 
 void TestStoreReliability::readerInAnotherProcessSeesOnlyWholeEvents()
@@ -173,7 +177,7 @@ void TestStoreReliability::readerInAnotherProcessSeesOnlyWholeEvents()
     constexpr int count = 1000;
     QProcess writer;
     writer.start(QCoreApplication::applicationFilePath(),
-                 { QStringLiteral("--writer"), path, QStringLiteral("bulk"), QString::number(count) });
+        { QStringLiteral("--writer"), path, QStringLiteral("bulk"), QString::number(count) });
     QVERIFY(writer.waitForStarted());
 
     int passes = 0;
@@ -209,7 +213,7 @@ int main(int argc, char **argv)
 {
     if (argc >= 4 && std::strcmp(argv[1], "--writer") == 0)
         return runWriter(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
-                         argc >= 5 ? std::atoi(argv[4]) : 0);
+            argc >= 5 ? std::atoi(argv[4]) : 0);
     QCoreApplication app(argc, argv);
     TestStoreReliability test;
     return QTest::qExec(&test, argc, argv);

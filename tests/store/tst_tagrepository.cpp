@@ -73,8 +73,7 @@ QStringList TestTagRepository::storedNames()
     return names;
 }
 
-template<typename Error>
-static Error expectError(const std::function<void()> &operation)
+template <typename Error> static Error expectError(const std::function<void()> &operation)
 {
     try {
         operation();
@@ -100,8 +99,8 @@ void TestTagRepository::createLowerCasesAndGivesANewId()
 void TestTagRepository::createRefusesAnythingButAsciiLetters_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : { "", "work 1", "work1", "two words", "a-b", "o'neil", "café", "Ärger", "work\n", "\nwork",
-                              " work", "ｗｏｒｋ", "%", "'; DROP TABLE TagEntity; --" })
+    for (const char *name : { "", "work 1", "work1", "two words", "a-b", "o'neil", "café", "Ärger", "work\n",
+             "\nwork", " work", "ｗｏｒｋ", "%", "'; DROP TABLE TagEntity; --" })
         QTest::newRow(name) << QString::fromUtf8(name);
 }
 
@@ -229,7 +228,8 @@ void TestTagRepository::deleteErrors()
     rawExecute(*m_stack, "DROP TABLE EventTagLink; DROP TABLE TagEntity");
     const CoreDataError failed = expectError<CoreDataError>([&] { m_tags->deleteTag(ghost); });
     QCOMPARE(failed.kind(), CoreDataError::Kind::deleteFailed);
-    QCOMPARE(failed.localizedDescription(), QStringLiteral("Failed to delete data: no such table: TagEntity"));
+    QCOMPARE(
+        failed.localizedDescription(), QStringLiteral("Failed to delete data: no such table: TagEntity"));
 }
 
 void TestTagRepository::deleteWithoutDefaultTagKeepsEverything()
@@ -294,7 +294,8 @@ void TestTagRepository::assignOrRemoveMissingEventOrTag()
     QFETCH(bool, assign);
     QFETCH(bool, eventStored);
     QFETCH(bool, tagStored);
-    const Tag tag = tagStored ? m_tags->createTag(userTag(QStringLiteral("work"))) : userTag(QStringLiteral("work"));
+    const Tag tag
+        = tagStored ? m_tags->createTag(userTag(QStringLiteral("work"))) : userTag(QStringLiteral("work"));
     const Event event = makeEvent(QStringLiteral("A"), testNow());
     if (eventStored)
         m_events->createEvent(event);
@@ -339,7 +340,8 @@ void TestTagRepository::hostileNamesAreFoundExactly_data()
     QTest::newRow("like wildcards") << QStringLiteral("50%_off");
     QTest::newRow("injection") << QStringLiteral("'; drop table tagentity; --");
     QTest::newRow("control characters") << QString::fromUtf16(u"a\tb\u0001c\u001f");
-    QTest::newRow("emoji sequence") << QString::fromUtf8("👨‍👩‍👧‍👦🏳️‍🌈").repeated(30);
+    QTest::newRow("emoji sequence")
+        << QString::fromUtf8("👨‍👩‍👧‍👦🏳️‍🌈").repeated(30);
 }
 
 void TestTagRepository::hostileNamesAreFoundExactly()

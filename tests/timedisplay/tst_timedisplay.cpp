@@ -1,6 +1,6 @@
 #include "calendar.h"
-#include "timedisplay.h"
 #include "testfixtures.h"
+#include "timedisplay.h"
 
 #include <QTest>
 
@@ -26,7 +26,8 @@ static Amounts amounts(const TimeBreakdown &b)
     return { b.years, b.months, b.days, b.hours, b.minutes, b.seconds };
 }
 
-static Event makeEvent(const QDateTime &date, CountMode countMode, TimeDisplayMode mode = TimeDisplayMode::dynamic())
+static Event makeEvent(
+    const QDateTime &date, CountMode countMode, TimeDisplayMode mode = TimeDisplayMode::dynamic())
 {
     Event event = Event::newEvent(date);
     event.countMode = countMode;
@@ -72,14 +73,13 @@ void TestTimeDisplay::fullBreakdown_data()
     for (const QByteArray &zone : { QByteArray("UTC"), QByteArray("Europe/Berlin") }) {
         auto row = [&](const char *name) { return &QTest::newRow(zone + ": " + name); };
         *row("2 d 3 h 4 min 5 s ahead") << zone << now << now.addSecs(2 * day + 3 * hour + 4 * minute + 5)
-                                         << CountMode::countdown << Amounts { 0, 0, 2, 3, 4, 5 };
-        *row("3 days past, counting down") << zone << now << now.addSecs(-3 * day) << CountMode::countdown
-                                           << Amounts { 0, 0, 3, 0, 0, 0 };
+                                        << CountMode::countdown << Amounts { 0, 0, 2, 3, 4, 5 };
+        *row("3 days past, counting down")
+            << zone << now << now.addSecs(-3 * day) << CountMode::countdown << Amounts { 0, 0, 3, 0, 0, 0 };
         *row("count-up 10 d 5 h in the future") << zone << now << now.addSecs(10 * day + 5 * hour)
                                                 << CountMode::countup << Amounts { 0, 0, 10, 5, 0, 0 };
         *row("count-up 1 y 2 mo ago") << zone << at("2026-10-10T08:00:00Z") << at("2025-08-10T08:00:00Z")
-                                      << CountMode::countup
-                                      << Amounts { 1, 2, 0, 0, 0, 0 };
+                                      << CountMode::countup << Amounts { 1, 2, 0, 0, 0, 0 };
         *row("half a second ahead") << zone << now << now.addMSecs(500) << CountMode::countdown
                                     << Amounts { 0, 0, 0, 0, 0, 0 };
         *row("exactly now") << zone << now << now << CountMode::countdown << Amounts { 0, 0, 0, 0, 0, 0 };
@@ -108,10 +108,11 @@ void TestTimeDisplay::fullBreakdown_data()
     // The nights the clocks change: a calendar day is 23 or 25 hours in Berlin, 24 in UTC.
     const QDateTime beforeSpring = at("2026-03-28T12:00:00+01:00");
     const QDateTime afterSpring = at("2026-03-29T12:00:00+02:00");
-    QTest::newRow("Berlin: day over spring-forward") << QByteArray("Europe/Berlin") << beforeSpring << afterSpring
-                                                     << CountMode::countdown << Amounts { 0, 0, 1, 0, 0, 0 };
-    QTest::newRow("UTC: same span") << QByteArray("UTC") << beforeSpring << afterSpring << CountMode::countdown
-                                    << Amounts { 0, 0, 0, 23, 0, 0 };
+    QTest::newRow("Berlin: day over spring-forward")
+        << QByteArray("Europe/Berlin") << beforeSpring << afterSpring << CountMode::countdown
+        << Amounts { 0, 0, 1, 0, 0, 0 };
+    QTest::newRow("UTC: same span") << QByteArray("UTC") << beforeSpring << afterSpring
+                                    << CountMode::countdown << Amounts { 0, 0, 0, 23, 0, 0 };
     QTest::newRow("Berlin: count-up back over spring-forward")
         << QByteArray("Europe/Berlin") << beforeSpring << afterSpring << CountMode::countup
         << Amounts { 0, 0, 1, 0, 0, 0 };
@@ -119,14 +120,14 @@ void TestTimeDisplay::fullBreakdown_data()
     const QDateTime afterFall = at("2026-10-25T23:45:00+01:00");
     QTest::newRow("Berlin: the 25-hour day") << QByteArray("Europe/Berlin") << beforeFall << afterFall
                                              << CountMode::countdown << Amounts { 0, 0, 0, 24, 15, 0 };
-    QTest::newRow("UTC: same span, fall") << QByteArray("UTC") << beforeFall << afterFall << CountMode::countdown
-                                          << Amounts { 0, 0, 1, 0, 15, 0 };
+    QTest::newRow("UTC: same span, fall") << QByteArray("UTC") << beforeFall << afterFall
+                                          << CountMode::countdown << Amounts { 0, 0, 1, 0, 15, 0 };
     QTest::newRow("Berlin: a month over spring-forward")
         << QByteArray("Europe/Berlin") << at("2026-03-01T09:00:00+01:00") << at("2026-04-01T09:00:00+02:00")
         << CountMode::countdown << Amounts { 0, 1, 0, 0, 0, 0 };
-    QTest::newRow("UTC: a month less an hour") << QByteArray("UTC") << at("2026-03-01T09:00:00+01:00")
-                                               << at("2026-04-01T09:00:00+02:00") << CountMode::countdown
-                                               << Amounts { 0, 0, 30, 23, 0, 0 };
+    QTest::newRow("UTC: a month less an hour")
+        << QByteArray("UTC") << at("2026-03-01T09:00:00+01:00") << at("2026-04-01T09:00:00+02:00")
+        << CountMode::countdown << Amounts { 0, 0, 30, 23, 0, 0 };
 }
 
 void TestTimeDisplay::fullBreakdown()
@@ -158,45 +159,44 @@ void TestTimeDisplay::unitBreakdown_data()
             << TimeUnits { TimeUnit::seconds, TimeUnit::days } << Amounts { 1, 7384 };
         *row("{hours} of 2 d 5 h") << zone << now << now.addSecs(2 * day + 5 * hour) << CountMode::countdown
                                    << TimeUnits { TimeUnit::hours } << Amounts { 53 };
-        *row("count-up {months} of 1 y 2 mo") << zone << now << at("2025-03-10T08:00:00Z") << CountMode::countup
-                                              << TimeUnits { TimeUnit::months } << Amounts { 14 };
-        *row("{days} of 1 y 10 d, common year") << zone << at("2025-01-01T12:00:00Z") << at("2026-01-11T12:00:00Z")
-                                                << CountMode::countdown << TimeUnits { TimeUnit::days }
-                                                << Amounts { 375 };
-        *row("{days} of 1 y 10 d, leap year") << zone << at("2024-01-01T12:00:00Z") << at("2025-01-11T12:00:00Z")
-                                              << CountMode::countdown << TimeUnits { TimeUnit::days }
-                                              << Amounts { 376 };
-        *row("{days} of 1 d 23 h truncates") << zone << now << now.addSecs(day + 23 * hour) << CountMode::countdown
-                                             << TimeUnits { TimeUnit::days } << Amounts { 1 };
+        *row("count-up {months} of 1 y 2 mo")
+            << zone << now << at("2025-03-10T08:00:00Z") << CountMode::countup
+            << TimeUnits { TimeUnit::months } << Amounts { 14 };
+        *row("{days} of 1 y 10 d, common year")
+            << zone << at("2025-01-01T12:00:00Z") << at("2026-01-11T12:00:00Z") << CountMode::countdown
+            << TimeUnits { TimeUnit::days } << Amounts { 375 };
+        *row("{days} of 1 y 10 d, leap year")
+            << zone << at("2024-01-01T12:00:00Z") << at("2025-01-11T12:00:00Z") << CountMode::countdown
+            << TimeUnits { TimeUnit::days } << Amounts { 376 };
+        *row("{days} of 1 d 23 h truncates")
+            << zone << now << now.addSecs(day + 23 * hour) << CountMode::countdown
+            << TimeUnits { TimeUnit::days } << Amounts { 1 };
         *row("{days} of an event 3 days past") << zone << now << now.addSecs(-3 * day) << CountMode::countdown
                                                << TimeUnits { TimeUnit::days } << Amounts { 3 };
         *row("{years} of 11 months") << zone << now << at("2027-04-10T08:00:00Z") << CountMode::countdown
                                      << TimeUnits { TimeUnit::years } << Amounts { 0 };
-        *row("{months, minutes} of 1 mo 2 h 3 min") << zone << now << at("2026-06-10T10:03:00Z")
-                                                    << CountMode::countdown
-                                                    << TimeUnits { TimeUnit::minutes, TimeUnit::months }
-                                                    << Amounts { 1, 123 };
+        *row("{months, minutes} of 1 mo 2 h 3 min")
+            << zone << now << at("2026-06-10T10:03:00Z") << CountMode::countdown
+            << TimeUnits { TimeUnit::minutes, TimeUnit::months } << Amounts { 1, 123 };
         *row("{seconds} of half a second") << zone << now << now.addMSecs(-500) << CountMode::countup
                                            << TimeUnits { TimeUnit::seconds } << Amounts { 0 };
-        *row("{months, days} 31 Jan to 29 Feb") << zone << at("2024-01-31T10:00:00Z")
-                                                << at("2024-02-29T10:00:00Z") << CountMode::countdown
-                                                << TimeUnits { TimeUnit::months, TimeUnit::days }
-                                                << Amounts { 1, 0 };
+        *row("{months, days} 31 Jan to 29 Feb")
+            << zone << at("2024-01-31T10:00:00Z") << at("2024-02-29T10:00:00Z") << CountMode::countdown
+            << TimeUnits { TimeUnit::months, TimeUnit::days } << Amounts { 1, 0 };
         *row("empty set") << zone << now << now.addSecs(5 * day) << CountMode::countdown << TimeUnits {}
                           << Amounts {};
     }
     const QDateTime beforeSpring = at("2026-03-27T12:00:00+01:00");
     const QDateTime afterSpring = at("2026-03-29T17:00:00+02:00"); // 2 days 5 hours on the wall clock
-    QTest::newRow("Berlin: {hours} over spring-forward") << QByteArray("Europe/Berlin") << beforeSpring
-                                                         << afterSpring << CountMode::countdown
-                                                         << TimeUnits { TimeUnit::hours } << Amounts { 52 };
+    QTest::newRow("Berlin: {hours} over spring-forward")
+        << QByteArray("Europe/Berlin") << beforeSpring << afterSpring << CountMode::countdown
+        << TimeUnits { TimeUnit::hours } << Amounts { 52 };
     QTest::newRow("Berlin: {days, hours} over spring-forward")
         << QByteArray("Europe/Berlin") << beforeSpring << afterSpring << CountMode::countdown
         << TimeUnits { TimeUnit::days, TimeUnit::hours } << Amounts { 2, 5 };
-    QTest::newRow("UTC: {days, hours} same span") << QByteArray("UTC") << beforeSpring << afterSpring
-                                                  << CountMode::countdown
-                                                  << TimeUnits { TimeUnit::days, TimeUnit::hours }
-                                                  << Amounts { 2, 4 };
+    QTest::newRow("UTC: {days, hours} same span")
+        << QByteArray("UTC") << beforeSpring << afterSpring << CountMode::countdown
+        << TimeUnits { TimeUnit::days, TimeUnit::hours } << Amounts { 2, 4 };
     QTest::newRow("Berlin: {days, minutes} over fall-back")
         << QByteArray("Europe/Berlin") << at("2026-10-24T12:00:00+02:00") << at("2026-10-25T12:30:00+01:00")
         << CountMode::countdown << TimeUnits { TimeUnit::days, TimeUnit::minutes } << Amounts { 1, 30 };
@@ -227,7 +227,7 @@ void TestTimeDisplay::unitBreakdownOfAllUnitsIsTheFullBreakdown()
     const Calendar calendar("Europe/Berlin");
     const QDateTime now = at("2026-03-29T00:59:59.750Z");
     for (const QDateTime &date : { at("2024-02-29T23:30:00Z"), at("2026-10-25T01:30:00Z"),
-                                   at("2027-01-31T10:00:00.100Z"), at("2026-03-28T02:30:00+01:00") }) {
+             at("2027-01-31T10:00:00.100Z"), at("2026-03-28T02:30:00+01:00") }) {
         for (CountMode mode : { CountMode::countdown, CountMode::countup }) {
             const TimeBreakdown full = ::fullBreakdown(date, now, mode, calendar);
             const TimeUnitAmounts each = ::unitBreakdown(date, now, mode, TimeUnits::all(), calendar);
@@ -242,12 +242,11 @@ void TestTimeDisplay::unitBreakdownOfAllUnitsIsTheFullBreakdown()
 void TestTimeDisplay::shortcutsAgreeWithTheFullBreakdown()
 {
     const QList<QDateTime> nows { at("2026-03-29T00:59:59.750Z"), at("2026-10-25T00:30:00Z"),
-                                  at("2024-01-31T23:00:00Z"), at("2024-02-29T12:00:00.500Z") };
+        at("2024-01-31T23:00:00Z"), at("2024-02-29T12:00:00.500Z") };
     const QList<qint64> offsetsMs { 0, 500, 59'000, 59 * 60'000, 3'599'999, 3'600'000, 23 * 3'600'000,
-                                    86'400'000, 7 * 86'400'000 + 23 * 3'600'000, 8 * 86'400'000,
-                                    30 * qint64(86'400'000), 31 * qint64(86'400'000), 45 * qint64(86'400'000),
-                                    364 * qint64(86'400'000), 365 * qint64(86'400'000), 366 * qint64(86'400'000),
-                                    400 * qint64(86'400'000), 800 * qint64(86'400'000) };
+        86'400'000, 7 * 86'400'000 + 23 * 3'600'000, 8 * 86'400'000, 30 * qint64(86'400'000),
+        31 * qint64(86'400'000), 45 * qint64(86'400'000), 364 * qint64(86'400'000), 365 * qint64(86'400'000),
+        366 * qint64(86'400'000), 400 * qint64(86'400'000), 800 * qint64(86'400'000) };
     for (const QByteArray &zone : { QByteArray("UTC"), QByteArray("Europe/Berlin") }) {
         const Calendar calendar(zone);
         for (const QDateTime &now : nows) {
@@ -305,8 +304,8 @@ void TestTimeDisplay::dynamicUnits_data()
         *row("400 days") << zone << now << now.addDays(400) << CountMode::countdown << yearsMonths;
         *row("exactly a year") << zone << now << now.addYears(1) << CountMode::countdown << yearsMonths;
         *row("45 days") << zone << now << now.addDays(45) << CountMode::countdown << monthsDays;
-        *row("a calendar month (31 days)") << zone << now << now.addDays(31) << CountMode::countdown
-                                           << monthsDays;
+        *row("a calendar month (31 days)")
+            << zone << now << now.addDays(31) << CountMode::countdown << monthsDays;
         *row("30 days, no month yet") << zone << now << now.addDays(30) << CountMode::countdown << daysHours;
         *row("20 days") << zone << now << now.addDays(20) << CountMode::countdown << daysHours;
         *row("8 days") << zone << now << now.addDays(8) << CountMode::countdown << daysHours;
@@ -318,17 +317,18 @@ void TestTimeDisplay::dynamicUnits_data()
         *row("59 minutes") << zone << now << now.addSecs(59 * minute) << CountMode::countdown
                            << hoursMinutesSeconds;
         *row("exactly now") << zone << now << now << CountMode::countdown << hoursMinutesSeconds;
-        *row("3 days past, counting down") << zone << now << now.addDays(-3) << CountMode::countdown
-                                           << daysHoursMinutes;
-        *row("count-up 400 days ago") << zone << now << now.addDays(-400) << CountMode::countup << yearsMonths;
-        *row("count-up 45 days in the future") << zone << now << now.addDays(45) << CountMode::countup
-                                               << monthsDays;
+        *row("3 days past, counting down")
+            << zone << now << now.addDays(-3) << CountMode::countdown << daysHoursMinutes;
+        *row("count-up 400 days ago")
+            << zone << now << now.addDays(-400) << CountMode::countup << yearsMonths;
+        *row("count-up 45 days in the future")
+            << zone << now << now.addDays(45) << CountMode::countup << monthsDays;
     }
     // Eight wall-clock days in Berlin are 7 days 23 hours of elapsed time.
     const QDateTime before = at("2026-03-21T12:00:00+01:00");
     const QDateTime after = at("2026-03-29T12:00:00+02:00");
-    QTest::newRow("Berlin: 8 days over spring-forward") << QByteArray("Europe/Berlin") << before << after
-                                                        << CountMode::countdown << daysHours;
+    QTest::newRow("Berlin: 8 days over spring-forward")
+        << QByteArray("Europe/Berlin") << before << after << CountMode::countdown << daysHours;
     QTest::newRow("UTC: same span") << QByteArray("UTC") << before << after << CountMode::countdown
                                     << daysHoursMinutes;
     // Past midnight of the 25-hour day the wall clock has not yet made a day: 0 days, 24 hours.
@@ -362,16 +362,18 @@ void TestTimeDisplay::displayedUnitsAndUnitValue_data()
         << makeEvent(span, CountMode::countdown) << now << TimeUnits { TimeUnit::years, TimeUnit::months }
         << Amounts { 1, 2, 3, 4, 5, 6 };
     QTest::newRow("custom {seconds, days}")
-        << makeEvent(span, CountMode::countdown, TimeDisplayMode::custom({ TimeUnit::seconds, TimeUnit::days }))
+        << makeEvent(
+               span, CountMode::countdown, TimeDisplayMode::custom({ TimeUnit::seconds, TimeUnit::days }))
         << now << TimeUnits { TimeUnit::days, TimeUnit::seconds } << Amounts { 0, 0, 429, 0, 0, 14706 };
     QTest::newRow("custom {months}, count-up")
-        << makeEvent(at("2025-03-10T08:00:00Z"), CountMode::countup, TimeDisplayMode::custom({ TimeUnit::months }))
+        << makeEvent(
+               at("2025-03-10T08:00:00Z"), CountMode::countup, TimeDisplayMode::custom({ TimeUnit::months }))
         << now << TimeUnits { TimeUnit::months } << Amounts { 0, 14, 0, 0, 0, 0 };
     QTest::newRow("custom {days}, event 3 days past")
-        << makeEvent(now.addDays(-3), CountMode::countdown, TimeDisplayMode::custom({ TimeUnit::days })) << now
-        << TimeUnits { TimeUnit::days } << Amounts { 0, 0, 3, 0, 0, 0 };
-    QTest::newRow("custom, empty") << makeEvent(span, CountMode::countdown, TimeDisplayMode::custom({})) << now
-                                   << TimeUnits {} << Amounts { 0, 0, 0, 0, 0, 0 };
+        << makeEvent(now.addDays(-3), CountMode::countdown, TimeDisplayMode::custom({ TimeUnit::days }))
+        << now << TimeUnits { TimeUnit::days } << Amounts { 0, 0, 3, 0, 0, 0 };
+    QTest::newRow("custom, empty") << makeEvent(span, CountMode::countdown, TimeDisplayMode::custom({}))
+                                   << now << TimeUnits {} << Amounts { 0, 0, 0, 0, 0, 0 };
 }
 
 void TestTimeDisplay::displayedUnitsAndUnitValue()
@@ -395,8 +397,8 @@ void TestTimeDisplay::refreshInterval_data()
     QTest::addColumn<double>("expected");
 
     QTest::newRow("{years}") << TimeUnits { TimeUnit::years } << 86'400.0;
-    QTest::newRow("{years, months, days}") << TimeUnits { TimeUnit::years, TimeUnit::months, TimeUnit::days }
-                                           << 86'400.0;
+    QTest::newRow("{years, months, days}")
+        << TimeUnits { TimeUnit::years, TimeUnit::months, TimeUnit::days } << 86'400.0;
     QTest::newRow("{days, minutes}") << TimeUnits { TimeUnit::days, TimeUnit::minutes } << 60.0;
     QTest::newRow("{hours}") << TimeUnits { TimeUnit::hours } << 3600.0;
     QTest::newRow("{years, seconds}") << TimeUnits { TimeUnit::years, TimeUnit::seconds } << 1.0;
@@ -417,15 +419,18 @@ void TestTimeDisplay::refreshIntervalOfDisplayedUnits_data()
     QTest::addColumn<double>("expected");
 
     const QDateTime now = at("2026-05-10T08:00:00Z");
-    QTest::newRow("dynamic, 50 minutes ahead") << makeEvent(now.addSecs(50 * minute), CountMode::countdown) << 1.0;
+    QTest::newRow("dynamic, 50 minutes ahead")
+        << makeEvent(now.addSecs(50 * minute), CountMode::countdown) << 1.0;
     QTest::newRow("dynamic, 3 days ahead") << makeEvent(now.addDays(3), CountMode::countdown) << 60.0;
     QTest::newRow("dynamic, 20 days ahead") << makeEvent(now.addDays(20), CountMode::countdown) << 3600.0;
-    QTest::newRow("dynamic, 45 days ago, count-up") << makeEvent(now.addDays(-45), CountMode::countup) << 86'400.0;
-    QTest::newRow("custom {years}, 50 minutes ahead")
-        << makeEvent(now.addSecs(50 * minute), CountMode::countdown, TimeDisplayMode::custom({ TimeUnit::years }))
-        << 86'400.0;
-    QTest::newRow("custom, empty")
-        << makeEvent(now.addSecs(50 * minute), CountMode::countdown, TimeDisplayMode::custom({})) << 86'400.0;
+    QTest::newRow("dynamic, 45 days ago, count-up")
+        << makeEvent(now.addDays(-45), CountMode::countup) << 86'400.0;
+    QTest::newRow("custom {years}, 50 minutes ahead") << makeEvent(
+        now.addSecs(50 * minute), CountMode::countdown, TimeDisplayMode::custom({ TimeUnit::years }))
+                                                      << 86'400.0;
+    QTest::newRow("custom, empty") << makeEvent(
+        now.addSecs(50 * minute), CountMode::countdown, TimeDisplayMode::custom({}))
+                                   << 86'400.0;
 }
 
 void TestTimeDisplay::refreshIntervalOfDisplayedUnits()
@@ -450,15 +455,17 @@ void TestTimeDisplay::timeDisplayContent_data()
     QTest::newRow("3600 s after") << down << qint64(3'600'000) << false << TimeDisplayContent::started;
     QTest::newRow("3600.5 s after") << down << qint64(3'600'500) << false << TimeDisplayContent::completed;
     QTest::newRow("3601 s after") << down << qint64(3'601'000) << false << TimeDisplayContent::completed;
-    QTest::newRow("a year after") << down << qint64(365) * 86'400'000 << false << TimeDisplayContent::completed;
-    QTest::newRow("editable, 3 days past") << down << qint64(3) * 86'400'000 << true << TimeDisplayContent::badges;
+    QTest::newRow("a year after") << down << qint64(365) * 86'400'000 << false
+                                  << TimeDisplayContent::completed;
+    QTest::newRow("editable, 3 days past")
+        << down << qint64(3) * 86'400'000 << true << TimeDisplayContent::badges;
     QTest::newRow("editable, at the date") << down << qint64(0) << true << TimeDisplayContent::badges;
-    QTest::newRow("count-up, at the date") << CountMode::countup << qint64(0) << false
-                                           << TimeDisplayContent::badges;
-    QTest::newRow("count-up, 2 hours after") << CountMode::countup << qint64(7'200'000) << false
-                                             << TimeDisplayContent::badges;
-    QTest::newRow("count-up, in the future") << CountMode::countup << qint64(-86'400'000) << false
-                                             << TimeDisplayContent::badges;
+    QTest::newRow("count-up, at the date")
+        << CountMode::countup << qint64(0) << false << TimeDisplayContent::badges;
+    QTest::newRow("count-up, 2 hours after")
+        << CountMode::countup << qint64(7'200'000) << false << TimeDisplayContent::badges;
+    QTest::newRow("count-up, in the future")
+        << CountMode::countup << qint64(-86'400'000) << false << TimeDisplayContent::badges;
 }
 
 void TestTimeDisplay::timeDisplayContent()
@@ -469,7 +476,8 @@ void TestTimeDisplay::timeDisplayContent()
     QFETCH(TimeDisplayContent, expected);
 
     const QDateTime date = at("2026-03-29T00:30:00Z");
-    QCOMPARE(::timeDisplayContent(makeEvent(date, countMode), date.addMSecs(elapsedMs), isEditable), expected);
+    QCOMPARE(
+        ::timeDisplayContent(makeEvent(date, countMode), date.addMSecs(elapsedMs), isEditable), expected);
 }
 
 void TestTimeDisplay::progressFraction_data()
@@ -489,13 +497,13 @@ void TestTimeDisplay::progressFraction_data()
     QTest::newRow("at the date") << down << qint64(10 * day) << qint64(10 * day) << 1.0;
     QTest::newRow("past the date, clamped") << down << qint64(10 * day) << qint64(20 * day) << 1.0;
     // Count-up: savedDate plays no part, a fixed 365-day year does.
-    QTest::newRow("count-up, 182.5 days after") << CountMode::countup << qint64(0) << qint64(182 * day + 12 * hour)
-                                                << 0.5;
+    QTest::newRow("count-up, 182.5 days after")
+        << CountMode::countup << qint64(0) << qint64(182 * day + 12 * hour) << 0.5;
     QTest::newRow("count-up, 365 days after") << CountMode::countup << qint64(0) << qint64(365 * day) << 1.0;
     QTest::newRow("count-up, 400 days after") << CountMode::countup << qint64(0) << qint64(400 * day) << 1.0;
     QTest::newRow("count-up, in the future") << CountMode::countup << qint64(0) << qint64(-day) << 0.0;
-    QTest::newRow("count-up, date after savedDate") << CountMode::countup << qint64(-(182 * day + 12 * hour))
-                                                    << qint64(0) << 0.5;
+    QTest::newRow("count-up, date after savedDate")
+        << CountMode::countup << qint64(-(182 * day + 12 * hour)) << qint64(0) << 0.5;
 }
 
 void TestTimeDisplay::progressFraction()

@@ -1,5 +1,5 @@
-#include "widgettimedisplayservice.h"
 #include "testfixtures.h"
+#include "widgettimedisplayservice.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -57,32 +57,38 @@ void TestWidgetTimeDisplayService::widgetTimeDisplay_data()
         auto row = [&](const char *name) { return &QTest::newRow(zone + ": " + name); };
         *row("59 s ahead") << zone << down << now << now.addSecs(59) << "59 Seconds left" << false << false;
         *row("1 s ahead") << zone << down << now << now.addSecs(1) << "1 Second left" << false << false;
-        *row("half a second ahead") << zone << down << now << now.addMSecs(500) << "Completed" << true << false;
+        *row("half a second ahead") << zone << down << now << now.addMSecs(500) << "Completed" << true
+                                    << false;
         *row("exactly at the date") << zone << down << now << now << "Event Started!" << false << true;
         *row("3600 s after") << zone << down << now.addSecs(3600) << now << "Event Started!" << false << true;
-        *row("3600.5 s after") << zone << down << now.addMSecs(3'600'500) << now << "Completed!" << true << false;
+        *row("3600.5 s after") << zone << down << now.addMSecs(3'600'500) << now << "Completed!" << true
+                               << false;
         *row("3601 s after") << zone << down << now.addSecs(3601) << now << "Completed!" << true << false;
         *row("a year after") << zone << down << now.addYears(1) << now << "Completed!" << true << false;
         *row("90 s ahead") << zone << down << now << now.addSecs(90) << "1 Minute left" << false << false;
-        *row("2 h ahead") << zone << down << now << now.addMSecs(2 * hour) << "2 Hours left" << false << false;
-        *row("36 h ahead") << zone << down << now << now.addMSecs(36 * hour) << "1 Day left" << false << false;
-        *row("3 days ahead") << zone << down << now << now.addMSecs(3 * day) << "3 Days left" << false << false;
+        *row("2 h ahead") << zone << down << now << now.addMSecs(2 * hour) << "2 Hours left" << false
+                          << false;
+        *row("36 h ahead") << zone << down << now << now.addMSecs(36 * hour) << "1 Day left" << false
+                           << false;
+        *row("3 days ahead") << zone << down << now << now.addMSecs(3 * day) << "3 Days left" << false
+                             << false;
         *row("1 month 3 days ahead") << zone << down << now << at("2026-06-13T08:00:00Z") << "1 Month left"
                                      << false << false;
-        *row("1 year 11 months ahead") << zone << down << now << at("2028-04-10T08:00:00Z") << "1 Year left"
-                                       << false << false;
+        *row("1 year 11 months ahead")
+            << zone << down << now << at("2028-04-10T08:00:00Z") << "1 Year left" << false << false;
         *row("31 Jan to 28 Feb") << zone << down << at("2023-01-31T10:00:00Z") << at("2023-02-28T10:00:00Z")
                                  << "1 Month left" << false << false;
-        *row("count-up 400 days ago") << zone << up << now << now.addDays(-400) << "since 1 Year" << false
-                                      << false;
-        *row("count-up 2 days in the future") << zone << up << now << now.addMSecs(2 * day) << "since 2 Days"
-                                              << false << false;
-        *row("count-up 1 s ago") << zone << up << now << now.addSecs(-1) << "since 1 Second" << false << false;
+        *row("count-up 400 days ago")
+            << zone << up << now << now.addDays(-400) << "since 1 Year" << false << false;
+        *row("count-up 2 days in the future")
+            << zone << up << now << now.addMSecs(2 * day) << "since 2 Days" << false << false;
+        *row("count-up 1 s ago") << zone << up << now << now.addSecs(-1) << "since 1 Second" << false
+                                 << false;
         *row("count-up exactly now") << zone << up << now << now << "Just started" << true << false;
-        *row("count-up half a second ago") << zone << up << now << now.addMSecs(-500) << "Just started" << true
-                                           << false;
-        *row("count-up half a second ahead") << zone << up << now << now.addMSecs(500) << "Just started" << true
-                                             << false;
+        *row("count-up half a second ago")
+            << zone << up << now << now.addMSecs(-500) << "Just started" << true << false;
+        *row("count-up half a second ahead")
+            << zone << up << now << now.addMSecs(500) << "Just started" << true << false;
         *row("no digit grouping") << zone << up << now << at("0792-05-10T08:00:00Z") << "since 1234 Years"
                                   << false << false;
     }
@@ -91,17 +97,17 @@ void TestWidgetTimeDisplayService::widgetTimeDisplay_data()
     const QDateTime afterSpring = at("2026-03-29T12:00:00+02:00");
     QTest::newRow("Berlin: day over spring-forward") << QByteArray("Europe/Berlin") << down << beforeSpring
                                                      << afterSpring << "1 Day left" << false << false;
-    QTest::newRow("UTC: same span") << QByteArray("UTC") << down << beforeSpring << afterSpring << "23 Hours left"
-                                    << false << false;
+    QTest::newRow("UTC: same span") << QByteArray("UTC") << down << beforeSpring << afterSpring
+                                    << "23 Hours left" << false << false;
     const QDateTime beforeFall = at("2026-10-25T00:30:00+02:00");
     const QDateTime afterFall = at("2026-10-25T23:45:00+01:00");
     QTest::newRow("Berlin: the 25-hour day") << QByteArray("Europe/Berlin") << down << beforeFall << afterFall
                                              << "24 Hours left" << false << false;
-    QTest::newRow("UTC: same span, fall") << QByteArray("UTC") << down << beforeFall << afterFall << "1 Day left"
-                                          << false << false;
+    QTest::newRow("UTC: same span, fall")
+        << QByteArray("UTC") << down << beforeFall << afterFall << "1 Day left" << false << false;
     QTest::newRow("Berlin: started over the fall-back hour")
-        << QByteArray("Europe/Berlin") << down << at("2026-10-25T02:45:00+01:00") << at("2026-10-25T02:45:00+02:00")
-        << "Event Started!" << false << true;
+        << QByteArray("Europe/Berlin") << down << at("2026-10-25T02:45:00+01:00")
+        << at("2026-10-25T02:45:00+02:00") << "Event Started!" << false << true;
 }
 
 void TestWidgetTimeDisplayService::widgetTimeDisplay()
