@@ -1,6 +1,8 @@
+#include "apptestfixture.h"
 #include "coredatastack.h"
 #include "countdownapp.h"
 #include "dependencycontainer.h"
+#include "hapticservice.h"
 #include "tagrepositoryprotocol.h"
 #include "testfixtures.h"
 #include "userdefaults.h"
@@ -20,6 +22,7 @@ private slots:
     void loadingTakesDefaultsAndWritesBack();
     void everyChangeIsWrittenThroughAtOnce();
     void unknownCardStyleFromQmlIsIgnored();
+    void everythingIsKeptInTheGivenSuite();
     void entryObjectLoadsPreferencesAtStart();
     void entryObjectStartupTaskSetsUpTheSystemTags();
 
@@ -86,7 +89,8 @@ void TestUserPreferences::loadingTakesDefaultsAndWritesBack()
 
     const QString path = freshFile(file);
     UserDefaults defaults(path);
-    const UserPreferences preferences(defaults);
+    HapticService haptics(defaults);
+    const UserPreferences preferences(defaults, haptics);
     QCOMPARE(preferences.selectedCardStyle(), style);
     QCOMPARE(preferences.showCompletedEvents(), showCompleted);
     QCOMPARE(preferences.hasCompletedOnboarding(), onboarded);
@@ -104,7 +108,8 @@ void TestUserPreferences::everyChangeIsWrittenThroughAtOnce()
 {
     const QString path = freshFile({});
     UserDefaults defaults(path);
-    UserPreferences preferences(defaults);
+    HapticService haptics(defaults);
+    UserPreferences preferences(defaults, haptics);
     QSignalSpy styleSpy(&preferences, &UserPreferences::selectedCardStyleChanged);
     QSignalSpy showSpy(&preferences, &UserPreferences::showCompletedEventsChanged);
     QSignalSpy onboardingSpy(&preferences, &UserPreferences::hasCompletedOnboardingChanged);
@@ -130,7 +135,8 @@ void TestUserPreferences::everyChangeIsWrittenThroughAtOnce()
 
     // A later launch starts from what was written.
     UserDefaults nextLaunch(path);
-    const UserPreferences reloaded(nextLaunch);
+    HapticService nextHaptics(nextLaunch);
+    const UserPreferences reloaded(nextLaunch, nextHaptics);
     QCOMPARE(reloaded.selectedCardStyle(), EventCardStyle::modern);
     QVERIFY(!reloaded.showCompletedEvents());
     QVERIFY(reloaded.hasCompletedOnboarding());
@@ -141,38 +147,60 @@ void TestUserPreferences::unknownCardStyleFromQmlIsIgnored()
 {
     const QString path = freshFile({});
     UserDefaults defaults(path);
-    UserPreferences preferences(defaults);
-    QVERIFY(preferences.setProperty("selectedCardStyle", QStringLiteral("Simple")));
+    HapticService haptics(defaults);
+    UserPreferences preferences(defaults, haptics);
+    QVERIFY(preferences.setProperty("selectedCardStyle", int(EventCardStyleQml::Simple)));
     QCOMPARE(preferences.selectedCardStyle(), EventCardStyle::simple);
-    preferences.setProperty("selectedCardStyle", QStringLiteral("Fancy"));
-    QCOMPARE(preferences.property("selectedCardStyle").toString(), QStringLiteral("Simple"));
+    QCOMPARE(preferences.property("selectedCardStyle").toInt(), int(EventCardStyleQml::Simple));
+    for (const int outside : { -1, 3, 99 }) {
+        preferences.setProperty("selectedCardStyle", outside);
+        QCOMPARE(preferences.selectedCardStyle(), EventCardStyle::simple);
+    }
     QCOMPARE(UserDefaults(path).stringValue(UserPreferences::selectedCardStyleKey), QStringLiteral("Simple"));
+}
+
+// Everything the preferences change lands in the suite they were given, the haptics switch included,
+// and nothing in another suite.
+void TestUserPreferences::everythingIsKeptInTheGivenSuite()
+{
+    const QString path = freshFile({});
+    const QString other = freshFile({});
+    UserDefaults defaults(path);
+    UserDefaults otherDefaults(other);
+    HapticService haptics(defaults);
+    UserPreferences preferences(defaults, haptics);
+    preferences.setHapticsEnabled(false);
+    preferences.setShowCompletedEvents(false);
+    preferences.setSelectedCardStyle(EventCardStyle::modern);
+    const UserDefaults reread(path);
+    QCOMPARE(reread.object(HapticService::hapticsEnabledKey), QVariant(false));
+    QCOMPARE(reread.object(UserPreferences::showCompletedEventsKey), QVariant(false));
+    QCOMPARE(reread.stringValue(UserPreferences::selectedCardStyleKey), QStringLiteral("Modern"));
+    QVERIFY(!QFile::exists(other));
+    QVERIFY(!preferences.hapticsEnabled());
 }
 
 void TestUserPreferences::entryObjectLoadsPreferencesAtStart()
 {
-    const QString path = freshFile("{" + entry("hasCompletedOnboarding", "bool", "true") + "}");
-    UserDefaults defaults(path);
-    CoreDataStack stack(PersistentContainer::inMemoryPath);
-    DependencyContainer container(stack);
-    const CountdownApp app(container, defaults);
-    QVERIFY(app.userPreferences());
-    QVERIFY(app.userPreferences()->hasCompletedOnboarding());
-    QCOMPARE(UserDefaults(path).object(UserPreferences::showCompletedEventsKey), QVariant(true));
+    const TestApp app("{" + entry("hasCompletedOnboarding", "bool", "true") + "}");
+    const CountdownApp &countdown = app.services.countdownApp();
+    QVERIFY(countdown.userPreferences());
+    QVERIFY(countdown.userPreferences()->hasCompletedOnboarding());
+    QCOMPARE(UserDefaults(app.services.environment().standardSuitePath())
+                 .object(UserPreferences::showCompletedEventsKey),
+        QVariant(true));
     // Nothing reads the store before the window asks for it.
-    QVERIFY(!stack.isLoaded());
+    QVERIFY(!app.services.coreDataStack().isLoaded());
 }
 
 void TestUserPreferences::entryObjectStartupTaskSetsUpTheSystemTags()
 {
-    UserDefaults defaults(freshFile("{}"));
-    CoreDataStack stack(PersistentContainer::inMemoryPath);
-    DependencyContainer container(stack);
-    CountdownApp app(container, defaults);
-    app.loadStore();
-    app.runStartupTask();
+    TestApp app("{}");
+    CountdownApp &countdown = app.services.countdownApp();
+    countdown.loadStore();
+    countdown.runStartupTask();
     QStringList names;
-    for (const Tag &tag : container.tagRepository().fetchTags())
+    for (const Tag &tag : app.services.dependencyContainer().tagRepository().fetchTags())
         names.append(tag.name);
     names.sort();
     QCOMPARE(names, QStringList({ "anniversaries", "birthdays", "uncategorized" }));

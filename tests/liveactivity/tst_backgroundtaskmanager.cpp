@@ -2,6 +2,7 @@
 #include "backgroundtaskscheduler.h"
 #include "console.h"
 #include "liveactivitymanager.h"
+#include "manualclock.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,5 +1,6 @@
 #include "console.h"
 #include "liveactivitymanager.h"
+#include "manualclock.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,5 @@
 #include "console.h"
+#include "manualclock.h"
 #include "notificationfixtures.h"
 #include "notificationschedulerservice.h"
 #include "usernotificationcenter.h"

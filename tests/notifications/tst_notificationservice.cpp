@@ -1,5 +1,7 @@
+#include "autoanswerpermissionprompter.h"
 #include "console.h"
 #include "liveactivitymanager.h"
+#include "manualclock.h"
 #include "notificationfixtures.h"
 #include "notificationhandler.h"
 #include "notificationpermissionservice.h"

@@ -1,4 +1,5 @@
 #include "activityservice.h"
+#include "manualclock.h"
 #include "platformerror.h"
 
 #include <QFile>
