@@ -294,24 +294,44 @@ private slots:
         QVERIFY(info.value("wholeDate").isDouble());
     }
 
-    void damagedPendingFilesReadAsEmpty_data()
+    void damagedPendingFilesKeepTheirLegibleRequests_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("cut short") << QByteArray("{\"requests\": [{\"identifier\": \"a\"");
-        QTest::newRow("binary") << QByteArray("\x00\xff\xfe garbage", 12);
-        QTest::newRow("array at the top") << QByteArray("[1, 2, 3]");
-        QTest::newRow("requests not a list") << QByteArray("{\"requests\": {\"identifier\": \"a\"}}");
+        QTest::addColumn<QStringList>("surviving");
+        // Whether the file did not parse, and so is kept aside when it is replaced.
+        QTest::addColumn<bool>("damaged");
+        const QByteArray first = R"({"identifier": "first", "content": {"title": "t", "body": "b"},
+            "trigger": {"year": 2026, "month": 3, "day": 6, "hour": 9, "minute": 0}})";
+        QTest::newRow("empty") << QByteArray() << QStringList() << true;
+        QTest::newRow("cut inside the first request")
+            << QByteArray("{\"requests\": [{\"identifier\": \"a\"") << QStringList() << true;
+        QTest::newRow("cut inside the second request")
+            << "{\"requests\": [" + first + ", {\"identifier\": \"second\", \"content\": {\"ti"
+            << QStringList { "first" } << true;
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe garbage", 12) << QStringList() << true;
+        QTest::newRow("array at the top") << QByteArray("[1, 2, 3]") << QStringList() << true;
+        // A JSON object, only not one we wrote: its entries are dropped as unreadable.
+        QTest::newRow("requests not a list")
+            << QByteArray("{\"requests\": {\"identifier\": \"a\"}}") << QStringList() << false;
     }
-    void damagedPendingFilesReadAsEmpty()
+    void damagedPendingFilesKeepTheirLegibleRequests()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, surviving);
+        QFETCH(bool, damaged);
         writeFile(UserNotificationCenter::pendingFileName, bytes);
         auto center = makeAuthorizedCenter();
-        QVERIFY(center->pendingRequests().isEmpty());
-        // And the centre keeps working on top of the damage.
+        QCOMPARE(identifiers(center->pendingRequests()), surviving);
+        // The centre keeps working on top of the damage; the damaged file is kept beside the new one.
         center->add(request("a", { 2026, 3, 6, 9, 0 }));
-        QCOMPARE(identifiers(makeCenter()->pendingRequests()), QStringList { "a" });
+        QCOMPARE(identifiers(makeCenter()->pendingRequests()), surviving + QStringList { "a" });
+        const QString pending = m_dir->filePath(QLatin1String(UserNotificationCenter::pendingFileName));
+        QFile kept(pending + QStringLiteral(".damaged"));
+        QCOMPARE(kept.exists(), damaged);
+        if (damaged) {
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), bytes);
+        }
     }
 
     void badEntriesAreDroppedAndTheRestKept()
@@ -328,6 +348,9 @@ private slots:
             {"identifier": "half a minute", "content": {}, "trigger": {"year": 2026, "month": 3, "day": 6, "hour": 9, "minute": 0.5}},
             {"identifier": "title a number", "content": {"title": 5}, "trigger": {"year": 2026, "month": 3, "day": 6, "hour": 9, "minute": 0}},
             {"identifier": "payload a list", "content": {"userInfo": [1]}, "trigger": {"year": 2026, "month": 3, "day": 6, "hour": 9, "minute": 0}},
+            {"identifier": "year beyond any int", "content": {}, "trigger": {"year": 1e300, "month": 3, "day": 6, "hour": 9, "minute": 0}},
+            {"identifier": "minute far below", "content": {}, "trigger": {"year": 2026, "month": 3, "day": 6, "hour": 9, "minute": -3e10}},
+            {"identifier": "day just past int", "content": {}, "trigger": {"year": 2026, "month": 3, "day": 2147483648, "hour": 9, "minute": 0}},
         )";
         file += QByteArray(good).replace("%1", "last") + "]}";
         writeFile(UserNotificationCenter::pendingFileName, file);

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 // The widget reload token and the feedback record: the two smallest platform stand-ins.
 class TestWidgetCenter : public QObject
 {
@@ -49,6 +51,22 @@ private slots:
         QVERIFY(!blocked.reloadAllTimelines());
         QCOMPARE(capture.lines().size(), 1);
         QVERIFY(capture.lines().first().startsWith(QStringLiteral("❌ Failed to reload widget timelines: ")));
+    }
+
+    // 0 means "no token": after the largest value the count must not land on it.
+    void theTokenNeverWrapsToNone()
+    {
+        QTemporaryDir dir;
+        WidgetCenter center(dir.path());
+        QFile file(center.tokenPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("18446744073709551615\n");
+        file.close();
+        QCOMPARE(center.currentToken(), std::numeric_limits<quint64>::max());
+        QVERIFY(center.reloadAllTimelines());
+        QCOMPARE(center.currentToken(), 1u);
+        QVERIFY(center.reloadAllTimelines());
+        QCOMPARE(center.currentToken(), 2u);
     }
 
     void feedbackIsRecorded()
