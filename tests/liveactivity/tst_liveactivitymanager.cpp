@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -272,6 +273,57 @@ private slots:
         QCOMPARE(failure([&] { m_manager->updateLiveActivity(event); }), QStringLiteral("activityNotFound"));
     }
 
+    // A change the service could not save is reported to the caller and never followed by a success
+    // line: the countdown on screen is still the old one.
+    void failedSavesAreNeverAnnouncedAsDone_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<qint64>("secondsLater");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("update") << QStringLiteral("update") << qint64(0) << "systemError";
+        QTest::newRow("update at the event's time")
+            << QStringLiteral("update") << qint64(300) << "systemError";
+        QTest::newRow("mark completed") << QStringLiteral("complete") << qint64(300) << "none";
+        QTest::newRow("end") << QStringLiteral("end") << qint64(0) << "none";
+        QTest::newRow("clean up") << QStringLiteral("cleanup") << qint64(300 + 1801) << "none";
+    }
+    void failedSavesAreNeverAnnouncedAsDone()
+    {
+        QFETCH(QString, operation);
+        QFETCH(qint64, secondsLater);
+        QFETCH(QString, error);
+        Event event = makeEvent(QStringLiteral("Talk"), start.addSecs(300));
+        m_manager->startLiveActivity(event);
+        const auto before = m_manager->activity(event.id);
+        // A folder where the file is: from now on no change can be saved.
+        QVERIFY(QFile::remove(m_service->filePath()));
+        QVERIFY(QDir().mkpath(m_service->filePath() + QStringLiteral("/in-the-way")));
+        m_clock->advance(secondsLater * 1000);
+        event.title = QStringLiteral("Keynote");
+
+        ConsoleCapture capture;
+        bool reported = false;
+        QCOMPARE(failure([&] {
+            if (operation == QLatin1String("update"))
+                m_manager->updateLiveActivity(event);
+            else if (operation == QLatin1String("complete"))
+                reported = !m_manager->markLiveActivityCompleted(event);
+            else if (operation == QLatin1String("end"))
+                reported = !m_manager->endLiveActivity(event.id);
+            else
+                m_manager->cleanupExpiredActivities();
+        }),
+            error);
+        if (operation == QLatin1String("complete") || operation == QLatin1String("end"))
+            QVERIFY(reported);
+        QVERIFY(!capture.lines().isEmpty());
+        for (const QString &line : capture.lines())
+            QVERIFY2(line.startsWith(QStringLiteral("❌ Failed to save live activities: ")), qPrintable(line));
+        QCOMPARE(m_manager->activity(event.id)->content, before->content);
+        QVERIFY(m_manager->pendingDelayedEnds().isEmpty());
+        QCOMPARE(m_manager->activeActivitiesCount(), 1);
+    }
+
     void theDelayedEndComesAfterExactly1800Seconds()
     {
         const Event event = makeEvent(QStringLiteral("Done"), start.addSecs(60));
@@ -351,7 +403,7 @@ private slots:
         const auto started = m_manager->startLiveActivity(event);
         QCOMPARE(m_manager->activeActivitiesCount(), 1);
         // The user took it away on the lock screen; the manager learns it at the next count.
-        m_service->end(started.id, {}, ActivityService::DismissalPolicy::immediate);
+        QCOMPARE(m_service->end(started.id, {}, ActivityService::DismissalPolicy::immediate), QString());
         ConsoleCapture capture;
         m_manager->cleanupExpiredActivities();
         QCOMPARE(m_manager->activeActivitiesCount(), 0);
