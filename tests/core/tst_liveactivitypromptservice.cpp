@@ -216,35 +216,47 @@ private slots:
         QVERIFY(m_service->showingLiveActivityPrompt());
     }
 
-    void processingDropsWhatCannotBeOffered()
+    // Every stale item in front goes in one processing, so the valid offer behind them shows now and
+    // not only at the next search; the order of what is left is kept.
+    void processingDropsEveryStaleItemInFront()
     {
         const Event gone = makeEvent(QStringLiteral("Gone"), start.addSecs(100));
         const Event running = makeEvent(QStringLiteral("Running"), start.addSecs(200));
         const Event passed = makeEvent(QStringLiteral("Passed"), start.addSecs(50));
         const Event next = makeEvent(QStringLiteral("Next"), start.addSecs(400));
-        m_events = { running, passed, next };
-        m_service->saveQueue(
-            { PromptQueueItem::forEvent(passed, start), PromptQueueItem::forEvent(gone, start),
-                PromptQueueItem::forEvent(running, start), PromptQueueItem::forEvent(next, start) });
+        const Event last = makeEvent(QStringLiteral("Last"), start.addSecs(500));
+        m_events = { running, passed, next, last };
+        // An item naming an event in another letter case is not that event's.
+        PromptQueueItem lowerCase = PromptQueueItem::forEvent(next, start);
+        lowerCase.eventId = lowerCase.eventId.toLower();
+        m_service->saveQueue({ PromptQueueItem::forEvent(passed, start),
+            PromptQueueItem::forEvent(gone, start), PromptQueueItem::forEvent(running, start), lowerCase,
+            PromptQueueItem::forEvent(next, start), PromptQueueItem::forEvent(last, start) });
         startActivity(running);
         m_clock->advance(60'000); // "Passed" is over
 
-        m_service->processQueue(); // drops the passed item, then the one whose event is not loaded
-        QCOMPARE(queuedIds(m_service->loadQueue()), (QStringList { running.idString(), next.idString() }));
-        QVERIFY(!m_service->showingLiveActivityPrompt());
-        m_service->processQueue(); // the event gained a countdown: dropped and marked offered
-        QCOMPARE(queuedIds(m_service->loadQueue()), QStringList { next.idString() });
-        QCOMPARE(m_service->shownPrompts(), QSet<QString> { running.idString() });
-        // An item naming the event in another letter case is not that event's.
-        PromptQueueItem lowerCase = PromptQueueItem::forEvent(next, start);
-        lowerCase.eventId = lowerCase.eventId.toLower();
-        lowerCase.eventDate = next.date.addSecs(-1);
-        m_service->saveQueue({ lowerCase, PromptQueueItem::forEvent(next, start) });
         m_service->processQueue();
-        QCOMPARE(queuedIds(m_service->loadQueue()), QStringList { next.idString() });
-        QVERIFY(!m_service->showingLiveActivityPrompt());
-        m_service->processQueue();
+        QVERIFY(m_service->showingLiveActivityPrompt());
         QCOMPARE(m_service->eventForPrompt()->id, next.id);
+        QCOMPARE(queuedIds(m_service->loadQueue()), (QStringList { next.idString(), last.idString() }));
+        // The event that gained a countdown counts as offered; the others are simply gone.
+        QCOMPARE(m_service->shownPrompts(), QSet<QString> { running.idString() });
+    }
+
+    void processingStaleItemsAloneEmptiesTheQueue()
+    {
+        const Event gone = makeEvent(QStringLiteral("Gone"), start.addSecs(100));
+        const Event running = makeEvent(QStringLiteral("Running"), start.addSecs(200));
+        m_events = { running };
+        m_service->saveQueue(
+            { PromptQueueItem::forEvent(gone, start), PromptQueueItem::forEvent(running, start) });
+        startActivity(running);
+
+        m_service->processQueue();
+        QVERIFY(!m_service->showingLiveActivityPrompt());
+        QVERIFY(!m_service->eventForPrompt());
+        QVERIFY(m_service->loadQueue().isEmpty());
+        QCOMPARE(m_service->shownPrompts(), QSet<QString> { running.idString() });
     }
 
     void cleanupDropsWhatsDayHasPassed_data()
