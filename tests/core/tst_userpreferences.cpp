@@ -1,3 +1,4 @@
+#include "console.h"
 #include "coredatastack.h"
 #include "countdownapp.h"
 #include "dependencycontainer.h"
@@ -6,6 +7,7 @@
 #include "userdefaults.h"
 #include "userpreferences.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,6 +22,8 @@ private slots:
     void loadingTakesDefaultsAndWritesBack();
     void everyChangeIsWrittenThroughAtOnce();
     void unknownCardStyleFromQmlIsIgnored();
+    void startUpOverADamagedSuiteKeepsWhatIsLegible();
+    void aChangeThatCannotBeSavedIsReported();
     void entryObjectLoadsPreferencesAtStart();
     void entryObjectStartupTaskSetsUpTheSystemTags();
 
@@ -147,6 +151,54 @@ void TestUserPreferences::unknownCardStyleFromQmlIsIgnored()
     preferences.setProperty("selectedCardStyle", QStringLiteral("Fancy"));
     QCOMPARE(preferences.property("selectedCardStyle").toString(), QStringLiteral("Simple"));
     QCOMPARE(UserDefaults(path).stringValue(UserPreferences::selectedCardStyleKey), QStringLiteral("Simple"));
+}
+
+// A suite cut short by a power cut: start-up writes its four values back, and must not write them
+// over the user's other settings, nor show the onboarding again.
+void TestUserPreferences::startUpOverADamagedSuiteKeepsWhatIsLegible()
+{
+    const QByteArray damaged = "{" + entry("AppTheme", "string", "\"Dark\"") + ","
+        + entry("hasCompletedOnboarding", "bool", "true") + ","
+        + entry("review_request_count", "integer", "2") + ","
+        + entry("selectedSortOption", "string", "\"Title (A-Z)\"") + ","
+        + entry("selectedCardStyle", "string", "\"Modern\"").left(30);
+    const QString path = freshFile(damaged);
+    UserDefaults defaults(path);
+    const UserPreferences preferences(defaults);
+    QVERIFY(preferences.hasCompletedOnboarding());
+
+    const UserDefaults reread(path);
+    QCOMPARE(reread.stringValue(QStringLiteral("AppTheme")), QStringLiteral("Dark"));
+    QCOMPARE(reread.integerValue(QStringLiteral("review_request_count")), 2);
+    QCOMPARE(reread.stringValue(QStringLiteral("selectedSortOption")), QStringLiteral("Title (A-Z)"));
+    QCOMPARE(reread.object(UserPreferences::hasCompletedOnboardingKey), QVariant(true));
+    QFile kept(path + QStringLiteral(".damaged"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
+}
+
+void TestUserPreferences::aChangeThatCannotBeSavedIsReported()
+{
+    // A folder where the file should be: nothing can replace it, whoever runs the test.
+    const QString path = freshFile({});
+    QVERIFY(QDir().mkpath(path + QStringLiteral("/in-the-way")));
+    UserDefaults defaults(path);
+    ConsoleCapture capture;
+    UserPreferences preferences(defaults);
+    QCOMPARE(capture.lines(),
+        (QStringList { QStringLiteral("❌ Failed to save preference: showCompletedEvents"),
+            QStringLiteral("❌ Failed to save preference: hasCompletedOnboarding"),
+            QStringLiteral("❌ Failed to save preference: hasCreatedFirstEvent") }));
+
+    capture.clear();
+    preferences.setSelectedCardStyle(EventCardStyle::simple);
+    preferences.setHasCompletedOnboarding(true);
+    QCOMPARE(capture.lines(),
+        (QStringList { QStringLiteral("❌ Failed to save preference: selectedCardStyle"),
+            QStringLiteral("❌ Failed to save preference: hasCompletedOnboarding") }));
+    // The choice still holds for this run.
+    QCOMPARE(preferences.selectedCardStyle(), EventCardStyle::simple);
+    QVERIFY(preferences.hasCompletedOnboarding());
 }
 
 void TestUserPreferences::entryObjectLoadsPreferencesAtStart()
