@@ -32,11 +32,6 @@ private:
     QString freshFile(const QByteArray &contents) { return m_files.freshFile(contents); }
 };
 
-static QByteArray entry(const char *key, const char *type, const char *value)
-{
-    return QByteArray("\"") + key + "\": {\"type\": \"" + type + "\", \"value\": " + value + "}";
-}
-
 void TestUserPreferences::loadingTakesDefaultsAndWritesBack_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -52,30 +47,32 @@ void TestUserPreferences::loadingTakesDefaultsAndWritesBack_data()
     QTest::newRow("empty suite") << QByteArray("{}") << gradient << true << false << false << QVariant();
     QTest::newRow("not json") << QByteArray("garbage") << gradient << true << false << false << QVariant();
     QTest::newRow("each style: Simple")
-        << "{" + entry("selectedCardStyle", "string", "\"Simple\"") + "}" << EventCardStyle::simple << true
-        << false << false << QVariant(QStringLiteral("Simple"));
+        << "{" + preferenceEntry("selectedCardStyle", "string", "\"Simple\"") + "}" << EventCardStyle::simple
+        << true << false << false << QVariant(QStringLiteral("Simple"));
     QTest::newRow("each style: Modern")
-        << "{" + entry("selectedCardStyle", "string", "\"Modern\"") + "}" << EventCardStyle::modern << true
-        << false << false << QVariant(QStringLiteral("Modern"));
+        << "{" + preferenceEntry("selectedCardStyle", "string", "\"Modern\"") + "}" << EventCardStyle::modern
+        << true << false << false << QVariant(QStringLiteral("Modern"));
     QTest::newRow("style in the wrong case")
-        << "{" + entry("selectedCardStyle", "string", "\"simple\"") + "}" << gradient << true << false
-        << false << QVariant(QStringLiteral("simple"));
-    QTest::newRow("style stored as a bool") << "{" + entry("selectedCardStyle", "bool", "true") + "}"
-                                            << gradient << true << false << false << QVariant(true);
-    QTest::newRow("completed hidden") << "{" + entry("showCompletedEvents", "bool", "false") + "}" << gradient
-                                      << false << false << false << QVariant();
-    QTest::newRow("completed as integer 0") << "{" + entry("showCompletedEvents", "integer", "0") + "}"
-                                            << gradient << true << false << false << QVariant();
-    QTest::newRow("completed as string false")
-        << "{" + entry("showCompletedEvents", "string", "\"false\"") + "}" << gradient << true << false
+        << "{" + preferenceEntry("selectedCardStyle", "string", "\"simple\"") + "}" << gradient << true
+        << false << false << QVariant(QStringLiteral("simple"));
+    QTest::newRow("style stored as a bool")
+        << "{" + preferenceEntry("selectedCardStyle", "bool", "true") + "}" << gradient << true << false
+        << false << QVariant(true);
+    QTest::newRow("completed hidden") << "{" + preferenceEntry("showCompletedEvents", "bool", "false") + "}"
+                                      << gradient << false << false << false << QVariant();
+    QTest::newRow("completed as integer 0")
+        << "{" + preferenceEntry("showCompletedEvents", "integer", "0") + "}" << gradient << true << false
         << false << QVariant();
-    QTest::newRow("returning user") << "{" + entry("hasCompletedOnboarding", "bool", "true") + ","
-            + entry("hasCreatedFirstEvent", "bool", "true") + ","
-            + entry("selectedCardStyle", "string", "\"Modern\"") + "}"
+    QTest::newRow("completed as string false")
+        << "{" + preferenceEntry("showCompletedEvents", "string", "\"false\"") + "}" << gradient << true
+        << false << false << QVariant();
+    QTest::newRow("returning user") << "{" + preferenceEntry("hasCompletedOnboarding", "bool", "true") + ","
+            + preferenceEntry("hasCreatedFirstEvent", "bool", "true") + ","
+            + preferenceEntry("selectedCardStyle", "string", "\"Modern\"") + "}"
                                     << EventCardStyle::modern << true << true << true
                                     << QVariant(QStringLiteral("Modern"));
-    QTest::newRow("flags as strings") << "{" + entry("hasCompletedOnboarding", "string", "\"true\"") + ","
-            + entry("hasCreatedFirstEvent", "integer", "1") + "}"
+    QTest::newRow("flags as strings") << "{" + preferenceEntry("hasCompletedOnboarding", "string", "\"true\"")
+            + "," + preferenceEntry("hasCreatedFirstEvent", "integer", "1") + "}"
                                       << gradient << true << false << false << QVariant();
 }
 
@@ -157,11 +154,11 @@ void TestUserPreferences::unknownCardStyleFromQmlIsIgnored()
 // over the user's other settings, nor show the onboarding again.
 void TestUserPreferences::startUpOverADamagedSuiteKeepsWhatIsLegible()
 {
-    const QByteArray damaged = "{" + entry("AppTheme", "string", "\"Dark\"") + ","
-        + entry("hasCompletedOnboarding", "bool", "true") + ","
-        + entry("review_request_count", "integer", "2") + ","
-        + entry("selectedSortOption", "string", "\"Title (A-Z)\"") + ","
-        + entry("selectedCardStyle", "string", "\"Modern\"").left(30);
+    const QByteArray damaged = "{" + preferenceEntry("AppTheme", "string", "\"Dark\"") + ","
+        + preferenceEntry("hasCompletedOnboarding", "bool", "true") + ","
+        + preferenceEntry("review_request_count", "integer", "2") + ","
+        + preferenceEntry("selectedSortOption", "string", "\"Title (A-Z)\"") + ","
+        + preferenceEntry("selectedCardStyle", "string", "\"Modern\"").left(30);
     const QString path = freshFile(damaged);
     UserDefaults defaults(path);
     const UserPreferences preferences(defaults);
@@ -203,7 +200,7 @@ void TestUserPreferences::aChangeThatCannotBeSavedIsReported()
 
 void TestUserPreferences::entryObjectLoadsPreferencesAtStart()
 {
-    const QString path = freshFile("{" + entry("hasCompletedOnboarding", "bool", "true") + "}");
+    const QString path = freshFile("{" + preferenceEntry("hasCompletedOnboarding", "bool", "true") + "}");
     UserDefaults defaults(path);
     CoreDataStack stack(PersistentContainer::inMemoryPath);
     DependencyContainer container(stack);

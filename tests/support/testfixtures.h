@@ -14,6 +14,13 @@ inline QDateTime at(const char *iso)
     return instant.toUTC();
 }
 
+// One entry of a preference suite as the file holds it: `"key": {"type": type, "value": value}`, with
+// `value` written as JSON text, so that a test can also store what the app never would.
+inline QByteArray preferenceEntry(const char *key, const char *type, const char *value)
+{
+    return QByteArray("\"") + key + "\": {\"type\": \"" + type + "\", \"value\": " + value + "}";
+}
+
 // Preference files in a temporary folder, a new one for every call so that cases never share state.
 class PreferenceFiles
 {
