@@ -151,12 +151,16 @@ void TestFeedbackServices::hapticsOffGiveNoFeedback()
     HapticService service(defaults);
     QSignalSpy spy(&service, &HapticService::isEnabledChanged);
 
-    service.lightImpact();
-    service.mediumImpact();
-    service.heavyImpact();
-    service.notifySuccess();
-    service.notifyWarning();
-    service.notifyError();
+    // One of each kind, as the screens give them.
+    const auto giveEveryFeedback = [&service] {
+        service.lightImpact();
+        service.mediumImpact();
+        service.heavyImpact();
+        service.notifySuccess();
+        service.notifyWarning();
+        service.notifyError();
+    };
+    giveEveryFeedback();
     QCOMPARE(service.lightImpactGenerator().lastFeedback(), Feedback::impactLight);
     QCOMPARE(service.mediumImpactGenerator().lastFeedback(), Feedback::impactMedium);
     QCOMPARE(service.heavyImpactGenerator().lastFeedback(), Feedback::impactHeavy);
@@ -166,12 +170,7 @@ void TestFeedbackServices::hapticsOffGiveNoFeedback()
     service.setEnabled(false);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(UserDefaults(path).object(HapticService::hapticsEnabledKey), QVariant(false));
-    service.lightImpact();
-    service.mediumImpact();
-    service.heavyImpact();
-    service.notifySuccess();
-    service.notifyWarning();
-    service.notifyError();
+    giveEveryFeedback();
     QCOMPARE(service.lightImpactGenerator().feedbackCount(), 1);
     QCOMPARE(service.mediumImpactGenerator().feedbackCount(), 1);
     QCOMPARE(service.heavyImpactGenerator().feedbackCount(), 1);

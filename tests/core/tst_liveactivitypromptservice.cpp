@@ -1,4 +1,5 @@
 #include "console.h"
+#include "eventfixtures.h"
 #include "liveactivityfixture.h"
 #include "liveactivitymanager.h"
 #include "liveactivitypromptservice.h"
@@ -19,12 +20,7 @@ const QDateTime start(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC);
 
 Event makeEvent(const QString &title, const QDateTime &date)
 {
-    Event event = Event::newEvent(start);
-    event.title = title;
-    event.emoji = QStringLiteral("🚀");
-    event.date = date;
-    event.color = EventColor::orange;
-    return event;
+    return sampleEvent(start, title, QStringLiteral("🚀"), date, EventColor::orange);
 }
 
 QStringList queuedIds(const QList<PromptQueueItem> &queue)

@@ -1,4 +1,5 @@
 #include "console.h"
+#include "eventfixtures.h"
 #include "liveactivityfixture.h"
 #include "liveactivitymanager.h"
 
@@ -16,12 +17,7 @@ const QDateTime start(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC);
 
 Event makeEvent(const QString &title, const QDateTime &date, EventColor color = EventColor::indigo)
 {
-    Event event = Event::newEvent(start);
-    event.title = title;
-    event.emoji = QStringLiteral("🎂");
-    event.date = date;
-    event.color = color;
-    return event;
+    return sampleEvent(start, title, QStringLiteral("🎂"), date, color);
 }
 
 CountdownAttributes::ContentState state(

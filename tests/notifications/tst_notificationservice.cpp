@@ -1,4 +1,5 @@
 #include "console.h"
+#include "eventfixtures.h"
 #include "liveactivitymanager.h"
 #include "notificationfixtures.h"
 #include "notificationhandler.h"
@@ -23,12 +24,8 @@ const QUuid eventId = QUuid::fromString(idText);
 
 Event makeEvent(const QDateTime &date, ReminderOption reminder = ReminderOption::none)
 {
-    Event event = Event::newEvent(start);
+    Event event = sampleEvent(start, QStringLiteral("Launch"), QStringLiteral("🚀"), date, EventColor::green);
     event.id = eventId;
-    event.title = QStringLiteral("Launch");
-    event.emoji = QStringLiteral("🚀");
-    event.date = date;
-    event.color = EventColor::green;
     event.reminderOption = reminder;
     return event;
 }

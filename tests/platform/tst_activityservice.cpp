@@ -1,6 +1,7 @@
 #include "activityservice.h"
 #include "console.h"
 #include "platformerror.h"
+#include "testfixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,26 +33,22 @@ class TestActivityService : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<StateFolder> m_state;
 
     std::unique_ptr<ActivityService> makeService()
     {
-        return std::make_unique<ActivityService>(m_dir->path(), *m_clock);
+        return std::make_unique<ActivityService>(m_state->dir.path(), m_state->clock);
     }
     void writeFile(const QByteArray &bytes)
     {
-        QFile file(m_dir->filePath(QLatin1String(ActivityService::fileName)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        QVERIFY(m_state->writeFile(QLatin1String(ActivityService::fileName), bytes));
     }
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_clock = std::make_unique<ManualClock>(QDateTime(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC));
+        m_state = std::make_unique<StateFolder>(QDateTime(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC));
+        QVERIFY(m_state->dir.isValid());
     }
 
     void requestUpdateEndAndTheListOrder()
@@ -60,7 +57,7 @@ private slots:
         QVERIFY(service->areActivitiesEnabled());
         QSignalSpy changed(service.get(), &ActivityService::activitiesChanged);
         const QString first = service->request(attributes("A"), content("a"));
-        m_clock->advance(1);
+        m_state->clock.advance(1);
         const QString second = service->request(attributes("B"), content("b"));
         QCOMPARE(first.size(), 36);
         QVERIFY(first != second);
@@ -103,7 +100,7 @@ private slots:
     {
         auto writer = makeService();
         const QString id = writer->request(attributes("A"), content("a"));
-        ActivityService reader(m_dir->path(), *m_clock);
+        ActivityService reader(m_state->dir.path(), m_state->clock);
         QCOMPARE(reader.activities(), writer->activities());
 
         QCOMPARE(writer->update(id, content("changed")), QString());
@@ -130,7 +127,7 @@ private slots:
         }
         QCOMPARE(eventIds(service->activities()), QStringList { "A" });
         service->setActivitiesEnabled(true);
-        m_clock->advance(1);
+        m_state->clock.advance(1);
         service->request(attributes("B"), content("b"));
         QCOMPARE(eventIds(makeService()->activities()), (QStringList { "A", "B" }));
     }
@@ -138,11 +135,11 @@ private slots:
     void aRequestThatCannotBeSavedIsRefused()
     {
         // A file where the container folder should be: nothing can be written below it.
-        const QString blocked = m_dir->filePath("blocked");
+        const QString blocked = m_state->dir.filePath("blocked");
         QFile file(blocked);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        ActivityService service(blocked + "/container", *m_clock);
+        ActivityService service(blocked + "/container", m_state->clock);
         QVERIFY_THROWS_EXCEPTION(PlatformError, service.request(attributes("A"), content("a")));
         QVERIFY(service.activities().isEmpty());
     }

@@ -15,6 +15,14 @@ class TestWidgetCenter : public QObject
 {
     Q_OBJECT
 
+    // Puts `contents` where the centre keeps its token, as another program or the disk left it.
+    static void writeToken(const WidgetCenter &center, const QByteArray &contents)
+    {
+        QFile file(center.tokenPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
 private slots:
     void everyReloadMovesTheTokenOnAndTheHostSeesIt()
     {
@@ -38,10 +46,7 @@ private slots:
     {
         QTemporaryDir dir;
         WidgetCenter center(dir.path());
-        QFile file(center.tokenPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not a number");
-        file.close();
+        writeToken(center, "not a number");
         QCOMPARE(center.currentToken(), 0u);
         QVERIFY(center.reloadAllTimelines());
         QCOMPARE(center.currentToken(), 1u);
@@ -58,10 +63,7 @@ private slots:
     {
         QTemporaryDir dir;
         WidgetCenter center(dir.path());
-        QFile file(center.tokenPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("18446744073709551615\n");
-        file.close();
+        writeToken(center, "18446744073709551615\n");
         QCOMPARE(center.currentToken(), std::numeric_limits<quint64>::max());
         QVERIFY(center.reloadAllTimelines());
         QCOMPARE(center.currentToken(), 1u);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clock.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
@@ -40,4 +42,24 @@ public:
 private:
     QTemporaryDir m_dir;
     int m_files = 0;
+};
+
+// The folder a platform service keeps its state files in, and the clock it reads; new for every test.
+struct StateFolder
+{
+    explicit StateFolder(const QDateTime &now)
+        : clock(now)
+    {
+    }
+
+    // Puts `contents` in the file `name`, as another program or a damaged disk left it.
+    bool writeFile(const QString &name, const QByteArray &contents) const
+    {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && file.write(contents) == contents.size();
+    }
+
+    QTemporaryDir dir;
+    ManualClock clock;
 };
