@@ -169,10 +169,11 @@ void LiveActivityManager::cleanupExpiredActivities()
     const auto retention = qint64(completionRetentionDuration * 1000);
     for (const Activity &activity : activities()) {
         // Strictly more: a countdown whose event is exactly half an hour past stays.
-        if (activity.content.endDate.msecsTo(now) > retention
-            && m_service
-                   .end(activity.id, activity.content.toJson(), ActivityService::DismissalPolicy::immediate)
-                   .isEmpty())
+        if (activity.content.endDate.msecsTo(now) <= retention)
+            continue;
+        const QString error = m_service.end(
+            activity.id, activity.content.toJson(), ActivityService::DismissalPolicy::immediate);
+        if (error.isEmpty())
             console(QStringLiteral("\uFFFD\uFFFD Cleaned up expired Live Activity for event: ")
                 + activity.content.title);
     }

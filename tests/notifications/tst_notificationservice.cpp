@@ -10,6 +10,8 @@
 #include "usernotificationcenter.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -259,6 +261,25 @@ private slots:
         QCOMPARE(m_live->manager->activity(eventId)->content.title, QStringLiteral("Liftoff"));
         QCOMPARE(
             capture.lines(), QStringList { QStringLiteral("✅ Live Activity updated for event: Liftoff") });
+    }
+
+    // A countdown change that could not be saved never reads as done.
+    void anUnsavedCountdownUpdateIsLoggedAsAFailure()
+    {
+        const Event before = makeEvent(start.addSecs(300), ReminderOption::whenFinished);
+        m_live->manager->startLiveActivity(before);
+        // A folder where the countdowns' file is: it can no longer be replaced.
+        QVERIFY(QFile::remove(m_live->activities.filePath()));
+        QVERIFY(QDir().mkpath(m_live->activities.filePath() + QStringLiteral("/in-the-way")));
+
+        Event after = before;
+        after.title = QStringLiteral("Liftoff");
+        ConsoleCapture capture;
+        m_service->updateNotifications(after, before);
+        QCOMPARE(m_live->manager->activity(eventId)->content.title, QStringLiteral("Launch"));
+        QCOMPARE(capture.lines().size(), 2);
+        QVERIFY(capture.lines().at(0).startsWith(QStringLiteral("❌ Failed to save live activities: ")));
+        QVERIFY(capture.lines().at(1).startsWith(QStringLiteral("❌ Failed to update Live Activity: ")));
     }
 
     void aDateChangeReschedulesAndAFailedCountdownUpdateIsLogged()
