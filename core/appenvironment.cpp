@@ -2,6 +2,7 @@
 
 #include "appgroup.h"
 #include "coredatastack.h"
+#include "timezonesource.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -16,11 +17,14 @@ AppEnvironment AppEnvironment::system()
     QDir().mkpath(environment.dataPath);
     environment.sharedContainerPath
         = AppGroup::containerPath(QLatin1String(AppGroup::identifier)).value_or(environment.dataPath);
+    environment.timeZone = TimeZoneSource::device();
+    environment.calendar = Calendar(environment.timeZone);
+    environment.watchSystemTimeZone = true;
     environment.desktopNotifications = true;
     return environment;
 }
 
-AppEnvironment AppEnvironment::inFolder(const QString &folder, const Clock *clock, const Calendar &calendar)
+AppEnvironment AppEnvironment::inFolder(const QString &folder, const Clock *clock, const QByteArray &zoneId)
 {
     const QDir root(folder);
     AppEnvironment environment;
@@ -31,7 +35,8 @@ AppEnvironment AppEnvironment::inFolder(const QString &folder, const Clock *cloc
         { environment.dataPath, environment.configPath, environment.sharedContainerPath })
         QDir().mkpath(path);
     environment.clock = clock;
-    environment.calendar = calendar;
+    environment.timeZone = std::make_shared<TimeZoneSource>(zoneId);
+    environment.calendar = Calendar(environment.timeZone);
     return environment;
 }
 

@@ -19,10 +19,12 @@
 #include "qmlinstance.h"
 #include "reviewservice.h"
 #include "reviewtriggermanager.h"
+#include "systemtimezone.h"
 #include "tagservice.h"
 #include "userdefaults.h"
 #include "usernotificationcenter.h"
 #include "userpreferences.h"
+#include "wallclockticker.h"
 
 #include <QDBusConnection>
 
@@ -31,6 +33,11 @@ AppServices::AppServices(AppEnvironment environment)
     , m_systemClock(m_environment.clock ? nullptr : std::make_unique<SystemClock>())
     , m_clock(m_environment.clock ? m_environment.clock : m_systemClock.get())
 {
+    m_systemTimeZone = std::make_unique<SystemTimeZone>(m_environment.timeZone);
+    if (m_environment.watchSystemTimeZone)
+        m_systemTimeZone->watchSystem();
+    m_ticker = std::make_unique<WallClockTicker>(*m_clock, *m_systemTimeZone);
+
     m_standardDefaults = std::make_unique<UserDefaults>(m_environment.standardSuitePath());
     m_groupDefaults = std::make_unique<UserDefaults>(m_environment.groupSuitePath());
     // Not opened yet: the first service that reads the store opens it.
@@ -51,6 +58,14 @@ AppServices::AppServices(AppEnvironment environment)
         m_presenter = std::make_unique<DBusNotificationPresenter>(QDBusConnection::sessionBus());
         m_notificationCenter->setPresenter(m_presenter.get());
     }
+    // Reminders are wall-clock minutes and countdown ends are instants: both are looked at again when
+    // the clock is set or the zone moves.
+    QObject::connect(m_ticker.get(), &WallClockTicker::clockJumped, m_notificationCenter.get(),
+        &UserNotificationCenter::reschedule);
+    QObject::connect(m_ticker.get(), &WallClockTicker::timeZoneChanged, m_notificationCenter.get(),
+        &UserNotificationCenter::reschedule);
+    QObject::connect(m_ticker.get(), &WallClockTicker::clockJumped, m_liveActivityManager.get(),
+        &LiveActivityManager::runDueDelayedEnds);
     m_backgroundTaskScheduler = std::make_unique<BackgroundTaskScheduler>(
         QStringList { QLatin1String(BackgroundTaskManager::liveActivityCleanupIdentifier) }, *m_clock);
 

@@ -17,8 +17,10 @@ class PermissionDialogController;
 class ReviewService;
 class ReviewTriggerManager;
 class SystemClock;
+class SystemTimeZone;
 class UserDefaults;
 class UserNotificationCenter;
+class WallClockTicker;
 
 // The composition root of Countdown: owns every long-lived piece of the app and wires them, in start
 // order. main() builds exactly one, over the user's folders; tests and previews build one over a
@@ -37,6 +39,10 @@ public:
     const AppEnvironment &environment() const { return m_environment; }
     const Clock &clock() const { return *m_clock; }
     const Calendar &calendar() const { return m_environment.calendar; }
+    // The zone's writer: a change reaches every calendar at once.
+    SystemTimeZone &systemTimeZone() const { return *m_systemTimeZone; }
+    // Serves every display's refresh and reports clock jumps and zone changes.
+    WallClockTicker &ticker() const { return *m_ticker; }
 
     UserDefaults &standardDefaults() const { return *m_standardDefaults; }
     UserDefaults &groupDefaults() const { return *m_groupDefaults; }
@@ -65,6 +71,8 @@ private:
     AppEnvironment m_environment;
     std::unique_ptr<SystemClock> m_systemClock;
     const Clock *m_clock;
+    std::unique_ptr<SystemTimeZone> m_systemTimeZone;
+    std::unique_ptr<WallClockTicker> m_ticker;
     std::unique_ptr<UserDefaults> m_standardDefaults;
     std::unique_ptr<UserDefaults> m_groupDefaults;
     std::unique_ptr<CoreDataStack> m_coreDataStack;

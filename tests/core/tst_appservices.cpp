@@ -8,6 +8,7 @@
 #include "eventservice.h"
 #include "hapticservice.h"
 #include "notificationservice.h"
+#include "systemtimezone.h"
 #include "userdefaults.h"
 #include "usernotificationcenter.h"
 #include "userpreferences.h"
@@ -24,6 +25,7 @@ class TestAppServices : public QObject
 private slots:
     void servicesWriteIntoTheGivenFolders();
     void sharedContainerIsTheRootsWhileItLives();
+    void aZoneChangeReachesEveryCalendarOfTheRoot();
     void systemFoldersAreTheUsers();
     void sharedFolderFallsBackToTheAppsOwn();
 };
@@ -81,6 +83,17 @@ void TestAppServices::sharedContainerIsTheRootsWhileItLives()
         }
     }
     // With no root left, asking for the container stops the program; that path is not run here.
+}
+
+// The services hold calendars that follow the root's zone, not copies taken at start.
+void TestAppServices::aZoneChangeReachesEveryCalendarOfTheRoot()
+{
+    TestApp app;
+    AppServices &services = app.services;
+    QCOMPARE(services.calendar().timeZoneId(), QByteArray("UTC"));
+    services.systemTimeZone().setTimeZoneId(QByteArrayLiteral("Europe/Berlin"));
+    QCOMPARE(services.calendar().timeZoneId(), QByteArray("Europe/Berlin"));
+    QCOMPARE(services.dependencyContainer().environment().calendar.timeZoneId(), QByteArray("Europe/Berlin"));
 }
 
 void TestAppServices::systemFoldersAreTheUsers()

@@ -30,7 +30,7 @@ private:
     static AppEnvironment environmentFor(
         const QTemporaryDir &dir, const ManualClock &clock, const QByteArray &standardSuite)
     {
-        AppEnvironment environment = AppEnvironment::inFolder(dir.path(), &clock, Calendar("UTC"));
+        AppEnvironment environment = AppEnvironment::inFolder(dir.path(), &clock);
         if (!standardSuite.isNull()) {
             QFile file(environment.standardSuitePath());
             if (file.open(QIODevice::WriteOnly))
