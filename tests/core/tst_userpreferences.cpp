@@ -179,81 +179,83 @@ void TestUserPreferences::everythingIsKeptInTheGivenSuite()
     QCOMPARE(reread.stringValue(UserPreferences::selectedCardStyleKey), QStringLiteral("Modern"));
     QVERIFY(!QFile::exists(other));
     QVERIFY(!preferences.hapticsEnabled());
-    // A suite cut short by a power cut: start-up writes its four values back, and must not write them
-    // over the user's other settings, nor show the onboarding again.
-    void TestUserPreferences::startUpOverADamagedSuiteKeepsWhatIsLegible()
-    {
-        const QByteArray damaged = "{" + preferenceEntry("AppTheme", "string", "\"Dark\"") + ","
-            + preferenceEntry("hasCompletedOnboarding", "bool", "true") + ","
-            + preferenceEntry("review_request_count", "integer", "2") + ","
-            + preferenceEntry("selectedSortOption", "string", "\"Title (A-Z)\"") + ","
-            + preferenceEntry("selectedCardStyle", "string", "\"Modern\"").left(30);
-        const QString path = freshFile(damaged);
-        UserDefaults defaults(path);
-        HapticService haptics(defaults);
-        const UserPreferences preferences(defaults, haptics);
-        QVERIFY(preferences.hasCompletedOnboarding());
+}
 
-        const UserDefaults reread(path);
-        QCOMPARE(reread.stringValue(QStringLiteral("AppTheme")), QStringLiteral("Dark"));
-        QCOMPARE(reread.integerValue(QStringLiteral("review_request_count")), 2);
-        QCOMPARE(reread.stringValue(QStringLiteral("selectedSortOption")), QStringLiteral("Title (A-Z)"));
-        QCOMPARE(reread.object(UserPreferences::hasCompletedOnboardingKey), QVariant(true));
-        QFile kept(path + QStringLiteral(".damaged"));
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), damaged);
-    }
+// A suite cut short by a power cut: start-up writes its four values back, and must not write them
+// over the user's other settings, nor show the onboarding again.
+void TestUserPreferences::startUpOverADamagedSuiteKeepsWhatIsLegible()
+{
+    const QByteArray damaged = "{" + preferenceEntry("AppTheme", "string", "\"Dark\"") + ","
+        + preferenceEntry("hasCompletedOnboarding", "bool", "true") + ","
+        + preferenceEntry("review_request_count", "integer", "2") + ","
+        + preferenceEntry("selectedSortOption", "string", "\"Title (A-Z)\"") + ","
+        + preferenceEntry("selectedCardStyle", "string", "\"Modern\"").left(30);
+    const QString path = freshFile(damaged);
+    UserDefaults defaults(path);
+    HapticService haptics(defaults);
+    const UserPreferences preferences(defaults, haptics);
+    QVERIFY(preferences.hasCompletedOnboarding());
 
-    void TestUserPreferences::aChangeThatCannotBeSavedIsReported()
-    {
-        // A folder where the file should be: nothing can replace it, whoever runs the test.
-        const QString path = freshFile({});
-        QVERIFY(QDir().mkpath(path + QStringLiteral("/in-the-way")));
-        UserDefaults defaults(path);
-        HapticService haptics(defaults);
-        ConsoleCapture capture;
-        UserPreferences preferences(defaults, haptics);
-        QCOMPARE(capture.lines(),
-            (QStringList { QStringLiteral("❌ Failed to save preference: showCompletedEvents"),
-                QStringLiteral("❌ Failed to save preference: hasCompletedOnboarding"),
-                QStringLiteral("❌ Failed to save preference: hasCreatedFirstEvent") }));
+    const UserDefaults reread(path);
+    QCOMPARE(reread.stringValue(QStringLiteral("AppTheme")), QStringLiteral("Dark"));
+    QCOMPARE(reread.integerValue(QStringLiteral("review_request_count")), 2);
+    QCOMPARE(reread.stringValue(QStringLiteral("selectedSortOption")), QStringLiteral("Title (A-Z)"));
+    QCOMPARE(reread.object(UserPreferences::hasCompletedOnboardingKey), QVariant(true));
+    QFile kept(path + QStringLiteral(".damaged"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
+}
 
-        capture.clear();
-        preferences.setSelectedCardStyle(EventCardStyle::simple);
-        preferences.setHasCompletedOnboarding(true);
-        QCOMPARE(capture.lines(),
-            (QStringList { QStringLiteral("❌ Failed to save preference: selectedCardStyle"),
-                QStringLiteral("❌ Failed to save preference: hasCompletedOnboarding") }));
-        // The choice still holds for this run.
-        QCOMPARE(preferences.selectedCardStyle(), EventCardStyle::simple);
-        QVERIFY(preferences.hasCompletedOnboarding());
-    }
+void TestUserPreferences::aChangeThatCannotBeSavedIsReported()
+{
+    // A folder where the file should be: nothing can replace it, whoever runs the test.
+    const QString path = freshFile({});
+    QVERIFY(QDir().mkpath(path + QStringLiteral("/in-the-way")));
+    UserDefaults defaults(path);
+    HapticService haptics(defaults);
+    ConsoleCapture capture;
+    UserPreferences preferences(defaults, haptics);
+    QCOMPARE(capture.lines(),
+        (QStringList { QStringLiteral("❌ Failed to save preference: showCompletedEvents"),
+            QStringLiteral("❌ Failed to save preference: hasCompletedOnboarding"),
+            QStringLiteral("❌ Failed to save preference: hasCreatedFirstEvent") }));
 
-    void TestUserPreferences::entryObjectLoadsPreferencesAtStart()
-    {
-        const TestApp app("{" + preferenceEntry("hasCompletedOnboarding", "bool", "true") + "}");
-        const CountdownApp &countdown = app.services.countdownApp();
-        QVERIFY(countdown.userPreferences());
-        QVERIFY(countdown.userPreferences()->hasCompletedOnboarding());
-        QCOMPARE(UserDefaults(app.services.environment().standardSuitePath())
-                     .object(UserPreferences::showCompletedEventsKey),
-            QVariant(true));
-        // Nothing reads the store before the window asks for it.
-        QVERIFY(!app.services.coreDataStack().isLoaded());
-    }
+    capture.clear();
+    preferences.setSelectedCardStyle(EventCardStyle::simple);
+    preferences.setHasCompletedOnboarding(true);
+    QCOMPARE(capture.lines(),
+        (QStringList { QStringLiteral("❌ Failed to save preference: selectedCardStyle"),
+            QStringLiteral("❌ Failed to save preference: hasCompletedOnboarding") }));
+    // The choice still holds for this run.
+    QCOMPARE(preferences.selectedCardStyle(), EventCardStyle::simple);
+    QVERIFY(preferences.hasCompletedOnboarding());
+}
 
-    void TestUserPreferences::entryObjectStartupTaskSetsUpTheSystemTags()
-    {
-        TestApp app("{}");
-        CountdownApp &countdown = app.services.countdownApp();
-        countdown.loadStore();
-        countdown.runStartupTask();
-        QStringList names;
-        for (const Tag &tag : app.services.dependencyContainer().tagRepository().fetchTags())
-            names.append(tag.name);
-        names.sort();
-        QCOMPARE(names, QStringList({ "anniversaries", "birthdays", "uncategorized" }));
-    }
+void TestUserPreferences::entryObjectLoadsPreferencesAtStart()
+{
+    const TestApp app("{" + preferenceEntry("hasCompletedOnboarding", "bool", "true") + "}");
+    const CountdownApp &countdown = app.services.countdownApp();
+    QVERIFY(countdown.userPreferences());
+    QVERIFY(countdown.userPreferences()->hasCompletedOnboarding());
+    QCOMPARE(UserDefaults(app.services.environment().standardSuitePath())
+                 .object(UserPreferences::showCompletedEventsKey),
+        QVariant(true));
+    // Nothing reads the store before the window asks for it.
+    QVERIFY(!app.services.coreDataStack().isLoaded());
+}
 
-    QTEST_GUILESS_MAIN(TestUserPreferences)
+void TestUserPreferences::entryObjectStartupTaskSetsUpTheSystemTags()
+{
+    TestApp app("{}");
+    CountdownApp &countdown = app.services.countdownApp();
+    countdown.loadStore();
+    countdown.runStartupTask();
+    QStringList names;
+    for (const Tag &tag : app.services.dependencyContainer().tagRepository().fetchTags())
+        names.append(tag.name);
+    names.sort();
+    QCOMPARE(names, QStringList({ "anniversaries", "birthdays", "uncategorized" }));
+}
+
+QTEST_GUILESS_MAIN(TestUserPreferences)
 #include "tst_userpreferences.moc"
