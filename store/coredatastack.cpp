@@ -24,8 +24,9 @@ QString CoreDataStack::defaultStorePath()
     return QDir(own).filePath(QString::fromLatin1(storeFileName));
 }
 
-CoreDataStack::CoreDataStack(QString storePath)
+CoreDataStack::CoreDataStack(QString storePath, Access access)
     : m_storePath(std::move(storePath))
+    , m_access(access)
 {
 }
 
@@ -36,7 +37,8 @@ std::optional<StoreFailure> CoreDataStack::load()
     if (m_container)
         return std::nullopt;
     try {
-        m_container = std::make_unique<PersistentContainer>(QString::fromLatin1(modelName), m_storePath);
+        m_container
+            = std::make_unique<PersistentContainer>(QString::fromLatin1(modelName), m_storePath, m_access);
     } catch (const StoreError &error) {
         return error.failure();
     }
