@@ -34,6 +34,8 @@ private slots:
     void valuesRoundTripThroughTheStore_data();
     void valuesRoundTripThroughTheStore();
     void deletingEitherSideRemovesOnlyLinks();
+    void damagedTagKeysNameNoOtherTag_data();
+    void damagedTagKeysNameNoOtherTag();
 
 private:
     QTemporaryDir m_dir;
@@ -516,6 +518,50 @@ void TestCoreDataStack::deletingEitherSideRemovesOnlyLinks()
     QVERIFY(context.events(home).isEmpty());
     QCOMPARE(stack.persistenceContainer().database().queryInt("SELECT count(*) FROM EventTagLink"), 0);
     QCOMPARE(linkedTagsOutOfStep(stack), 0);
+}
+
+void TestCoreDataStack::damagedTagKeysNameNoOtherTag_data()
+{
+    QTest::addColumn<QByteArray>("linkedTags"); // the event row's copy of its tag keys
+    QTest::addColumn<QStringList>("tags");
+    QTest::newRow("as the triggers write it") << QByteArray("1,2") << QStringList { "home", "work" };
+    // 2^64 + 1: wrapped around it would name the first tag.
+    QTest::newRow("key past 64 bits") << QByteArray("18446744073709551617") << QStringList();
+    QTest::newRow("largest key") << QByteArray("9223372036854775807") << QStringList();
+    QTest::newRow("overlong key, then a real one")
+        << QByteArray("99999999999999999999999999999999999999,2") << QStringList { "home" };
+    QTest::newRow("long list") << QByteArray("1,").repeated(20000) + "2" << QStringList { "home", "work" };
+}
+
+void TestCoreDataStack::damagedTagKeysNameNoOtherTag()
+{
+    QFETCH(QByteArray, linkedTags);
+    QFETCH(QStringList, tags);
+    CoreDataStack stack(QString::fromLatin1(PersistentContainer::inMemoryPath));
+    ManagedObjectContext &context = stack.viewContext();
+    TagEntity work { 0, QUuid::createUuid(), QStringLiteral("work"), false, testNow(), testNow(), {} };
+    TagEntity home { 0, QUuid::createUuid(), QStringLiteral("home"), false, testNow(), testNow(), {} };
+    EventEntity event;
+    event.setValues(makeEvent(QStringLiteral("Damaged"), testNow()));
+    context.insert(work);
+    context.insert(home);
+    context.insert(event);
+    context.save();
+    QCOMPARE(work.objectId, 1);
+    QCOMPARE(home.objectId, 2);
+    SqliteStatement damage = stack.persistenceContainer().database().prepare(
+        "UPDATE EventEntity SET linkedTags = ? WHERE pk = ?");
+    damage.bind(1, QString::fromLatin1(linkedTags));
+    damage.bind(2, event.objectId);
+    damage.exec();
+
+    const QList<EventEntity> stored = context.fetch(EventEntity::fetchRequest());
+    QCOMPARE(stored.size(), 1);
+    QStringList names;
+    for (const Tag &tag : stored.first().toEvent().tags)
+        names.append(tag.name);
+    names.sort();
+    QCOMPARE(names, tags);
 }
 
 int main(int argc, char **argv)

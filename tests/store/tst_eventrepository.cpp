@@ -37,6 +37,8 @@ private slots:
     void failedOperationLeavesNothingPending();
     void hostileTitlesAreStoredAndFoundExactly_data();
     void hostileTitlesAreStoredAndFoundExactly();
+    void leadingByteOrderMarkIsKept_data();
+    void leadingByteOrderMarkIsKept();
 
 private:
     QList<Event> storeNumbered(int count);
@@ -413,6 +415,30 @@ void TestEventRepository::hostileTitlesAreStoredAndFoundExactly()
     QCOMPARE(found.first(), event);
     QCOMPARE(found.first().title, title);
     QCOMPARE(m_events->fetchEvents().size(), 2);
+}
+
+void TestEventRepository::leadingByteOrderMarkIsKept_data()
+{
+    QTest::addColumn<QString>("text");
+    // Built from QChar: QString::fromUtf16 would itself take the first U+FEFF for a byte-order mark.
+    const QString mark(QChar(0xFEFF));
+    QTest::newRow("before a title") << mark + QStringLiteral("Party");
+    QTest::newRow("alone") << mark;
+    QTest::newRow("twice before an emoji") << mark + mark + QStringLiteral("🎉");
+}
+
+void TestEventRepository::leadingByteOrderMarkIsKept()
+{
+    // U+FEFF at the start is a character of the text, not a byte-order mark to drop on reading.
+    QFETCH(QString, text);
+    Event event = makeEvent(text, testNow());
+    event.emoji = text;
+    m_events->createEvent(event);
+    const Event stored = m_events->fetchEvent(event.id);
+    QCOMPARE(stored.title, text);
+    QCOMPARE(stored.emoji, text);
+    QCOMPARE(stored, event);
+    QCOMPARE(m_events->fetchEvents(EventKey::title == text).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestEventRepository)
