@@ -406,6 +406,13 @@ void ManagedObjectContext::removeTag(const EventEntity &event, const TagEntity &
     write("DELETE FROM EventTagLink WHERE event = ? AND tag = ?", event.objectId, tag.objectId);
 }
 
+void ManagedObjectContext::addTagToUntaggedEvents(const TagEntity &tag)
+{
+    write("INSERT INTO EventTagLink (event, tag) SELECT pk, ? FROM EventEntity "
+          "WHERE NOT EXISTS (SELECT 1 FROM EventTagLink WHERE event = EventEntity.pk)",
+        tag.objectId);
+}
+
 void ManagedObjectContext::save()
 {
     if (!m_writing || m_depth > 1)
