@@ -28,6 +28,7 @@ private slots:
     void createStoresWithoutTags();
     void createAllowsARepeatedId();
     void updateOverwritesFieldsAndStampsNow();
+    void withTagsIsOneSave();
     void deleteRemovesTheEventAndItsLinksOnly();
     void archiveAndUnarchive();
     void missingEventIsNotFound_data();
@@ -241,6 +242,65 @@ void TestEventRepository::updateOverwritesFieldsAndStampsNow()
     expected.lastModified = m_clock->now();
     expected.tags = { work };
     QCOMPARE(m_events->fetchEvent(event.id), expected);
+}
+
+void TestEventRepository::withTagsIsOneSave()
+{
+    const Tag work
+        = m_tags->createTag(Tag { QUuid::createUuid(), QStringLiteral("work"), false, testNow(), testNow() });
+    const Tag home
+        = m_tags->createTag(Tag { QUuid::createUuid(), QStringLiteral("home"), false, testNow(), testNow() });
+    const Tag travel = m_tags->createTag(
+        Tag { QUuid::createUuid(), QStringLiteral("travel"), false, testNow(), testNow() });
+    const Tag ghost { QUuid::createUuid(), QStringLiteral("ghost"), false, testNow(), testNow() };
+    Event event = makeEvent(QStringLiteral("Trip"), testNow());
+
+    // A tag that is not stored, after one that is: nothing of the event is stored.
+    const auto refused = [&](const std::function<void()> &operation) {
+        try {
+            operation();
+            QFAIL("no error");
+        } catch (const CoreDataError &error) {
+            QCOMPARE(error.localizedDescription(), QStringLiteral("Event or Tag not found"));
+        }
+        QVERIFY(!m_stack->viewContext().hasChanges());
+    };
+    refused([&] { m_events->createEventWithTags(event, { work, ghost }); });
+    QVERIFY(m_events->fetchEvents().isEmpty());
+
+    const Event created = m_events->createEventWithTags(event, { work, home });
+    Event expected = event;
+    expected.tags = { work, home };
+    QCOMPARE(created, expected);
+    QCOMPARE(m_events->fetchEvent(event.id), expected);
+
+    Event edited = created;
+    edited.title = QStringLiteral("Trip to Rome");
+    refused([&] { m_events->updateEventWithTags(edited, { home, ghost }); });
+    QCOMPARE(m_events->fetchEvent(event.id), expected);
+
+    failOn(*m_stack, "INSERT", "EventTagLink", "full");
+    const auto full = [&](const std::function<void()> &operation) {
+        try {
+            operation();
+            QFAIL("no error");
+        } catch (const CoreDataError &error) {
+            QCOMPARE(error.localizedDescription(), QStringLiteral("Failed to save data: full"));
+        }
+    };
+    Event other = makeEvent(QStringLiteral("Other"), testNow());
+    full([&] { m_events->createEventWithTags(other, { work }); });
+    full([&] { m_events->updateEventWithTags(edited, { work, travel }); }); // drops home, adds travel
+    QCOMPARE(titlesOf(m_events->fetchEvents()), QStringList { "Trip" });
+    QCOMPARE(m_events->fetchEvent(event.id), expected);
+    stopFailing(*m_stack, "INSERT", "EventTagLink");
+
+    m_events->updateEventWithTags(edited, { home });
+    expected = edited;
+    expected.lastModified = m_clock->now();
+    expected.tags = { home };
+    QCOMPARE(m_events->fetchEvent(event.id), expected);
+    QCOMPARE(linkedTagsOutOfStep(*m_stack), 0);
 }
 
 void TestEventRepository::deleteRemovesTheEventAndItsLinksOnly()
