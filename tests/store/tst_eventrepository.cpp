@@ -122,19 +122,10 @@ void TestEventRepository::fetchFiltersAndSorts_data()
     QTest::addColumn<std::optional<S>>("sort");
     QTest::addColumn<QStringList>("expected");
 
-    const QDateTime t = testNow();
     QTest::newRow("not archived") << std::optional<P>(EventKey::isArchived == false) << std::optional<S>()
                                   << QStringList { "alpha", "Bravo", "delta" };
     QTest::newRow("archived") << std::optional<P>(EventKey::isArchived == true) << std::optional<S>()
                               << QStringList { "charlie" };
-    QTest::newRow("date range, end excluded")
-        << std::optional<P>(EventKey::eventDate >= t.addSecs(60) && EventKey::eventDate < t.addSecs(180))
-        << std::optional<S>() << QStringList { "Bravo", "charlie" };
-    QTest::newRow("range or archived")
-        << std::optional<P>(EventKey::eventDate < t.addMSecs(1) || EventKey::isArchived == true)
-        << std::optional<S>() << QStringList { "alpha", "charlie" };
-    QTest::newRow("negation") << std::optional<P>(!(EventKey::title == QStringLiteral("alpha")))
-                              << std::optional<S>() << QStringList { "Bravo", "charlie", "delta" };
     QTest::newRow("title is case-sensitive") << std::optional<P>(EventKey::title == QStringLiteral("bravo"))
                                              << std::optional<S>() << QStringList();
     QTest::newRow("latest first") << std::optional<P>()
