@@ -7,7 +7,7 @@
 #include <QTest>
 
 // Two programs opening the same new store at the same moment, as the app and the widget host do at
-// first login. Real processes (the `storeopener` helper) on real files.
+// first login. Real processes (the `storeopener` program) on real files.
 class TestStoreOpening : public QObject
 {
     Q_OBJECT
