@@ -110,15 +110,14 @@ Store &largeStore()
     return *store;
 }
 
-// Repository create, assign a tag, read back: what saving a new event costs.
+// Repository create with a tag, read back: what saving a new event costs (one durable commit).
 void BM_createEventWithTag(benchmark::State &state)
 {
     Store store;
-    const Tag tag = store.tags->getDefaultTag();
+    const QList<Tag> tags { store.tags->getDefaultTag() };
     int i = 0;
     for (auto _ : state) {
-        const Event created = store.events->createEvent(benchEvent(i++));
-        store.tags->assignTag(tag, created);
+        const Event created = store.events->createEventWithTags(benchEvent(i++), tags);
         benchmark::DoNotOptimize(store.events->fetchEvent(created.id));
     }
 }

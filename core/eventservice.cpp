@@ -113,6 +113,13 @@ void EventService::refreshPrompts()
         0, m_liveActivityPromptService.data(), &LiveActivityPromptService::checkForEventsNeedingPrompts);
 }
 
+QList<Tag> EventService::tagsToStore(const Event &event)
+{
+    if (event.tags.isEmpty())
+        return { m_tagRepository.getDefaultTag() };
+    return QList<Tag>(event.tags.cbegin(), event.tags.cend());
+}
+
 // ----- loading
 
 void EventService::loadEvents(bool refresh)
@@ -154,13 +161,9 @@ void EventService::loadEvents(bool refresh)
 Event EventService::createEvent(
     const Event &event, NotificationService &notificationService, std::function<void()> finished)
 {
-    const Event created = m_eventRepository.createEvent(event);
-    if (event.tags.isEmpty()) {
-        m_tagRepository.assignTag(m_tagRepository.getDefaultTag(), created);
-    } else {
-        for (const Tag &tag : event.tags)
-            m_tagRepository.assignTag(tag, created);
-    }
+    // The event and its tags are one save: a program killed half-way, or a tag that fails, leaves
+    // nothing behind for the user's retry to duplicate.
+    const Event created = m_eventRepository.createEventWithTags(event, tagsToStore(event));
     const Event stored = m_eventRepository.fetchEvent(created.id);
     appendEvents({ stored });
 
@@ -180,20 +183,8 @@ void EventService::updateEvent(
     const Event &event, NotificationService &notificationService, std::function<void()> finished)
 {
     const Event previous = m_eventRepository.fetchEvent(event.id);
-    m_eventRepository.updateEvent(event);
-    const Event current = m_eventRepository.fetchEvent(event.id);
-
-    for (const Tag &tag : current.tags) {
-        if (!event.tags.contains(tag))
-            m_tagRepository.removeTag(tag, current);
-    }
-    for (const Tag &tag : event.tags) {
-        if (!current.tags.contains(tag))
-            m_tagRepository.assignTag(tag, current);
-    }
-    if (event.tags.isEmpty())
-        m_tagRepository.assignTag(m_tagRepository.getDefaultTag(), current);
-
+    // The edited values and the tags are one save: on failure the event stays as it was.
+    m_eventRepository.updateEventWithTags(event, tagsToStore(event));
     const Event stored = m_eventRepository.fetchEvent(event.id);
     replaceEvent(stored);
 

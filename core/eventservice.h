@@ -103,6 +103,8 @@ private:
     void replaceEvent(const Event &event);
     void removeEvents(const QUuid &id);
     void reloadWidgetTimelines();
+    // The event's tags, or the "uncategorized" tag when it has none.
+    QList<Tag> tagsToStore(const Event &event);
     // Clean-up now, then a search from the event loop.
     void refreshPrompts();
 

@@ -5,6 +5,8 @@
 #include "managedobjectcontext.h"
 #include "storeerror.h"
 
+#include <algorithm>
+
 namespace {
 FetchRequest<EventEntity> requestById(const QUuid &id, int limit)
 {
@@ -79,20 +81,82 @@ void CoreDataEventRepository::updateEvent(const Event &event)
 {
     m_context.perform([&] {
         try {
-            QList<EventEntity> entities = m_context.fetch(requestById(event.id, 0));
-            if (entities.isEmpty())
-                throw EventError::eventNotFound(event.id);
-            EventEntity &entity = entities.first();
-            entity.title = event.title;
-            entity.emoji = event.emoji;
-            entity.eventDate = event.date;
-            entity.setColor(event.color);
-            entity.countMode = rawValue(event.countMode);
-            entity.setTimeDisplayMode(event.timeDisplayMode);
-            entity.reminderOption = rawValue(event.reminderOption);
-            entity.isArchived = event.isArchived;
-            entity.lastModified = m_clock.now();
-            m_context.update(entity);
+            writeEditedValues(event);
+            m_context.save();
+        } catch (const StoreError &error) {
+            throw CoreDataError::saveFailed(error.failure());
+        }
+    });
+}
+
+EventEntity CoreDataEventRepository::writeEditedValues(const Event &event)
+{
+    QList<EventEntity> entities = m_context.fetch(requestById(event.id, 0));
+    if (entities.isEmpty())
+        throw EventError::eventNotFound(event.id);
+    EventEntity &entity = entities.first();
+    entity.title = event.title;
+    entity.emoji = event.emoji;
+    entity.eventDate = event.date;
+    entity.setColor(event.color);
+    entity.countMode = rawValue(event.countMode);
+    entity.setTimeDisplayMode(event.timeDisplayMode);
+    entity.reminderOption = rawValue(event.reminderOption);
+    entity.isArchived = event.isArchived;
+    entity.lastModified = m_clock.now();
+    m_context.update(entity);
+    return entity;
+}
+
+QList<TagEntity> CoreDataEventRepository::storedTags(const QList<Tag> &tags)
+{
+    QList<TagEntity> stored;
+    stored.reserve(tags.size());
+    for (const Tag &tag : tags) {
+        FetchRequest<TagEntity> request = TagEntity::fetchRequest();
+        request.predicate = TagKey::id == tag.id;
+        request.fetchLimit = 1;
+        const QList<TagEntity> found = m_context.fetch(request);
+        if (found.isEmpty())
+            throw CoreDataError::entityNotFound(QStringLiteral("Event or Tag"));
+        stored.append(found.constFirst());
+    }
+    return stored;
+}
+
+Event CoreDataEventRepository::createEventWithTags(const Event &event, const QList<Tag> &tags)
+{
+    return m_context.perform([&] {
+        EventEntity entity;
+        entity.setValues(event);
+        try {
+            m_context.insert(entity);
+            for (const TagEntity &tag : storedTags(tags)) {
+                m_context.addTag(entity, tag);
+                if (!entity.tags.contains(tag))
+                    entity.tags.append(tag);
+            }
+            m_context.save();
+        } catch (const StoreError &error) {
+            throw CoreDataError::saveFailed(error.failure());
+        }
+        return entity.toEvent();
+    });
+}
+
+void CoreDataEventRepository::updateEventWithTags(const Event &event, const QList<Tag> &tags)
+{
+    m_context.perform([&] {
+        try {
+            const EventEntity entity = writeEditedValues(event);
+            const QList<TagEntity> wanted = storedTags(tags);
+            for (const TagEntity &tag : entity.tags) {
+                if (!std::any_of(wanted.cbegin(), wanted.cend(),
+                        [&](const TagEntity &w) { return w.objectId == tag.objectId; }))
+                    m_context.removeTag(entity, tag);
+            }
+            for (const TagEntity &tag : wanted)
+                m_context.addTag(entity, tag); // one already there stays as it is
             m_context.save();
         } catch (const StoreError &error) {
             throw CoreDataError::saveFailed(error.failure());

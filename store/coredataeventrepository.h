@@ -18,6 +18,8 @@ public:
     Event fetchEvent(const QUuid &id) override;
     Event createEvent(const Event &event) override;
     void updateEvent(const Event &event) override;
+    Event createEventWithTags(const Event &event, const QList<Tag> &tags) override;
+    void updateEventWithTags(const Event &event, const QList<Tag> &tags) override;
     void deleteEvent(const Event &event) override;
     void archiveEvent(const Event &event) override;
     void unarchiveEvent(const Event &event) override;
@@ -26,6 +28,10 @@ public:
 
 private:
     void setArchived(const Event &event, bool archived);
+    // The stored event with the edited values written, inside the caller's transaction.
+    EventEntity writeEditedValues(const Event &event);
+    // The stored tags for `tags`, in their order.
+    QList<TagEntity> storedTags(const QList<Tag> &tags);
 
     ManagedObjectContext &m_context;
     const Clock &m_clock;

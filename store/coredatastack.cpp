@@ -6,8 +6,9 @@
 
 #include <cstdlib>
 
-CoreDataStack::CoreDataStack(QString storePath)
+CoreDataStack::CoreDataStack(QString storePath, Access access)
     : m_storePath(std::move(storePath))
+    , m_access(access)
 {
 }
 
@@ -18,7 +19,8 @@ std::optional<StoreFailure> CoreDataStack::load()
     if (m_container)
         return std::nullopt;
     try {
-        m_container = std::make_unique<PersistentContainer>(QString::fromLatin1(modelName), m_storePath);
+        m_container
+            = std::make_unique<PersistentContainer>(QString::fromLatin1(modelName), m_storePath, m_access);
     } catch (const StoreError &error) {
         return error.failure();
     }

@@ -16,13 +16,17 @@ public:
     static constexpr const char *modelName = "EventModel";
     static constexpr const char *storeFileName = "EventModel.sqlite";
 
-    // A stack over any file, or over PersistentContainer::inMemoryPath.
-    explicit CoreDataStack(QString storePath);
+    using Access = PersistentContainer::Access;
+
+    // A stack over any file, or over PersistentContainer::inMemoryPath. The widget host reads the
+    // store with `Access::readOnly`: the file must exist and be set up by the app already.
+    explicit CoreDataStack(QString storePath, Access access = Access::readWrite);
     virtual ~CoreDataStack();
     CoreDataStack(const CoreDataStack &) = delete;
     CoreDataStack &operator=(const CoreDataStack &) = delete;
 
     QString storePath() const { return m_storePath; }
+    Access access() const { return m_access; }
 
     // Opens the store unless it is open; the failure, if it cannot be.
     std::optional<StoreFailure> load();
@@ -38,5 +42,6 @@ protected:
 
 private:
     QString m_storePath;
+    Access m_access;
     std::unique_ptr<PersistentContainer> m_container;
 };

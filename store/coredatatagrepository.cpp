@@ -132,16 +132,24 @@ void CoreDataTagRepository::deleteTag(const Tag &tag)
         if (stored.isSystemTag)
             throw TagError::systemTagDeletionNotAllowed();
 
-        // From here on the store's own errors go to the caller as they are (a `StoreError`).
+        // From here on the store's own errors go to the caller as they are (a `StoreError`), except
+        // for a tag that no event carries: its failing deletion is a `deleteFailed`.
         const Tag defaultTag = getDefaultTag();
         const QList<TagEntity> defaults = m_context.fetch(tagById(defaultTag.id));
-        for (const EventEntity &event : m_context.events(stored)) {
+        const QList<EventEntity> events = m_context.events(stored);
+        for (const EventEntity &event : events) {
             m_context.removeTag(event, stored);
             if (!defaults.isEmpty())
                 m_context.addTag(event, defaults.constFirst());
         }
-        m_context.deleteObject(stored);
-        m_context.save();
+        try {
+            m_context.deleteObject(stored);
+            m_context.save();
+        } catch (const StoreError &error) {
+            if (events.isEmpty())
+                throw CoreDataError::deleteFailed(error.failure());
+            throw;
+        }
     });
 }
 
@@ -191,15 +199,41 @@ Tag CoreDataTagRepository::getDefaultTag()
 
 void CoreDataTagRepository::setupDefaultTags()
 {
-    // One transaction for all three: a failure leaves none of them half set up.
+    // The default tag first and in a transaction of its own, so that whatever stops a later system
+    // tag, every event can still be given it. The others are created one by one; the first error
+    // stops them and is thrown.
+    setupDefaultTag();
+    for (SystemTagKind kind : allSystemTagKinds) {
+        if (kind == SystemTagKind::uncategorized || fetchTag(storedName(kind)))
+            continue;
+        const QDateTime now = m_clock.now();
+        createTag(Tag { QUuid::createUuid(), storedName(kind), true, now, now });
+    }
+}
+
+void CoreDataTagRepository::setupDefaultTag()
+{
     m_context.perform([&] {
-        for (SystemTagKind kind : allSystemTagKinds) {
-            if (fetchTag(storedName(kind)))
-                continue;
-            const QDateTime now = m_clock.now();
-            createTag(Tag { QUuid::createUuid(), storedName(kind), true, now, now });
+        QList<TagEntity> found;
+        try {
+            found = m_context.fetch(tagByName(uncategorizedName));
+        } catch (const StoreError &error) {
+            throw CoreDataError::fetchFailed(error.failure());
         }
         try {
+            TagEntity entity;
+            if (found.isEmpty()) {
+                // Inserted here rather than through createTag: a tag of another program or version may
+                // hold the name in other letters ("Uncategorized"), which createTag would refuse as a
+                // duplicate, and without this tag no event could be tagged again.
+                const QDateTime now = m_clock.now();
+                entity = TagEntity { 0, QUuid::createUuid(), uncategorizedName, true, now, now, {} };
+                m_context.insert(entity);
+            } else {
+                entity = found.constFirst();
+            }
+            // Events left without any tag (an interrupted save of an older version) get the default.
+            m_context.addTagToUntaggedEvents(entity);
             m_context.save();
         } catch (const StoreError &error) {
             throw CoreDataError::saveFailed(error.failure());

@@ -32,6 +32,8 @@ public:
 
 private:
     enum class LinkChange { add, remove };
+    // Makes sure the "uncategorized" tag exists and every event carries at least it.
+    void setupDefaultTag();
     void changeLink(const Tag &tag, const Event &event, LinkChange change);
 
     ManagedObjectContext &m_context;

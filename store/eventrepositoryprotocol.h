@@ -3,6 +3,7 @@
 #include "event.h"
 #include "evententity.h"
 #include "fetchrequest.h"
+#include "tag.h"
 
 #include <QList>
 #include <QUuid>
@@ -28,6 +29,13 @@ public:
     // Stores the event without its tags and gives it back as stored.
     virtual Event createEvent(const Event &event) = 0;
     virtual void updateEvent(const Event &event) = 0;
+    // Stores the event linked to `tags` (matched by id) as one save: when any part fails, nothing of
+    // it is stored. A tag that is not stored fails it with `CoreDataError::entityNotFound("Event or
+    // Tag")`, a store failure with `CoreDataError::saveFailed`. Gives the event back as stored.
+    virtual Event createEventWithTags(const Event &event, const QList<Tag> &tags) = 0;
+    // Writes the edited values as `updateEvent` does and makes `tags` the event's only tags, as one
+    // save: when any part fails, the stored event and its links stay as they were.
+    virtual void updateEventWithTags(const Event &event, const QList<Tag> &tags) = 0;
     virtual void deleteEvent(const Event &event) = 0;
     virtual void archiveEvent(const Event &event) = 0;
     virtual void unarchiveEvent(const Event &event) = 0;

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QUuid>
 
-#include <memory>
 #include <optional>
 #include <type_traits>
 #include <variant>
@@ -15,7 +14,7 @@
 // name can only come from the entity's fixed column list and every value is bound as a parameter.
 //
 //   FetchRequest<EventEntity> request;
-//   request.predicate = EventKey::isArchived == false && EventKey::eventDate >= from;
+//   request.predicate = EventKey::isArchived == false;
 //   request.sortDescriptors = { sortKey(EventKey::eventDate, true) };
 
 // A value as SQLite holds it: NULL, an integer, text or bytes.
@@ -33,130 +32,35 @@ template <typename Entity, typename Value> struct Attribute
     int column;
 };
 
-enum class Comparison { equal, notEqual, less, lessOrEqual, greater, greaterOrEqual };
-
+// One attribute equal to a value: all the store is asked for (an object by id, a tag by name, the
+// events that are not archived).
 template <typename Entity> class Predicate
 {
 public:
-    static Predicate compare(int column, Comparison comparison, StoreValue value)
+    Predicate(int column, StoreValue value)
+        : m_column(column)
+        , m_value(std::move(value))
     {
-        auto node = std::make_shared<Node>();
-        node->kind = Node::Kind::comparison;
-        node->column = column;
-        node->comparison = comparison;
-        node->value = std::move(value);
-        return Predicate(std::move(node));
     }
 
-    friend Predicate operator&&(const Predicate &a, const Predicate &b)
+    // Appends the condition with a `?` placeholder, and the value to bind.
+    void appendSql(QByteArray &sql, QList<StoreValue> &values) const
     {
-        return combine(Node::Kind::all, a, b);
-    }
-    friend Predicate operator||(const Predicate &a, const Predicate &b)
-    {
-        return combine(Node::Kind::any, a, b);
-    }
-    friend Predicate operator!(const Predicate &a)
-    {
-        auto node = std::make_shared<Node>();
-        node->kind = Node::Kind::negation;
-        node->left = a.m_node;
-        return Predicate(std::move(node));
-    }
-
-    // Appends the condition with `?` placeholders, and the values to bind in order. `prefix` qualifies
-    // the column names (e.g. "e.").
-    void appendSql(QByteArray &sql, QList<StoreValue> &values, const char *prefix = "") const
-    {
-        append(*m_node, sql, values, prefix);
+        sql += Entity::columns[std::size_t(m_column)];
+        sql += " IS ?";
+        values.append(m_value);
     }
 
 private:
-    struct Node
-    {
-        enum class Kind { comparison, all, any, negation } kind;
-        int column = 0;
-        Comparison comparison = Comparison::equal;
-        StoreValue value;
-        std::shared_ptr<const Node> left;
-        std::shared_ptr<const Node> right;
-    };
-
-    explicit Predicate(std::shared_ptr<const Node> node)
-        : m_node(std::move(node))
-    {
-    }
-
-    static Predicate combine(typename Node::Kind kind, const Predicate &a, const Predicate &b)
-    {
-        auto node = std::make_shared<Node>();
-        node->kind = kind;
-        node->left = a.m_node;
-        node->right = b.m_node;
-        return Predicate(std::move(node));
-    }
-
-    static void append(const Node &node, QByteArray &sql, QList<StoreValue> &values, const char *prefix)
-    {
-        switch (node.kind) {
-        case Node::Kind::comparison: {
-            static constexpr const char *operators[] = { " IS ", " IS NOT ", " < ", " <= ", " > ", " >= " };
-            sql += prefix;
-            sql += Entity::columns[std::size_t(node.column)];
-            sql += operators[int(node.comparison)];
-            sql += '?';
-            values.append(node.value);
-            return;
-        }
-        case Node::Kind::all:
-        case Node::Kind::any:
-            sql += '(';
-            append(*node.left, sql, values, prefix);
-            sql += node.kind == Node::Kind::all ? " AND " : " OR ";
-            append(*node.right, sql, values, prefix);
-            sql += ')';
-            return;
-        case Node::Kind::negation:
-            sql += "NOT (";
-            append(*node.left, sql, values, prefix);
-            sql += ')';
-            return;
-        }
-    }
-
-    std::shared_ptr<const Node> m_node;
+    int m_column;
+    StoreValue m_value;
 };
 
-// Comparisons of an attribute with a value of its own type. Equality is exact and case-sensitive.
+// Equality is exact and case-sensitive.
 template <typename Entity, typename Value>
 Predicate<Entity> operator==(Attribute<Entity, Value> key, const std::type_identity_t<Value> &value)
 {
-    return Predicate<Entity>::compare(key.column, Comparison::equal, toStoreValue(value));
-}
-template <typename Entity, typename Value>
-Predicate<Entity> operator!=(Attribute<Entity, Value> key, const std::type_identity_t<Value> &value)
-{
-    return Predicate<Entity>::compare(key.column, Comparison::notEqual, toStoreValue(value));
-}
-template <typename Entity, typename Value>
-Predicate<Entity> operator<(Attribute<Entity, Value> key, const std::type_identity_t<Value> &value)
-{
-    return Predicate<Entity>::compare(key.column, Comparison::less, toStoreValue(value));
-}
-template <typename Entity, typename Value>
-Predicate<Entity> operator<=(Attribute<Entity, Value> key, const std::type_identity_t<Value> &value)
-{
-    return Predicate<Entity>::compare(key.column, Comparison::lessOrEqual, toStoreValue(value));
-}
-template <typename Entity, typename Value>
-Predicate<Entity> operator>(Attribute<Entity, Value> key, const std::type_identity_t<Value> &value)
-{
-    return Predicate<Entity>::compare(key.column, Comparison::greater, toStoreValue(value));
-}
-template <typename Entity, typename Value>
-Predicate<Entity> operator>=(Attribute<Entity, Value> key, const std::type_identity_t<Value> &value)
-{
-    return Predicate<Entity>::compare(key.column, Comparison::greaterOrEqual, toStoreValue(value));
+    return Predicate<Entity>(key.column, toStoreValue(value));
 }
 
 template <typename Entity> struct SortDescriptor

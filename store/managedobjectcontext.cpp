@@ -4,6 +4,8 @@
 
 #include <QVarLengthArray>
 
+#include <limits>
+
 namespace {
 QDateTime dateFrom(const SqliteStatement &row, int column)
 {
@@ -76,6 +78,32 @@ const QByteArray &tagColumns(const char *prefix)
         return sql;
     }();
     return *prefix ? prefixed : plain;
+}
+
+// The tag keys an event row carries, as the triggers write them ("3,7"). A key too long for 64 bits
+// names no row (something else wrote the file) and is left out rather than wrapped onto another tag.
+QVarLengthArray<qint64, 4> tagKeysFrom(QByteArrayView text)
+{
+    QVarLengthArray<qint64, 4> keys;
+    qint64 key = 0;
+    bool fits = true;
+    for (const char c : text) {
+        if (c == ',') {
+            if (fits)
+                keys.append(key);
+            key = 0;
+            fits = true;
+        } else if (c >= '0' && c <= '9') {
+            const int digit = c - '0';
+            if (key > (std::numeric_limits<qint64>::max() - digit) / 10)
+                fits = false;
+            else if (fits)
+                key = key * 10 + digit;
+        }
+    }
+    if (fits)
+        keys.append(key);
+    return keys;
 }
 
 TagEntity readTag(const SqliteStatement &row, int first)
@@ -249,20 +277,8 @@ QList<EventEntity> ManagedObjectContext::fetchEvents(
         }
         while (statement.step()) {
             events.append(readEvent(statement));
-            QVarLengthArray<qint64, 4> keys;
-            if (!statement.isNull(12)) {
-                qint64 key = 0;
-                for (const char c : statement.rawText(12)) {
-                    if (c == ',') {
-                        keys.append(key);
-                        key = 0;
-                    } else if (c >= '0' && c <= '9') {
-                        key = key * 10 + (c - '0');
-                    }
-                }
-                keys.append(key);
-            }
-            tagKeys.append(std::move(keys));
+            tagKeys.append(
+                statement.isNull(12) ? QVarLengthArray<qint64, 4>() : tagKeysFrom(statement.rawText(12)));
         }
     }
 
@@ -388,6 +404,13 @@ void ManagedObjectContext::addTag(const EventEntity &event, const TagEntity &tag
 void ManagedObjectContext::removeTag(const EventEntity &event, const TagEntity &tag)
 {
     write("DELETE FROM EventTagLink WHERE event = ? AND tag = ?", event.objectId, tag.objectId);
+}
+
+void ManagedObjectContext::addTagToUntaggedEvents(const TagEntity &tag)
+{
+    write("INSERT INTO EventTagLink (event, tag) SELECT pk, ? FROM EventEntity "
+          "WHERE NOT EXISTS (SELECT 1 FROM EventTagLink WHERE event = EventEntity.pk)",
+        tag.objectId);
 }
 
 void ManagedObjectContext::save()

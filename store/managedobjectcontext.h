@@ -43,6 +43,8 @@ public:
     // Adding a link that exists or removing one that does not changes nothing.
     void addTag(const EventEntity &event, const TagEntity &tag);
     void removeTag(const EventEntity &event, const TagEntity &tag);
+    // Links `tag` to every event that carries no tag at all.
+    void addTagToUntaggedEvents(const TagEntity &tag);
 
     bool hasChanges() const { return m_writing; }
     // Commits the pending changes. On failure they are rolled back and the error is thrown. Inside a

@@ -32,6 +32,16 @@ void MockEventRepository::updateEvent(const Event &event)
         *it = event;
 }
 
+Event MockEventRepository::createEventWithTags(const Event &event, const QList<Tag> &)
+{
+    return createEvent(event);
+}
+
+void MockEventRepository::updateEventWithTags(const Event &event, const QList<Tag> &)
+{
+    updateEvent(event);
+}
+
 void MockEventRepository::deleteEvent(const Event &event)
 {
     events.removeIf([&](const Event &e) { return e.id == event.id; });

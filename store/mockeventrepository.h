@@ -18,6 +18,10 @@ public:
     Event createEvent(const Event &event) override;
     // Replaces the first event with the same id; nothing when there is none.
     void updateEvent(const Event &event) override;
+    // As createEvent and updateEvent: the links live in the tag repository, whose in-memory variant
+    // keeps none, so the event is stored as it is and `tags` is not used.
+    Event createEventWithTags(const Event &event, const QList<Tag> &tags) override;
+    void updateEventWithTags(const Event &event, const QList<Tag> &tags) override;
     // Removes every event with the id.
     void deleteEvent(const Event &event) override;
     // Only the flag changes, on the first event with the id; `lastModified` stays.

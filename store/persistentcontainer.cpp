@@ -1,5 +1,8 @@
 #include "persistentcontainer.h"
 
+#include <QDeadlineTimer>
+#include <QFileInfo>
+
 #include <sqlite3.h>
 
 namespace {
@@ -55,49 +58,118 @@ CREATE TRIGGER EventTagLink_removed AFTER DELETE ON EventTagLink BEGIN
     WHERE pk = OLD.event;
 END;
 )sql";
+
+// The path to open, after making sure a read-only open has a file to read: SQLite would refuse a
+// missing one too, but only with "unable to open database file".
+QString existingFileFor(const QString &storePath, PersistentContainer::Access access)
+{
+    if (access == PersistentContainer::Access::readOnly
+        && storePath != QLatin1StringView(PersistentContainer::inMemoryPath) && !QFileInfo::exists(storePath))
+        throw StoreError(StoreFailure { QStringLiteral("The store file does not exist: %1").arg(storePath) });
+    return storePath;
+}
+
+bool isBusy(const StoreError &error)
+{
+    return (error.code() & 0xff) == SQLITE_BUSY;
+}
 } // namespace
 
-PersistentContainer::PersistentContainer(const QString &name, const QString &storePath)
+PersistentContainer::PersistentContainer(const QString &name, const QString &storePath, Access access)
     : m_name(name)
     , m_storePath(storePath)
-    , m_database(storePath)
+    , m_access(access)
+    , m_database(existingFileFor(storePath, access),
+          access == Access::readOnly ? SqliteDatabase::OpenMode::readOnly
+                                     : SqliteDatabase::OpenMode::readWriteCreate)
     , m_viewContext(m_database)
 {
     configure();
-    createOrCheckSchema();
 }
 
 void PersistentContainer::configure()
 {
-    // The app writes while Dialface reads: readers wait for a writer's commit rather than failing.
-    sqlite3_busy_timeout(m_database.handle(), 5000);
+    // Before anything touches the file: the app and the widget host open it at the same moment at
+    // first login, and each must wait for the other's lock rather than fail.
+    sqlite3_busy_timeout(m_database.handle(), busyTimeoutMs);
     m_database.execute("PRAGMA foreign_keys = ON");
-    // The first statement that reads the file: a file that is not a store, or a store of a newer
-    // version, fails here, before anything is written to it.
-    const qint64 version = m_database.queryInt("PRAGMA user_version");
-    if (version > schemaVersion)
-        throw StoreError(StoreFailure {
-            QStringLiteral("The store was written by a newer version (schema %1, this version reads %2)")
-                .arg(version)
-                .arg(schemaVersion) });
-    const QString journalMode = m_database.queryText("PRAGMA journal_mode = WAL");
-    if (journalMode != QLatin1StringView("wal") && m_storePath != QLatin1StringView(inMemoryPath))
-        throw StoreError(StoreFailure {
-            QStringLiteral("The store cannot use write-ahead logging (journal mode %1)").arg(journalMode) });
+
+    // Nothing is written before the file is known to be ours: another program's database, or a store
+    // of a newer version, is refused exactly as it was found.
+    const bool created = checkContents(contents());
+    if (m_access == Access::readOnly) {
+        if (!created)
+            throw StoreError(StoreFailure { QStringLiteral("The store has not been set up yet") });
+        return;
+    }
+
+    switchToWriteAheadLog();
     // A user's entry must survive a power cut, not only a crash.
     m_database.execute("PRAGMA synchronous = FULL");
+    createSchema();
 }
 
-void PersistentContainer::createOrCheckSchema()
+PersistentContainer::Contents PersistentContainer::contents()
 {
-    if (m_database.queryInt("PRAGMA user_version") == schemaVersion)
+    // One statement, so both come from the same moment even while another program creates the store.
+    SqliteStatement statement = m_database.prepare(
+        "SELECT (SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema)");
+    Contents contents;
+    if (statement.step()) {
+        contents.version = statement.int64(0);
+        contents.objects = statement.int64(1);
+    }
+    return contents;
+}
+
+bool PersistentContainer::checkContents(const Contents &contents) const
+{
+    if (contents.version > schemaVersion)
+        throw StoreError(StoreFailure {
+            QStringLiteral("The store was written by a newer version (schema %1, this version reads %2)")
+                .arg(contents.version)
+                .arg(schemaVersion) });
+    // Our schema always comes with its version in the same transaction: tables without it belong to
+    // someone else.
+    if (contents.version == 0 && contents.objects > 0)
+        throw StoreError(StoreFailure { QStringLiteral("The file is another program's database, not an event "
+                                                       "store (it has tables but no schema version)") });
+    return contents.version == schemaVersion;
+}
+
+void PersistentContainer::switchToWriteAheadLog()
+{
+    if (m_storePath == QLatin1StringView(inMemoryPath))
+        return;
+    // Converting a new file needs it to itself for a moment, and SQLite reports a busy file there at
+    // once instead of calling the busy handler: wait as the busy timeout would.
+    QDeadlineTimer deadline(busyTimeoutMs);
+    QString journalMode;
+    for (int pause = 1;; pause = qMin(pause * 2, 32)) {
+        try {
+            journalMode = m_database.queryText("PRAGMA journal_mode = WAL");
+            break;
+        } catch (const StoreError &error) {
+            if (!isBusy(error) || deadline.hasExpired())
+                throw;
+        }
+        sqlite3_sleep(pause);
+    }
+    if (journalMode != QLatin1StringView("wal"))
+        throw StoreError(StoreFailure {
+            QStringLiteral("The store cannot use write-ahead logging (journal mode %1)").arg(journalMode) });
+}
+
+void PersistentContainer::createSchema()
+{
+    if (contents().version == schemaVersion)
         return;
 
-    // Another process may be creating it at the same moment: the write lock decides who does.
+    // Another program may be creating it at the same moment: the write lock decides who does, and the
+    // other finds it done.
     m_database.execute("BEGIN IMMEDIATE");
     try {
-        const qint64 current = m_database.queryInt("PRAGMA user_version");
-        if (current < schemaVersion) {
+        if (!checkContents(contents())) {
             m_database.execute(schema);
             m_database.execute(QByteArray("PRAGMA user_version = ") + QByteArray::number(schemaVersion));
         }

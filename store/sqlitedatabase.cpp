@@ -1,5 +1,7 @@
 #include "sqlitedatabase.h"
 
+#include <QStringDecoder>
+
 #include <sqlite3.h>
 
 SqliteStatement::SqliteStatement(SqliteDatabase *database, sqlite3_stmt *statement, bool owned)
@@ -91,7 +93,15 @@ qint64 SqliteStatement::int64(int column) const
 QString SqliteStatement::text(int column) const
 {
     const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-    return QString::fromUtf8(data, sqlite3_column_bytes(m_statement, column));
+    const QByteArrayView bytes(data, sqlite3_column_bytes(m_statement, column));
+    // QString::fromUtf8 takes a leading U+FEFF for a byte-order mark and drops it; a stored title or
+    // emoji must come back with every character it was stored with.
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder decoder(
+            QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return decoder.decode(bytes);
+    }
+    return QString::fromUtf8(bytes);
 }
 
 QByteArrayView SqliteStatement::rawText(int column) const

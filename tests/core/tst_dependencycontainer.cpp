@@ -2,6 +2,7 @@
 #include "console.h"
 #include "coredatastack.h"
 #include "dependencycontainer.h"
+#include "errors.h"
 #include "eventrepositoryprotocol.h"
 #include "liveactivitymanager.h"
 #include "manualclock.h"
@@ -19,6 +20,7 @@ private slots:
     void repositoriesAreCreatedOnFirstUseAndKept();
     void setupDefaultTagsCreatesTheSystemTags();
     void setupDefaultTagsFailureIsOneConsoleLine();
+    void setupDefaultTagsClashKeepsTheDefaultTag();
 };
 
 namespace {
@@ -78,6 +80,22 @@ void TestDependencyContainer::setupDefaultTagsFailureIsOneConsoleLine()
     QCOMPARE(capture.lines(),
         QStringList { QStringLiteral("Failed to setup default tags: Failed to save data: read-only") });
     QVERIFY(container.tagRepository().fetchTags().isEmpty());
+}
+
+void TestDependencyContainer::setupDefaultTagsClashKeepsTheDefaultTag()
+{
+    // A user tag named like a system tag in other letters, as an older version could store it.
+    CoreDataStack stack(QString::fromLatin1(PersistentContainer::inMemoryPath));
+    stack.persistenceContainer().database().execute(
+        "INSERT INTO TagEntity (id, name, isSystemTag, createdDate, lastModified) "
+        "VALUES (randomblob(16), 'Birthdays', 0, 0, 0)");
+    DependencyContainer container(stack);
+    ConsoleCapture capture;
+    container.setupDefaultTags();
+    QCOMPARE(capture.lines(),
+        QStringList { QStringLiteral("Failed to setup default tags: ")
+            + TagError::tagAlreadyExists(QStringLiteral("birthdays")).localizedDescription() });
+    QCOMPARE(container.tagRepository().getDefaultTag().name, QStringLiteral("uncategorized"));
 }
 
 QTEST_GUILESS_MAIN(TestDependencyContainer)

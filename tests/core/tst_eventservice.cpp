@@ -51,6 +51,14 @@ public:
     Event fetchEvent(const QUuid &id) override { return step("fetchEvent"), m_inner.fetchEvent(id); }
     Event createEvent(const Event &e) override { return step("createEvent"), m_inner.createEvent(e); }
     void updateEvent(const Event &e) override { step("updateEvent"), m_inner.updateEvent(e); }
+    Event createEventWithTags(const Event &e, const QList<Tag> &t) override
+    {
+        return step("createEventWithTags"), m_inner.createEventWithTags(e, t);
+    }
+    void updateEventWithTags(const Event &e, const QList<Tag> &t) override
+    {
+        step("updateEventWithTags"), m_inner.updateEventWithTags(e, t);
+    }
     void deleteEvent(const Event &e) override { step("deleteEvent"), m_inner.deleteEvent(e); }
     void archiveEvent(const Event &e) override { step("archiveEvent"), m_inner.archiveEvent(e); }
     void unarchiveEvent(const Event &e) override { step("unarchiveEvent"), m_inner.unarchiveEvent(e); }
@@ -340,7 +348,7 @@ private slots:
         QCOMPARE(changed.size(), 1);
         QCOMPARE(pendingIdentifiers(*m_center), expectedIdentifiers(event.id, reminder));
         QCOMPARE(m_widgetCenter->currentToken(), token + 1);
-        const QStringList expectedCalls = { "createEvent", "fetchEvent" };
+        const QStringList expectedCalls = { "createEventWithTags", "fetchEvent" };
         QCOMPARE(m_events->calls.mid(1), expectedCalls); // after the page load
     }
 
@@ -502,7 +510,9 @@ private slots:
         QCOMPARE(dataChanged.size(), 2);
     }
 
-    // A failing step ends the operation with the store's error; no later step runs.
+    // A failing step ends the operation with the store's error; no later step runs. The event and its
+    // tags are one save: a failure in it leaves nothing of a new event stored, and an edited one as
+    // it was. "links" makes the store itself refuse the tag links, inside that save.
     void failingStep_data()
     {
         QTest::addColumn<QString>("operation");
@@ -510,51 +520,52 @@ private slots:
         QTest::addColumn<QString>("failOn");
         QTest::addColumn<int>("failAtCall");
         QTest::addColumn<bool>("storedAfter"); // the created event is in the store nonetheless
+        QTest::addColumn<bool>("changedAfter"); // the edited event is stored nonetheless
         QTest::newRow("create: store") << "create"
                                        << "event"
-                                       << "createEvent" << 1 << false;
-        QTest::newRow("create: tag") << "create"
-                                     << "tag"
-                                     << "assignTag" << 1 << true;
+                                       << "createEventWithTags" << 1 << false << false;
+        QTest::newRow("create: tag links") << "create"
+                                           << "links"
+                                           << "INSERT" << 1 << false << false;
         QTest::newRow("create: default tag") << "create"
                                              << "tag"
-                                             << "getDefaultTag" << 1 << true;
+                                             << "getDefaultTag" << 1 << false << false;
         QTest::newRow("create: read back") << "create"
                                            << "event"
-                                           << "fetchEvent" << 1 << true;
+                                           << "fetchEvent" << 1 << true << false;
         QTest::newRow("update: previous") << "update"
                                           << "event"
-                                          << "fetchEvent" << 1 << true;
+                                          << "fetchEvent" << 1 << true << false;
         QTest::newRow("update: store") << "update"
                                        << "event"
-                                       << "updateEvent" << 1 << true;
-        QTest::newRow("update: current") << "update"
-                                         << "event"
-                                         << "fetchEvent" << 2 << true;
-        QTest::newRow("update: remove tag") << "update"
-                                            << "tag"
-                                            << "removeTag" << 1 << true;
+                                       << "updateEventWithTags" << 1 << true << false;
+        QTest::newRow("update: removing a tag link") << "update"
+                                                     << "links"
+                                                     << "DELETE" << 1 << true << false;
+        QTest::newRow("update: adding a tag link") << "update"
+                                                   << "links"
+                                                   << "INSERT" << 1 << true << false;
         QTest::newRow("update: default tag") << "update"
                                              << "tag"
-                                             << "getDefaultTag" << 1 << true;
+                                             << "getDefaultTag" << 1 << true << false;
         QTest::newRow("update: read back") << "update"
                                            << "event"
-                                           << "fetchEvent" << 3 << true;
+                                           << "fetchEvent" << 2 << true << true;
         QTest::newRow("delete") << "delete"
                                 << "event"
-                                << "deleteEvent" << 1 << true;
+                                << "deleteEvent" << 1 << true << false;
         QTest::newRow("archive: store") << "archive"
                                         << "event"
-                                        << "archiveEvent" << 1 << true;
+                                        << "archiveEvent" << 1 << true << false;
         QTest::newRow("archive: read back") << "archive"
                                             << "event"
-                                            << "fetchEvent" << 1 << true;
+                                            << "fetchEvent" << 1 << true << true;
         QTest::newRow("unarchive: store") << "unarchive"
                                           << "event"
-                                          << "unarchiveEvent" << 1 << true;
+                                          << "unarchiveEvent" << 1 << true << false;
         QTest::newRow("unarchive: read back") << "unarchive"
                                               << "event"
-                                              << "fetchEvent" << 1 << true;
+                                              << "fetchEvent" << 1 << true << true;
     }
 
     void failingStep()
@@ -564,17 +575,22 @@ private slots:
         QFETCH(QString, failOn);
         QFETCH(int, failAtCall);
         QFETCH(bool, storedAfter);
+        QFETCH(bool, changedAfter);
 
         Event event = makeEvent(QStringLiteral("Trip"), 86400, ReminderOption::oneDay);
+        Event before;
         if (operation == QLatin1String("create")) {
-            if (failOn == QLatin1String("assignTag"))
+            if (failOn != QLatin1String("getDefaultTag"))
                 event.tags.insert(storedTag(QStringLiteral("work")));
         } else {
             event.tags.insert(storedTag(QStringLiteral("work")));
             event = m_service->createEvent(event, *m_notifications);
+            before = m_storeEvents->fetchEvent(event.id);
             m_events->calls.clear();
             m_tags->calls.clear();
             event.tags.clear(); // an update then removes "work" and asks for the default tag
+            if (failOn == QLatin1String("INSERT"))
+                event.tags.insert(storedTag(QStringLiteral("home"))); // removes "work", adds "home"
             event.title = QStringLiteral("Edited");
         }
         const QList<Event> listBefore = m_service->events();
@@ -583,8 +599,11 @@ private slots:
         if (repository == QLatin1String("event")) {
             m_events->failOn = failOn;
             m_events->failAtCall = failAtCall;
-        } else {
+        } else if (repository == QLatin1String("tag")) {
             m_tags->failOn = failOn;
+        } else {
+            m_stack->persistenceContainer().database().execute("CREATE TEMP TRIGGER refuse BEFORE "
+                + failOn.toLatin1() + " ON EventTagLink BEGIN SELECT RAISE(ABORT, 'disk full'); END");
         }
         QSignalSpy changed(m_service.get(), &EventService::eventsChanged);
 
@@ -603,21 +622,62 @@ private slots:
         } catch (const CoreDataError &error) {
             QCOMPARE(error.detail(), QStringLiteral("disk full"));
         }
+        if (repository == QLatin1String("links"))
+            m_stack->persistenceContainer().database().execute("DROP TRIGGER temp.refuse");
         QCOMPARE(changed.size(), 0);
         QCOMPARE(m_service->events(), listBefore);
         QCOMPARE(pendingIdentifiers(*m_center), pendingBefore);
         QCOMPARE(m_widgetCenter->currentToken(), token);
         // The failing call was the last one made.
-        const QStringList &calls = repository == QLatin1String("event") ? m_events->calls : m_tags->calls;
-        QCOMPARE(calls.constLast(), failOn);
-        QCOMPARE(calls.count(failOn), repository == QLatin1String("event") ? failAtCall : 1);
-        bool stored = true;
-        try {
-            m_storeEvents->fetchEvent(event.id);
-        } catch (const EventError &) {
-            stored = false;
+        if (repository == QLatin1String("links")) {
+            QCOMPARE(m_events->calls.constLast(),
+                operation == QLatin1String("create") ? QStringLiteral("createEventWithTags")
+                                                     : QStringLiteral("updateEventWithTags"));
+        } else {
+            const QStringList &calls = repository == QLatin1String("event") ? m_events->calls : m_tags->calls;
+            QCOMPARE(calls.constLast(), failOn);
+            QCOMPARE(calls.count(failOn), repository == QLatin1String("event") ? failAtCall : 1);
         }
-        QCOMPARE(stored, storedAfter);
+        std::optional<Event> stored;
+        try {
+            stored = m_storeEvents->fetchEvent(event.id);
+        } catch (const EventError &) {
+        }
+        QCOMPARE(bool(stored), storedAfter);
+        if (operation == QLatin1String("update")) {
+            QCOMPARE(stored->title == QLatin1String("Edited"), changedAfter);
+            if (!changedAfter)
+                QCOMPARE(*stored, before); // values, dates and tags as they were
+        }
+        QCOMPARE(m_stack->persistenceContainer().database().queryInt(
+                     "SELECT count(*) FROM EventEntity WHERE linkedTags IS NULL"),
+            0); // no event without a tag
+    }
+
+    // A tag deleted while the form was open: the new event is not stored without it, so a retry
+    // does not make a second one.
+    void createWithATagNoLongerStoredStoresNothing()
+    {
+        Event event = makeEvent(QStringLiteral("Trip"), 86400);
+        event.tags.insert(storedTag(QStringLiteral("work")));
+        const Tag gone = storedTag(QStringLiteral("gone"));
+        event.tags.insert(gone);
+        m_storeTags->deleteTag(gone);
+        try {
+            m_service->createEvent(event, *m_notifications);
+            QFAIL("the operation succeeded");
+        } catch (const CoreDataError &error) {
+            QCOMPARE(error.kind(), CoreDataError::Kind::entityNotFound);
+            QCOMPARE(error.localizedDescription(), QStringLiteral("Event or Tag not found"));
+        }
+        QVERIFY(m_storeEvents->fetchEvents().isEmpty());
+        QVERIFY(m_service->events().isEmpty());
+        QVERIFY(m_center->pendingRequests().isEmpty());
+
+        event.tags.remove(gone);
+        const Event stored = m_service->createEvent(event, *m_notifications);
+        QCOMPARE(tagNames(stored), QStringList { "work" });
+        QCOMPARE(m_storeEvents->fetchEvents().size(), 1);
     }
 };
 

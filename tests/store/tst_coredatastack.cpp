@@ -23,11 +23,17 @@ private slots:
     void unopenableFilesAreLeftUntouched_data();
     void unopenableFilesAreLeftUntouched();
     void failedLoadStopsTheProgramWithItsMessage();
+    void readOnlyOpenRefuses_data();
+    void readOnlyOpenRefuses();
+    void readOnlyOpenReadsWhileTheAppWrites();
+    void readOnlyOpenCannotWrite();
     void damagedRowsReadWithFallbacks_data();
     void damagedRowsReadWithFallbacks();
     void valuesRoundTripThroughTheStore_data();
     void valuesRoundTripThroughTheStore();
     void deletingEitherSideRemovesOnlyLinks();
+    void damagedTagKeysNameNoOtherTag_data();
+    void damagedTagKeysNameNoOtherTag();
 
 private:
     QTemporaryDir m_dir;
@@ -87,6 +93,20 @@ void TestCoreDataStack::unopenableFilesAreLeftUntouched_data()
     QFile file(newer);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QTest::newRow("newer schema") << file.readAll() << QStringLiteral("newer version (schema 7");
+
+    // Another program's database at our path: valid SQLite with tables, but no schema version.
+    for (const char *journal : { "DELETE", "WAL" }) {
+        const QString foreign = scratch.filePath(QStringLiteral("foreign-%1.sqlite").arg(journal));
+        {
+            SqliteDatabase db(foreign);
+            db.execute(QByteArray("PRAGMA journal_mode = ") + journal
+                + "; CREATE TABLE Notes (body TEXT); INSERT INTO Notes VALUES ('milk, eggs')");
+        }
+        QFile foreignFile(foreign);
+        QVERIFY(foreignFile.open(QIODevice::ReadOnly));
+        QTest::addRow("another program's database, journal %s", journal)
+            << foreignFile.readAll() << QStringLiteral("another program's database");
+    }
 }
 
 void TestCoreDataStack::unopenableFilesAreLeftUntouched()
@@ -132,6 +152,115 @@ void TestCoreDataStack::failedLoadStopsTheProgramWithItsMessage()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), content);
+}
+
+void TestCoreDataStack::readOnlyOpenRefuses_data()
+{
+    QTest::addColumn<std::optional<QByteArray>>("content"); // none: no file
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing file") << std::optional<QByteArray>() << QStringLiteral("does not exist");
+    QTest::newRow("empty file") << std::optional<QByteArray>(QByteArray())
+                                << QStringLiteral("has not been set up yet");
+    QTemporaryDir scratch;
+    const QString newer = scratch.filePath(QStringLiteral("newer.sqlite"));
+    {
+        SqliteDatabase db(newer);
+        db.execute("PRAGMA journal_mode = DELETE; CREATE TABLE Future (x); PRAGMA user_version = 9");
+    }
+    QFile file(newer);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QTest::newRow("newer schema") << std::optional<QByteArray>(file.readAll())
+                                  << QStringLiteral("newer version (schema 9");
+}
+
+void TestCoreDataStack::readOnlyOpenRefuses()
+{
+    QFETCH(std::optional<QByteArray>, content);
+    QFETCH(QString, message);
+    const QString path = m_dir.filePath(QStringLiteral("ro-%1.sqlite").arg(QTest::currentDataTag()));
+    if (content) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(*content);
+    }
+    CoreDataStack stack(path, CoreDataStack::Access::readOnly);
+    const std::optional<StoreFailure> failure = stack.load();
+    QVERIFY(failure);
+    QVERIFY2(failure->description.contains(message), qPrintable(failure->description));
+    QVERIFY(!stack.isLoaded());
+    QCOMPARE(QFile::exists(path), bool(content));
+    if (content) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), *content);
+    }
+}
+
+void TestCoreDataStack::readOnlyOpenReadsWhileTheAppWrites()
+{
+    const QString path = m_dir.filePath(QStringLiteral("shared-read.sqlite"));
+    CoreDataStack app(path);
+    ManagedObjectContext &writer = app.viewContext();
+    EventEntity first;
+    first.setValues(makeEvent(QStringLiteral("First"), testNow()));
+    TagEntity work { 0, QUuid::createUuid(), QStringLiteral("work"), false, testNow(), testNow(), {} };
+    writer.insert(first);
+    writer.insert(work);
+    writer.addTag(first, work);
+    writer.save();
+
+    CoreDataStack widget(path, CoreDataStack::Access::readOnly);
+    QVERIFY(!widget.load());
+    ManagedObjectContext &reader = widget.viewContext();
+    QList<EventEntity> seen = reader.fetch(EventEntity::fetchRequest());
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen.first().toEvent().tags, QSet<Tag> { work.toTag() });
+
+    // The app is in the middle of a save: the reader neither waits for it nor sees half of it.
+    EventEntity second;
+    second.setValues(makeEvent(QStringLiteral("Second"), testNow().addSecs(1)));
+    writer.insert(second);
+    writer.addTag(second, work);
+    QCOMPARE(reader.fetch(EventEntity::fetchRequest()).size(), 1);
+    writer.save();
+
+    // Each read is its own short transaction: the next one sees the commit.
+    seen = reader.fetch(EventEntity::fetchRequest());
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen.last().title, QStringLiteral("Second"));
+    QCOMPARE(seen.last().tags, QList<TagEntity> { work });
+    QVERIFY(!widget.persistenceContainer().database().inTransaction());
+}
+
+void TestCoreDataStack::readOnlyOpenCannotWrite()
+{
+    const QString path = m_dir.filePath(QStringLiteral("no-writes.sqlite"));
+    {
+        CoreDataStack app(path);
+        app.viewContext();
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    CoreDataStack widget(path, CoreDataStack::Access::readOnly);
+    ManagedObjectContext &context = widget.viewContext();
+    EventEntity event;
+    event.setValues(makeEvent(QStringLiteral("Sneaky"), testNow()));
+    try {
+        context.insert(event);
+        context.save();
+        QFAIL("a read-only store took a write");
+    } catch (const StoreError &error) {
+        QVERIFY2(error.localizedDescription().contains(QStringLiteral("readonly")),
+            qPrintable(error.localizedDescription()));
+    }
+    context.rollback();
+    QVERIFY(context.fetch(EventEntity::fetchRequest()).isEmpty());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 void TestCoreDataStack::damagedRowsReadWithFallbacks_data()
@@ -363,6 +492,50 @@ void TestCoreDataStack::deletingEitherSideRemovesOnlyLinks()
     QVERIFY(context.events(home).isEmpty());
     QCOMPARE(stack.persistenceContainer().database().queryInt("SELECT count(*) FROM EventTagLink"), 0);
     QCOMPARE(linkedTagsOutOfStep(stack), 0);
+}
+
+void TestCoreDataStack::damagedTagKeysNameNoOtherTag_data()
+{
+    QTest::addColumn<QByteArray>("linkedTags"); // the event row's copy of its tag keys
+    QTest::addColumn<QStringList>("tags");
+    QTest::newRow("as the triggers write it") << QByteArray("1,2") << QStringList { "home", "work" };
+    // 2^64 + 1: wrapped around it would name the first tag.
+    QTest::newRow("key past 64 bits") << QByteArray("18446744073709551617") << QStringList();
+    QTest::newRow("largest key") << QByteArray("9223372036854775807") << QStringList();
+    QTest::newRow("overlong key, then a real one")
+        << QByteArray("99999999999999999999999999999999999999,2") << QStringList { "home" };
+    QTest::newRow("long list") << QByteArray("1,").repeated(20000) + "2" << QStringList { "home", "work" };
+}
+
+void TestCoreDataStack::damagedTagKeysNameNoOtherTag()
+{
+    QFETCH(QByteArray, linkedTags);
+    QFETCH(QStringList, tags);
+    CoreDataStack stack(QString::fromLatin1(PersistentContainer::inMemoryPath));
+    ManagedObjectContext &context = stack.viewContext();
+    TagEntity work { 0, QUuid::createUuid(), QStringLiteral("work"), false, testNow(), testNow(), {} };
+    TagEntity home { 0, QUuid::createUuid(), QStringLiteral("home"), false, testNow(), testNow(), {} };
+    EventEntity event;
+    event.setValues(makeEvent(QStringLiteral("Damaged"), testNow()));
+    context.insert(work);
+    context.insert(home);
+    context.insert(event);
+    context.save();
+    QCOMPARE(work.objectId, 1);
+    QCOMPARE(home.objectId, 2);
+    SqliteStatement damage = stack.persistenceContainer().database().prepare(
+        "UPDATE EventEntity SET linkedTags = ? WHERE pk = ?");
+    damage.bind(1, QString::fromLatin1(linkedTags));
+    damage.bind(2, event.objectId);
+    damage.exec();
+
+    const QList<EventEntity> stored = context.fetch(EventEntity::fetchRequest());
+    QCOMPARE(stored.size(), 1);
+    QStringList names;
+    for (const Tag &tag : stored.first().toEvent().tags)
+        names.append(tag.name);
+    names.sort();
+    QCOMPARE(names, tags);
 }
 
 int main(int argc, char **argv)

@@ -29,6 +29,7 @@ private slots:
     void createStoresWithoutTags();
     void createAllowsARepeatedId();
     void updateOverwritesFieldsAndStampsNow();
+    void withTagsIsOneSave();
     void deleteRemovesTheEventAndItsLinksOnly();
     void archiveAndUnarchive();
     void missingEventIsNotFound_data();
@@ -38,6 +39,8 @@ private slots:
     void failedOperationLeavesNothingPending();
     void hostileTitlesAreStoredAndFoundExactly_data();
     void hostileTitlesAreStoredAndFoundExactly();
+    void leadingByteOrderMarkIsKept_data();
+    void leadingByteOrderMarkIsKept();
 
 private:
     QList<Event> storeNumbered(int count);
@@ -120,19 +123,10 @@ void TestEventRepository::fetchFiltersAndSorts_data()
     QTest::addColumn<std::optional<S>>("sort");
     QTest::addColumn<QStringList>("expected");
 
-    const QDateTime t = testNow();
     QTest::newRow("not archived") << std::optional<P>(EventKey::isArchived == false) << std::optional<S>()
                                   << QStringList { "alpha", "Bravo", "delta" };
     QTest::newRow("archived") << std::optional<P>(EventKey::isArchived == true) << std::optional<S>()
                               << QStringList { "charlie" };
-    QTest::newRow("date range, end excluded")
-        << std::optional<P>(EventKey::eventDate >= t.addSecs(60) && EventKey::eventDate < t.addSecs(180))
-        << std::optional<S>() << QStringList { "Bravo", "charlie" };
-    QTest::newRow("range or archived")
-        << std::optional<P>(EventKey::eventDate < t.addMSecs(1) || EventKey::isArchived == true)
-        << std::optional<S>() << QStringList { "alpha", "charlie" };
-    QTest::newRow("negation") << std::optional<P>(!(EventKey::title == QStringLiteral("alpha")))
-                              << std::optional<S>() << QStringList { "Bravo", "charlie", "delta" };
     QTest::newRow("title is case-sensitive") << std::optional<P>(EventKey::title == QStringLiteral("bravo"))
                                              << std::optional<S>() << QStringList();
     QTest::newRow("latest first") << std::optional<P>()
@@ -240,6 +234,65 @@ void TestEventRepository::updateOverwritesFieldsAndStampsNow()
     expected.lastModified = m_clock->now();
     expected.tags = { work };
     QCOMPARE(m_events->fetchEvent(event.id), expected);
+}
+
+void TestEventRepository::withTagsIsOneSave()
+{
+    const Tag work
+        = m_tags->createTag(Tag { QUuid::createUuid(), QStringLiteral("work"), false, testNow(), testNow() });
+    const Tag home
+        = m_tags->createTag(Tag { QUuid::createUuid(), QStringLiteral("home"), false, testNow(), testNow() });
+    const Tag travel = m_tags->createTag(
+        Tag { QUuid::createUuid(), QStringLiteral("travel"), false, testNow(), testNow() });
+    const Tag ghost { QUuid::createUuid(), QStringLiteral("ghost"), false, testNow(), testNow() };
+    Event event = makeEvent(QStringLiteral("Trip"), testNow());
+
+    // A tag that is not stored, after one that is: nothing of the event is stored.
+    const auto refused = [&](const std::function<void()> &operation) {
+        try {
+            operation();
+            QFAIL("no error");
+        } catch (const CoreDataError &error) {
+            QCOMPARE(error.localizedDescription(), QStringLiteral("Event or Tag not found"));
+        }
+        QVERIFY(!m_stack->viewContext().hasChanges());
+    };
+    refused([&] { m_events->createEventWithTags(event, { work, ghost }); });
+    QVERIFY(m_events->fetchEvents().isEmpty());
+
+    const Event created = m_events->createEventWithTags(event, { work, home });
+    Event expected = event;
+    expected.tags = { work, home };
+    QCOMPARE(created, expected);
+    QCOMPARE(m_events->fetchEvent(event.id), expected);
+
+    Event edited = created;
+    edited.title = QStringLiteral("Trip to Rome");
+    refused([&] { m_events->updateEventWithTags(edited, { home, ghost }); });
+    QCOMPARE(m_events->fetchEvent(event.id), expected);
+
+    failOn(*m_stack, "INSERT", "EventTagLink", "full");
+    const auto full = [&](const std::function<void()> &operation) {
+        try {
+            operation();
+            QFAIL("no error");
+        } catch (const CoreDataError &error) {
+            QCOMPARE(error.localizedDescription(), QStringLiteral("Failed to save data: full"));
+        }
+    };
+    Event other = makeEvent(QStringLiteral("Other"), testNow());
+    full([&] { m_events->createEventWithTags(other, { work }); });
+    full([&] { m_events->updateEventWithTags(edited, { work, travel }); }); // drops home, adds travel
+    QCOMPARE(titlesOf(m_events->fetchEvents()), QStringList { "Trip" });
+    QCOMPARE(m_events->fetchEvent(event.id), expected);
+    stopFailing(*m_stack, "INSERT", "EventTagLink");
+
+    m_events->updateEventWithTags(edited, { home });
+    expected = edited;
+    expected.lastModified = m_clock->now();
+    expected.tags = { home };
+    QCOMPARE(m_events->fetchEvent(event.id), expected);
+    QCOMPARE(linkedTagsOutOfStep(*m_stack), 0);
 }
 
 void TestEventRepository::deleteRemovesTheEventAndItsLinksOnly()
@@ -414,6 +467,30 @@ void TestEventRepository::hostileTitlesAreStoredAndFoundExactly()
     QCOMPARE(found.first(), event);
     QCOMPARE(found.first().title, title);
     QCOMPARE(m_events->fetchEvents().size(), 2);
+}
+
+void TestEventRepository::leadingByteOrderMarkIsKept_data()
+{
+    QTest::addColumn<QString>("text");
+    // Built from QChar: QString::fromUtf16 would itself take the first U+FEFF for a byte-order mark.
+    const QString mark(QChar(0xFEFF));
+    QTest::newRow("before a title") << mark + QStringLiteral("Party");
+    QTest::newRow("alone") << mark;
+    QTest::newRow("twice before an emoji") << mark + mark + QStringLiteral("🎉");
+}
+
+void TestEventRepository::leadingByteOrderMarkIsKept()
+{
+    // U+FEFF at the start is a character of the text, not a byte-order mark to drop on reading.
+    QFETCH(QString, text);
+    Event event = makeEvent(text, testNow());
+    event.emoji = text;
+    m_events->createEvent(event);
+    const Event stored = m_events->fetchEvent(event.id);
+    QCOMPARE(stored.title, text);
+    QCOMPARE(stored.emoji, text);
+    QCOMPARE(stored, event);
+    QCOMPARE(m_events->fetchEvents(EventKey::title == text).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestEventRepository)

@@ -34,7 +34,9 @@ void TestMockRepositories::mockEventsKeepInsertionOrderAndIgnoreArguments()
     late.tags = { Tag { QUuid::createUuid(), QStringLiteral("Work"), false, testNow(), testNow() } };
     const Event early = makeEvent(QStringLiteral("Early"), testNow());
     QCOMPARE(repository.createEvent(late), late); // unchanged, tags included
-    repository.createEvent(early);
+    // The in-memory tag repository keeps no links: the event goes in as it is, whatever tags are given.
+    const Tag other { QUuid::createUuid(), QStringLiteral("Personal"), true, testNow(), testNow() };
+    QCOMPARE(repository.createEventWithTags(early, { other }), early);
     const QList<Event> expected { late, early };
     QCOMPARE(repository.fetchEvents(), expected);
     QCOMPARE(repository.fetchEvents(EventKey::title == QStringLiteral("nothing"),
@@ -67,6 +69,10 @@ void TestMockRepositories::mockEventLookupAndChanges()
     QCOMPARE(repository.events[1].title, QStringLiteral("Twin"));
     repository.updateEvent(makeEvent(QStringLiteral("Stranger"), testNow())); // nothing
     QCOMPARE(repository.events.size(), 3);
+    renamed.title = QStringLiteral("Renamed again");
+    repository.updateEventWithTags(renamed, {}); // as updateEvent
+    QCOMPARE(repository.events[0], renamed);
+    QCOMPARE(repository.events[1].title, QStringLiteral("Twin"));
 
     repository.archiveEvent(first);
     QVERIFY(repository.events[0].isArchived);

@@ -55,8 +55,9 @@ void report(const QByteArray &line)
     }
 }
 
-// Creates, tags and updates events until killed (or `count` events are done), as the app saves a new
-// event and then edits it, reporting each operation that returned as "C <id>", "T <id>" or "U <id>".
+// Creates events with their tag and then updates them until killed (or `count` events are done), as
+// the app saves a new event and then edits it, reporting each operation that returned as "C <id>" or
+// "U <id>". The update also moves the event between its two tags, so that links change in it too.
 int runWriter(const QString &path, const QString &prefix, int count)
 {
     CoreDataStack stack(path);
@@ -64,33 +65,33 @@ int runWriter(const QString &path, const QString &prefix, int count)
     CoreDataTagRepository tags(stack.viewContext());
     tags.setupDefaultTags();
     const Tag uncategorized = tags.getDefaultTag();
+    const Tag birthdays = *tags.fetchTag(QStringLiteral("birthdays"));
     for (int i = 0; count == 0 || i < count; ++i) {
         const Event event = createdState(QStringLiteral("%1-%2").arg(prefix).arg(i), i);
-        repository.createEvent(event);
+        repository.createEventWithTags(event, { uncategorized });
         report("C " + event.idString().toLatin1());
-        tags.assignTag(uncategorized, event);
-        report("T " + event.idString().toLatin1());
-        repository.updateEvent(updatedState(event));
+        repository.updateEventWithTags(updatedState(event), { birthdays });
         report("U " + event.idString().toLatin1());
     }
     return 0;
 }
 
-enum Progress { created = 0, tagged = 1, updated = 2 };
+enum Progress { created = 0, updated = 1 };
 
-// True when `stored` is exactly the created or the updated state of its own title's event, carries no
-// tag or only "uncategorized", and has got at least as far as `reached`.
+// True when `stored` is exactly the created state of its own title's event with the "uncategorized"
+// tag, or the updated state with the "birthdays" tag, and has got at least as far as `reached`. An
+// event without a tag is never whole.
 bool isWhole(const Event &stored, Progress reached)
 {
-    if (stored.tags.size() > 1)
+    if (stored.tags.size() != 1)
         return false;
-    const bool tagged = stored.tags.size() == 1;
-    if (tagged && stored.tags.begin()->name != QLatin1StringView("uncategorized"))
-        return false;
+    const QString tag = stored.tags.begin()->name;
     QString name = stored.title;
     const bool updated = name.endsWith(QStringLiteral(" (updated)"));
     if (updated)
         name.chop(10);
+    if (tag != (updated ? QLatin1StringView("birthdays") : QLatin1StringView("uncategorized")))
+        return false;
     const int i = name.section(QLatin1Char('-'), -1).toInt();
     Event expected = createdState(name, i);
     expected.id = stored.id;
@@ -99,8 +100,7 @@ bool isWhole(const Event &stored, Progress reached)
     // `lastModified` is stamped by the update; every other field must match one state exactly.
     expected.lastModified = stored.lastModified;
     expected.tags = stored.tags;
-    return stored == expected && (updated || reached < Progress::updated)
-        && (tagged || reached < Progress::tagged);
+    return stored == expected && (updated || reached < Progress::updated);
 }
 } // namespace
 
@@ -138,9 +138,7 @@ void TestStoreReliability::killedWriterLosesNothingThatReturned()
                 continue; // the empty tail, or a line cut by the kill
             const QUuid id = QUuid::fromString(QLatin1StringView(line.mid(2)));
             QVERIFY(!id.isNull());
-            const Progress progress = line.startsWith('U') ? updated
-                : line.startsWith('T')                     ? tagged
-                                                           : created;
+            const Progress progress = line.startsWith('U') ? updated : created;
             reported[id] = qMax(reported.value(id, created), progress);
         }
     }
@@ -150,6 +148,9 @@ void TestStoreReliability::killedWriterLosesNothingThatReturned()
         stack.persistenceContainer().database().queryText("PRAGMA integrity_check"), QStringLiteral("ok"));
     QCOMPARE(stack.persistenceContainer().database().queryInt("PRAGMA foreign_key_check"), 0);
     QCOMPARE(linkedTagsOutOfStep(stack), 0);
+    QCOMPARE(stack.persistenceContainer().database().queryInt(
+                 "SELECT count(*) FROM EventEntity WHERE pk NOT IN (SELECT event FROM EventTagLink)"),
+        0); // no event without a tag, whenever the writer was killed
     CoreDataEventRepository repository(stack.viewContext());
     const QList<Event> stored = repository.fetchEvents();
     QHash<QUuid, Event> byId;

@@ -25,12 +25,16 @@ private slots:
     void fetchTagByNameLowerCasesTheQuery();
     void setupCreatesMissingSystemTagsOnce();
     void setupKeepsAUserTagOfASystemName();
-    void setupFailureCreatesNoneAndIsReported();
+    void setupFailureKeepsTheSystemTagsBeforeIt();
+    void setupWithAUserTagOfASystemNameInOtherLetters_data();
+    void setupWithAUserTagOfASystemNameInOtherLetters();
+    void setupGivesUntaggedEventsTheDefaultTag();
     void getDefaultTag();
     void deleteRetagsItsEvents();
     void deleteErrors();
     void deleteWithoutDefaultTagKeepsEverything();
     void deleteFailureAfterRetaggingIsTheStoresOwnError();
+    void deleteFailureOfATagWithoutEventsIsADeleteFailure();
     void assignAndRemoveAreIdempotent();
     void assignOrRemoveMissingEventOrTag_data();
     void assignOrRemoveMissingEventOrTag();
@@ -163,15 +167,75 @@ void TestTagRepository::setupKeepsAUserTagOfASystemName()
     QCOMPARE(m_tags->fetchTag(QStringLiteral("birthdays")), std::optional<Tag>(birthdays));
 }
 
-void TestTagRepository::setupFailureCreatesNoneAndIsReported()
+void TestTagRepository::setupFailureKeepsTheSystemTagsBeforeIt()
 {
     failOn(*m_stack, "INSERT", "TagEntity", "no room", "NEW.name = 'anniversaries'");
     const CoreDataError error = expectError<CoreDataError>([&] { m_tags->setupDefaultTags(); });
     QCOMPARE(error.localizedDescription(), QStringLiteral("Failed to save data: no room"));
-    QVERIFY(m_tags->fetchTags().isEmpty()); // the first two were rolled back with it
+    QCOMPARE(storedNames(), (QStringList { "birthdays*", "uncategorized*" }));
+    QVERIFY(!m_stack->viewContext().hasChanges());
     stopFailing(*m_stack, "INSERT", "TagEntity");
     m_tags->setupDefaultTags();
-    QCOMPARE(m_tags->fetchTags().size(), 3);
+    QCOMPARE(storedNames(), (QStringList { "anniversaries*", "birthdays*", "uncategorized*" }));
+}
+
+void TestTagRepository::setupWithAUserTagOfASystemNameInOtherLetters_data()
+{
+    QTest::addColumn<QString>("userTag"); // as another program or version stored it
+    QTest::addColumn<QString>("error"); // the name the duplicate error carries; empty: no error
+    QTest::addColumn<QStringList>("names"); // stored afterwards, system tags starred
+    QTest::newRow("Birthdays") << "Birthdays"
+                               << "birthdays" << QStringList { "Birthdays", "uncategorized*" };
+    QTest::newRow("ANNIVERSARIES") << "ANNIVERSARIES"
+                                   << "anniversaries"
+                                   << QStringList { "ANNIVERSARIES", "birthdays*", "uncategorized*" };
+    QTest::newRow("Uncategorized") << "Uncategorized" << QString()
+                                   << QStringList { "Uncategorized", "anniversaries*", "birthdays*",
+                                          "uncategorized*" };
+}
+
+void TestTagRepository::setupWithAUserTagOfASystemNameInOtherLetters()
+{
+    // The set-up stops at the clash, as it always has, but never before "uncategorized" exists: without
+    // it no event could be tagged again.
+    QFETCH(QString, userTag);
+    QFETCH(QString, error);
+    QFETCH(QStringList, names);
+    TagEntity stored { 0, QUuid::createUuid(), userTag, false, testNow(), testNow(), {} };
+    m_stack->viewContext().insert(stored);
+    m_stack->viewContext().save();
+    const Event untagged = m_events->createEvent(makeEvent(QStringLiteral("Untagged"), testNow()));
+
+    for (int run = 0; run < 2; ++run) {
+        if (error.isEmpty()) {
+            m_tags->setupDefaultTags();
+        } else {
+            const TagError clash = expectError<TagError>([&] { m_tags->setupDefaultTags(); });
+            QCOMPARE(clash.kind(), TagError::Kind::tagAlreadyExists);
+            QCOMPARE(clash.text(), error);
+        }
+        QStringList actual = storedNames();
+        actual.sort();
+        QCOMPARE(actual, names);
+    }
+    const Tag uncategorized = m_tags->getDefaultTag();
+    QVERIFY(uncategorized.isSystemTag);
+    QCOMPARE(m_events->fetchEvent(untagged.id).tags, QSet<Tag> { uncategorized });
+    QVERIFY(m_tags->fetchTags().contains(stored.toTag())); // the user's tag is left as it was
+}
+
+void TestTagRepository::setupGivesUntaggedEventsTheDefaultTag()
+{
+    // Events that an interrupted save left without any tag get the default tag at the next start.
+    const Tag work = m_tags->createTag(userTag(QStringLiteral("work")));
+    const Event lost = m_events->createEvent(makeEvent(QStringLiteral("Lost"), testNow()));
+    const Event tagged = m_events->createEvent(makeEvent(QStringLiteral("Tagged"), testNow().addSecs(1)));
+    m_tags->assignTag(work, tagged);
+    m_tags->setupDefaultTags();
+    const Tag uncategorized = m_tags->getDefaultTag();
+    QCOMPARE(m_events->fetchEvent(lost.id).tags, QSet<Tag> { uncategorized });
+    QCOMPARE(m_events->fetchEvent(tagged.id).tags, QSet<Tag> { work });
+    QCOMPARE(linkedTagsOutOfStep(*m_stack), 0);
 }
 
 void TestTagRepository::getDefaultTag()
@@ -261,6 +325,18 @@ void TestTagRepository::deleteFailureAfterRetaggingIsTheStoresOwnError()
         QCOMPARE(error.localizedDescription(), QStringLiteral("locked by policy"));
     }
     QCOMPARE(m_events->fetchEvent(event.id).tags, QSet<Tag> { work });
+    QVERIFY(!m_stack->viewContext().hasChanges());
+}
+
+void TestTagRepository::deleteFailureOfATagWithoutEventsIsADeleteFailure()
+{
+    m_tags->setupDefaultTags();
+    const Tag work = m_tags->createTag(userTag(QStringLiteral("work")));
+    failOn(*m_stack, "DELETE", "TagEntity", "locked by policy");
+    const CoreDataError error = expectError<CoreDataError>([&] { m_tags->deleteTag(work); });
+    QCOMPARE(error.kind(), CoreDataError::Kind::deleteFailed);
+    QCOMPARE(error.localizedDescription(), QStringLiteral("Failed to delete data: locked by policy"));
+    QVERIFY(m_tags->fetchTags().contains(work));
     QVERIFY(!m_stack->viewContext().hasChanges());
 }
 
