@@ -89,7 +89,8 @@ void TestDependencyContainer::setupDefaultTagsClashKeepsTheDefaultTag()
     stack.persistenceContainer().database().execute(
         "INSERT INTO TagEntity (id, name, isSystemTag, createdDate, lastModified) "
         "VALUES (randomblob(16), 'Birthdays', 0, 0, 0)");
-    DependencyContainer container(stack);
+    Pieces pieces;
+    DependencyContainer container(stack, pieces.environment());
     ConsoleCapture capture;
     container.setupDefaultTags();
     QCOMPARE(capture.lines(),
