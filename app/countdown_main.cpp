@@ -8,6 +8,7 @@
 #include "permissiondialogcontroller.h"
 #include "qmlinstance.h"
 #include "selftest.h"
+#include "translations.h"
 #include "userdefaults.h"
 #include "usernotificationcenter.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Dayspark"));
     QGuiApplication::setOrganizationDomain(QStringLiteral("app.dayspark"));
+    installTranslations(app);
     const bool selfTest = QCoreApplication::arguments().contains(QStringLiteral("--self-test"));
 
     QFont font(QStringLiteral("Inter"));
