@@ -287,6 +287,14 @@ void TestTranslations::texts_data()
         [] { return widgetPhrase(-2 * 86'400 - 5, CountMode::countup); });
     row("widget: since 5 hours", "since 5 Hours", "seit 5 Stunden",
         [] { return widgetPhrase(-5 * 3'600, CountMode::countup); });
+    row("widget: since 2 years", "since 2 Years", "seit 2 Jahren",
+        [] { return widgetPhrase(-800 * 86'400, CountMode::countup); });
+    row("widget: since 1 month", "since 1 Month", "seit 1 Monat",
+        [] { return widgetPhrase(-40 * 86'400, CountMode::countup); });
+    row("widget: since 3 minutes", "since 3 Minutes", "seit 3 Minuten",
+        [] { return widgetPhrase(-3 * 60 - 5, CountMode::countup); });
+    row("widget: since 1 second", "since 1 Second", "seit 1 Sekunde",
+        [] { return widgetPhrase(-1, CountMode::countup); });
     row("widget: started", "Event Started!", "Ereignis hat begonnen!", [] { return widgetPhrase(-10); });
     row("widget: completed", "Completed!", "Abgeschlossen!", [] { return widgetPhrase(-3'601); });
     row("widget: just started", "Just started", "Gerade begonnen",
