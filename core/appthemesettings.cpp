@@ -1,6 +1,7 @@
 #include "appthemesettings.h"
 
 #include "qmlinstance.h"
+#include "unsavedpreference.h"
 #include "userdefaults.h"
 
 #include <QEvent>
@@ -40,7 +41,7 @@ Theme AppThemeSettings::storedTheme(const UserDefaults &defaults)
 
 void AppThemeSettings::setTheme(Theme theme)
 {
-    m_defaults.setString(appThemeKey, rawValue(theme));
+    reportUnsavedPreference(m_defaults.setString(appThemeKey, rawValue(theme)), appThemeKey);
     if (m_theme == theme)
         return;
     const bool wasDark = isDark();

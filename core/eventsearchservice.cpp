@@ -1,17 +1,22 @@
 #include "eventsearchservice.h"
 
+#include "singleshottimer.h"
 #include "tagfilterservice.h"
 #include "titlematcher.h"
 
 #include <algorithm>
 
 EventSearchService::EventSearchService(QObject *parent)
-    : QObject(parent)
+    : EventSearchService(std::make_unique<EventLoopSingleShotTimer>(), parent)
 {
-    m_searchTimer.setSingleShot(true);
-    m_searchTimer.setTimerType(Qt::PreciseTimer);
-    m_searchTimer.setInterval(debounceDelay);
-    connect(&m_searchTimer, &QTimer::timeout, this, [this] {
+}
+
+EventSearchService::EventSearchService(std::unique_ptr<SingleShotTimer> searchTimer, QObject *parent)
+    : QObject(parent)
+    , m_searchTimer(searchTimer.release())
+{
+    m_searchTimer->setParent(this);
+    connect(m_searchTimer, &SingleShotTimer::timeout, this, [this] {
         // The text is taken when the queued step runs, not when the timer fired; the step is dropped
         // with the service.
         QMetaObject::invokeMethod(
@@ -22,9 +27,9 @@ EventSearchService::EventSearchService(QObject *parent)
 void EventSearchService::setDebounceInterval(int milliseconds)
 {
     milliseconds = qMax(0, milliseconds);
-    if (m_searchTimer.interval() == milliseconds)
+    if (m_debounceInterval == milliseconds)
         return;
-    m_searchTimer.setInterval(milliseconds);
+    m_debounceInterval = milliseconds;
     emit debounceIntervalChanged();
 }
 
@@ -60,7 +65,7 @@ void EventSearchService::clearSearch()
 void EventSearchService::updateSearchText(const QString &text)
 {
     setSearchText(text);
-    m_searchTimer.start();
+    m_searchTimer->start(m_debounceInterval);
 }
 
 QList<Event> EventSearchService::filterEvents(

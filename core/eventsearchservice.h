@@ -6,8 +6,11 @@
 #include <QLocale>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class SingleShotTimer;
 
 class TagFilterService;
 
@@ -30,15 +33,18 @@ public:
     static constexpr int minimumSearchLength = 1;
 
     explicit EventSearchService(QObject *parent = nullptr);
+    // Waits with `searchTimer` (taken over) instead of the event loop's timer: tests run it out.
+    explicit EventSearchService(std::unique_ptr<SingleShotTimer> searchTimer, QObject *parent = nullptr);
 
     QString searchText() const { return m_searchText; }
     QString debouncedSearchText() const { return m_debouncedSearchText; }
     bool isSearchActive() const { return m_isSearchActive; }
 
-    int debounceInterval() const { return m_searchTimer.interval(); }
+    int debounceInterval() const { return m_debounceInterval; }
+    // Taken at the next change of the text.
     void setDebounceInterval(int milliseconds);
     // The pending debounce, if any (active while one is pending).
-    const QTimer &searchTimer() const { return m_searchTimer; }
+    const SingleShotTimer &searchTimer() const { return *m_searchTimer; }
 
     // Letter case is ignored under this locale's rules (a Turkish dotless ı is not an i); the user's
     // locale unless set.
@@ -73,6 +79,7 @@ private:
     QString m_searchText;
     QString m_debouncedSearchText;
     bool m_isSearchActive = false;
-    QTimer m_searchTimer;
+    SingleShotTimer *m_searchTimer; // a child
+    int m_debounceInterval = debounceDelay;
     QLocale m_locale;
 };

@@ -5,6 +5,7 @@
 #include "eventlistmodel.h"
 #include "liveactivitymanager.h"
 #include "qmlinstance.h"
+#include "unsavedpreference.h"
 #include "userdefaults.h"
 
 #include <QTimer>
@@ -73,7 +74,7 @@ void LiveActivityPromptService::saveQueue(const QList<PromptQueueItem> &items)
     // A search saves once per loaded event; an unchanged queue need not reach the disk again.
     if (m_userDefaults.dataValue(promptQueueKey) == data)
         return;
-    m_userDefaults.setData(promptQueueKey, data);
+    reportUnsavedPreference(m_userDefaults.setData(promptQueueKey, data), promptQueueKey);
 }
 
 void LiveActivityPromptService::removeFromQueue(const QString &eventId)
@@ -95,7 +96,7 @@ void LiveActivityPromptService::storeShown(const QSet<QString> &ids)
     list.sort();
     if (m_userDefaults.stringArrayValue(shownPromptsKey) == list)
         return;
-    m_userDefaults.setStringArray(shownPromptsKey, list);
+    reportUnsavedPreference(m_userDefaults.setStringArray(shownPromptsKey, list), shownPromptsKey);
 }
 
 void LiveActivityPromptService::markPromptShown(const QString &eventId)
@@ -142,30 +143,39 @@ void LiveActivityPromptService::processQueue()
     const QDateTime now = m_clock.now();
     QList<PromptQueueItem> queue = loadQueue();
     queue.removeIf([&](const PromptQueueItem &item) { return item.eventDate <= now; });
-    saveQueue(queue);
-    if (queue.isEmpty())
-        return;
 
-    const PromptQueueItem first = queue.constFirst();
+    // Stale items in front are dropped one after the other, so that one of them never hides a valid
+    // offer behind it until the next search.
     const QList<Event> events = m_loadedEvents();
-    // Ids compared as UUIDs, which spares formatting every loaded event's id; an item id that is not
-    // in canonical form matches no event, as with a text comparison.
-    const std::optional<QUuid> itemEventId = uuidFromString(first.eventId);
-    const bool canonical = itemEventId && uuidString(*itemEventId) == first.eventId;
-    const auto event = std::find_if(
-        events.cbegin(), events.cend(), [&](const Event &e) { return canonical && e.id == *itemEventId; });
-    if (event == events.cend()) {
-        queue.removeFirst();
-        saveQueue(queue);
-        return;
+    QStringList running;
+    std::optional<Event> offer;
+    while (!queue.isEmpty() && !offer) {
+        const PromptQueueItem &first = queue.constFirst();
+        // Ids compared as UUIDs, which spares formatting every loaded event's id; an item id that is not
+        // in canonical form matches no event, as with a text comparison.
+        const std::optional<QUuid> itemEventId = uuidFromString(first.eventId);
+        const bool canonical = itemEventId && uuidString(*itemEventId) == first.eventId;
+        const auto event = std::find_if(events.cbegin(), events.cend(),
+            [&](const Event &e) { return canonical && e.id == *itemEventId; });
+        if (event == events.cend()) {
+            queue.removeFirst();
+        } else if (m_liveActivityManager.activity(event->id)) {
+            running.append(first.eventId);
+            queue.removeFirst();
+        } else {
+            offer = *event;
+        }
     }
-    if (m_liveActivityManager.activity(event->id)) {
-        queue.removeFirst();
-        saveQueue(queue);
-        markPromptShown(first.eventId);
-        return;
+    saveQueue(queue);
+    if (!running.isEmpty()) {
+        QSet<QString> shown = shownPrompts();
+        for (const QString &id : std::as_const(running))
+            shown.insert(id);
+        storeShown(shown);
     }
-    setEventForPrompt(*event);
+    if (!offer)
+        return;
+    setEventForPrompt(*offer);
     setShowingLiveActivityPrompt(true);
 }
 
@@ -248,7 +258,7 @@ void LiveActivityPromptService::performDailyCleanupIfNeeded()
     if (last && !(m_calendar.startOfDay(*last) < m_calendar.startOfDay(now)))
         return;
     cleanupExpiredPrompts();
-    m_userDefaults.setDate(lastCleanupKey, now);
+    reportUnsavedPreference(m_userDefaults.setDate(lastCleanupKey, now), lastCleanupKey);
 }
 
 void LiveActivityPromptService::handleAppDidBecomeActive()

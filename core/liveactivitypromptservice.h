@@ -67,7 +67,9 @@ public:
 
     // Queues the loaded events that qualify, in event-date order, and offers the first.
     void checkForEventsNeedingPrompts();
-    // Drops items whose event time has passed and offers the first valid one.
+    // Drops items whose event time has passed, then every item in front that cannot be offered (its
+    // event is not loaded, or already has a countdown, which then counts as offered), and offers the
+    // first valid one.
     void processQueue();
     // The sheet's accept action.
     void startLiveActivityFromPrompt(const Event &event);

@@ -2,6 +2,7 @@
 
 #include "hapticservice.h"
 #include "qmlinstance.h"
+#include "unsavedpreference.h"
 #include "userdefaults.h"
 
 UserPreferences::UserPreferences(UserDefaults &defaults, QObject *parent)
@@ -41,24 +42,29 @@ void UserPreferences::load()
     if (const auto stored = m_defaults.stringValue(selectedCardStyleKey)) {
         if (const auto style = fromRawValue<EventCardStyle>(*stored)) {
             m_selectedCardStyle = *style;
-            m_defaults.setString(selectedCardStyleKey, rawValue(*style));
+            reportUnsavedPreference(
+                m_defaults.setString(selectedCardStyleKey, rawValue(*style)), selectedCardStyleKey);
         }
     }
 
     const auto show = m_defaults.object(showCompletedEventsKey);
     m_showCompletedEvents = show && show->typeId() == QMetaType::Bool ? show->toBool() : true;
-    m_defaults.setBool(showCompletedEventsKey, m_showCompletedEvents);
+    reportUnsavedPreference(
+        m_defaults.setBool(showCompletedEventsKey, m_showCompletedEvents), showCompletedEventsKey);
 
     m_hasCompletedOnboarding = m_defaults.boolValue(hasCompletedOnboardingKey);
-    m_defaults.setBool(hasCompletedOnboardingKey, m_hasCompletedOnboarding);
+    reportUnsavedPreference(
+        m_defaults.setBool(hasCompletedOnboardingKey, m_hasCompletedOnboarding), hasCompletedOnboardingKey);
 
     m_hasCreatedFirstEvent = m_defaults.boolValue(hasCreatedFirstEventKey);
-    m_defaults.setBool(hasCreatedFirstEventKey, m_hasCreatedFirstEvent);
+    reportUnsavedPreference(
+        m_defaults.setBool(hasCreatedFirstEventKey, m_hasCreatedFirstEvent), hasCreatedFirstEventKey);
 }
 
 void UserPreferences::setSelectedCardStyle(EventCardStyle style)
 {
-    m_defaults.setString(selectedCardStyleKey, rawValue(style));
+    reportUnsavedPreference(
+        m_defaults.setString(selectedCardStyleKey, rawValue(style)), selectedCardStyleKey);
     if (m_selectedCardStyle == style)
         return;
     m_selectedCardStyle = style;
@@ -78,7 +84,7 @@ void UserPreferences::setSelectedCardStyleRawValue(const QString &raw)
 
 void UserPreferences::setShowCompletedEvents(bool show)
 {
-    m_defaults.setBool(showCompletedEventsKey, show);
+    reportUnsavedPreference(m_defaults.setBool(showCompletedEventsKey, show), showCompletedEventsKey);
     if (m_showCompletedEvents == show)
         return;
     m_showCompletedEvents = show;
@@ -87,7 +93,8 @@ void UserPreferences::setShowCompletedEvents(bool show)
 
 void UserPreferences::setHasCompletedOnboarding(bool completed)
 {
-    m_defaults.setBool(hasCompletedOnboardingKey, completed);
+    reportUnsavedPreference(
+        m_defaults.setBool(hasCompletedOnboardingKey, completed), hasCompletedOnboardingKey);
     if (m_hasCompletedOnboarding == completed)
         return;
     m_hasCompletedOnboarding = completed;
@@ -96,7 +103,7 @@ void UserPreferences::setHasCompletedOnboarding(bool completed)
 
 void UserPreferences::setHasCreatedFirstEvent(bool created)
 {
-    m_defaults.setBool(hasCreatedFirstEventKey, created);
+    reportUnsavedPreference(m_defaults.setBool(hasCreatedFirstEventKey, created), hasCreatedFirstEventKey);
     if (m_hasCreatedFirstEvent == created)
         return;
     m_hasCreatedFirstEvent = created;

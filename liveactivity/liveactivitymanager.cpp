@@ -112,22 +112,31 @@ void LiveActivityManager::updateLiveActivity(const Event &event)
         throw LiveActivityError::eventTooFarAway();
     }
     if (untilEvent <= 0) {
-        markLiveActivityCompleted(event);
+        if (const QString error = complete(*current, event); !error.isEmpty())
+            throw LiveActivityError::systemError(error);
         return;
     }
-    m_service.update(current->id, countingDownState(event).toJson());
+    if (const QString error = m_service.update(current->id, countingDownState(event).toJson());
+        !error.isEmpty())
+        throw LiveActivityError::systemError(error);
 }
 
-void LiveActivityManager::markLiveActivityCompleted(const Event &event)
+bool LiveActivityManager::markLiveActivityCompleted(const Event &event)
 {
     const auto current = activity(event.id);
-    if (!current)
-        return;
+    return !current || complete(*current, event).isEmpty();
+}
+
+QString LiveActivityManager::complete(const Activity &current, const Event &event)
+{
     const QDateTime now = m_clock.now().toUTC();
     CountdownAttributes::ContentState completed = countingDownState(event);
     completed.isCompleted = true;
     completed.completionTime = now;
-    m_service.update(current->id, completed.toJson());
+    // Nothing changed on screen, so there is nothing to announce and no end to plan; the next update
+    // or the clean-up tries again.
+    if (const QString error = m_service.update(current.id, completed.toJson()); !error.isEmpty())
+        return error;
     console(QStringLiteral("✅ Live Activity updated to completion state for: ") + event.title);
 
     // Never cancelled: completing twice ends twice, and the second end finds nothing.
@@ -136,18 +145,22 @@ void LiveActivityManager::markLiveActivityCompleted(const Event &event)
     std::stable_sort(m_delayedEnds.begin(), m_delayedEnds.end(),
         [](const DelayedEnd &a, const DelayedEnd &b) { return a.due < b.due; });
     scheduleDelayedEndTimer();
+    return {};
 }
 
-void LiveActivityManager::endLiveActivity(const QUuid &eventId)
+bool LiveActivityManager::endLiveActivity(const QUuid &eventId)
 {
     const auto current = activity(eventId);
     if (!current) {
         console(QStringLiteral("⚠️ No active Live Activity found for event ID: ") + uuidString(eventId));
-        return;
+        return true;
     }
-    m_service.end(current->id, current->content.toJson(), ActivityService::DismissalPolicy::immediate);
-    console(QStringLiteral("✅ Live Activity ended for event ID: ") + uuidString(eventId));
+    const QString error
+        = m_service.end(current->id, current->content.toJson(), ActivityService::DismissalPolicy::immediate);
+    if (error.isEmpty())
+        console(QStringLiteral("✅ Live Activity ended for event ID: ") + uuidString(eventId));
     countActivities();
+    return error.isEmpty();
 }
 
 void LiveActivityManager::cleanupExpiredActivities()
@@ -156,12 +169,13 @@ void LiveActivityManager::cleanupExpiredActivities()
     const auto retention = qint64(completionRetentionDuration * 1000);
     for (const Activity &activity : activities()) {
         // Strictly more: a countdown whose event is exactly half an hour past stays.
-        if (activity.content.endDate.msecsTo(now) > retention) {
-            m_service.end(
-                activity.id, activity.content.toJson(), ActivityService::DismissalPolicy::immediate);
+        if (activity.content.endDate.msecsTo(now) <= retention)
+            continue;
+        const QString error = m_service.end(
+            activity.id, activity.content.toJson(), ActivityService::DismissalPolicy::immediate);
+        if (error.isEmpty())
             console(QStringLiteral("\uFFFD\uFFFD Cleaned up expired Live Activity for event: ")
                 + activity.content.title);
-        }
     }
     countActivities();
 }

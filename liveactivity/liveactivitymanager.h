@@ -20,7 +20,8 @@ class Clock;
 // user or the system ended simply stop being found.
 //
 // Main thread only. The service answers synchronously, so every operation has finished when it
-// returns. Starting and updating throw LiveActivityError; the rest never fail towards their callers.
+// returns. Starting and updating throw LiveActivityError (a change the service could not save is a
+// systemError); the rest never throw, and a change that could not be saved is never announced as done.
 class LiveActivityManager : public QObject
 {
     Q_OBJECT
@@ -57,8 +58,10 @@ public:
 
     Activity startLiveActivity(const Event &event);
     void updateLiveActivity(const Event &event);
-    void endLiveActivity(const QUuid &eventId);
-    void markLiveActivityCompleted(const Event &event);
+    // False when the end could not be saved: the countdown is still listed.
+    bool endLiveActivity(const QUuid &eventId);
+    // False when the completed state could not be saved: the countdown shows what it showed before.
+    bool markLiveActivityCompleted(const Event &event);
     void cleanupExpiredActivities();
 
     // This app's live countdowns, in the service's order; entries of the service that do not hold a
@@ -88,6 +91,8 @@ private:
         QUuid eventId;
     };
 
+    // Returns the error text of a completion the service could not save.
+    QString complete(const Activity &current, const Event &event);
     void countActivities();
     void scheduleCleanupTask();
     void scheduleDelayedEndTimer();

@@ -1,6 +1,7 @@
 #include "widgetconfigurationservice.h"
 
 #include "event.h"
+#include "unsavedpreference.h"
 #include "userdefaults.h"
 
 #include <QJsonArray>
@@ -56,6 +57,7 @@ void WidgetConfigurationService::saveWidgetEvents(const QList<QUuid> &eventIds)
     QJsonArray array;
     for (const QUuid &id : eventIds)
         array.append(uuidString(id));
-    m_userDefaults->setData(
-        QLatin1String(widgetEventsKey), QJsonDocument(array).toJson(QJsonDocument::Compact));
+    const QString key = QLatin1String(widgetEventsKey);
+    reportUnsavedPreference(
+        m_userDefaults->setData(key, QJsonDocument(array).toJson(QJsonDocument::Compact)), key);
 }

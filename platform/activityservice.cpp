@@ -66,7 +66,7 @@ QString ActivityService::filePath() const
 
 void ActivityService::reload()
 {
-    // A damaged file reads as no activities and the default setting; entries that cannot be read are
+    // A damaged file gives up what is legible of it (see JsonFile); entries that cannot be read are
     // dropped one by one rather than losing the rest.
     const QJsonObject root = JsonFile::read(filePath()).value_or(QJsonObject());
     m_enabled = root.value(enabledKey).toBool(true);
@@ -122,33 +122,43 @@ QString ActivityService::request(const QJsonObject &attributes, const QJsonObjec
     return activity.id;
 }
 
-void ActivityService::update(const QString &id, const QJsonObject &content)
+QString ActivityService::update(const QString &id, const QJsonObject &content)
 {
-    auto it = std::find_if(
-        m_activities.begin(), m_activities.end(), [&](const Activity &a) { return a.id == id; });
-    if (it == m_activities.end())
-        return;
+    QList<Activity> activities = m_activities;
+    auto it
+        = std::find_if(activities.begin(), activities.end(), [&](const Activity &a) { return a.id == id; });
+    if (it == activities.end())
+        return {};
     it->content = content;
-    if (const QString error = save(m_activities, m_enabled); !error.isEmpty())
-        console(QStringLiteral("❌ Failed to save live activities: ") + error);
-    emit activitiesChanged();
+    return commit(activities);
 }
 
-void ActivityService::end(const QString &id, const QJsonObject &finalContent, DismissalPolicy policy)
+QString ActivityService::end(const QString &id, const QJsonObject &finalContent, DismissalPolicy policy)
 {
-    auto it = std::find_if(
-        m_activities.begin(), m_activities.end(), [&](const Activity &a) { return a.id == id; });
-    if (it == m_activities.end())
-        return;
+    QList<Activity> activities = m_activities;
+    auto it
+        = std::find_if(activities.begin(), activities.end(), [&](const Activity &a) { return a.id == id; });
+    if (it == activities.end())
+        return {};
     switch (policy) {
     case DismissalPolicy::immediate:
         // The final content is what the activity would show while it leaves; with `immediate` it leaves
         // at once, so nothing is left to show it.
         Q_UNUSED(finalContent);
-        m_activities.erase(it);
+        activities.erase(it);
         break;
     }
-    if (const QString error = save(m_activities, m_enabled); !error.isEmpty())
+    return commit(activities);
+}
+
+QString ActivityService::commit(const QList<Activity> &activities)
+{
+    const QString error = save(activities, m_enabled);
+    if (!error.isEmpty()) {
         console(QStringLiteral("❌ Failed to save live activities: ") + error);
+        return error;
+    }
+    m_activities = activities;
     emit activitiesChanged();
+    return {};
 }

@@ -40,11 +40,14 @@ public:
     // Starts an activity and returns its id. Throws PlatformError when live activities are switched off
     // or the activity cannot be saved for the widget host to see.
     QString request(const QJsonObject &attributes, const QJsonObject &content);
-    // Replaces the activity's content. An unknown id is ignored; a failed save is written to the console.
-    void update(const QString &id, const QJsonObject &content);
+    // Replaces the activity's content. An unknown id is ignored. Returns an error text, empty on success;
+    // a change that could not be saved is not made (the widget host would never see it) and is written
+    // to the console.
+    [[nodiscard]] QString update(const QString &id, const QJsonObject &content);
     // Ends the activity with its final content; with `immediate` it is no longer listed. An unknown id is
-    // ignored; a failed save is written to the console.
-    void end(const QString &id, const QJsonObject &finalContent, DismissalPolicy policy);
+    // ignored. Returns an error text, empty on success; an end that could not be saved leaves the
+    // activity listed and is written to the console.
+    [[nodiscard]] QString end(const QString &id, const QJsonObject &finalContent, DismissalPolicy policy);
 
     // The current activities by start date, then id.
     QList<Activity> activities() const { return m_activities; }
@@ -58,6 +61,8 @@ signals:
 
 private:
     QString save(const QList<Activity> &activities, bool enabled) const;
+    // Saves `activities` and takes them on; returns the error text of a save that failed.
+    QString commit(const QList<Activity> &activities);
 
     QString m_containerPath;
     const Clock &m_clock;

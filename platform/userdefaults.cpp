@@ -106,7 +106,8 @@ std::optional<QVariant> decode(const QJsonValue &entryValue)
     return std::nullopt;
 }
 
-// The well-formed entries of the file; anything else about it reads as empty.
+// The well-formed entries of the file, of what could be salvaged of it when it is damaged; a file that
+// cannot be opened reads as empty.
 QJsonObject readEntries(const QString &path)
 {
     std::optional<QJsonObject> document = JsonFile::read(path);

@@ -13,8 +13,9 @@
 // ({"key": {"type": "bool", "value": true}}) so that "is this a bool?" has an answer after a restart.
 //
 // Every set writes the whole suite through at once, atomically, so a crash never leaves half a file.
-// A file that cannot be read or parsed reads as an empty suite, and entries damaged by hand are
-// skipped one by one; nothing in the file can make a reader fail.
+// A file that no longer parses gives up its legible entries and is kept beside the new one (see
+// JsonFile); a file that cannot be opened reads as an empty suite; entries damaged by hand are skipped
+// one by one. Nothing in the file can make a reader fail.
 class UserDefaults
 {
 public:

@@ -10,7 +10,9 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <limits>
 
 namespace {
 const QString statusKey = QStringLiteral("authorizationStatus");
@@ -72,7 +74,11 @@ std::optional<int> integer(const QJsonObject &object, const QString &key)
     if (!value.isDouble())
         return std::nullopt;
     const double number = value.toDouble();
-    if (number != double(int(number)))
+    // A double beyond int's range has no int to turn into (the conversion is undefined), so the range
+    // is checked before the conversion; NaN fails both comparisons.
+    if (!(number >= double(std::numeric_limits<int>::min())
+            && number <= double(std::numeric_limits<int>::max()))
+        || std::trunc(number) != number)
         return std::nullopt;
     return int(number);
 }

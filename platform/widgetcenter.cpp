@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <limits>
+
 WidgetCenter::WidgetCenter(QString containerPath)
     : m_containerPath(std::move(containerPath))
 {
@@ -28,7 +30,11 @@ quint64 WidgetCenter::currentToken() const
 
 bool WidgetCenter::reloadAllTimelines()
 {
-    const QString error = AtomicFile::write(tokenPath(), QByteArray::number(currentToken() + 1) + '\n');
+    // 0 means "no token"; past the largest value the count starts again at 1, which still differs
+    // from the token the host last drew for.
+    const quint64 current = currentToken();
+    const quint64 next = current == std::numeric_limits<quint64>::max() ? 1 : current + 1;
+    const QString error = AtomicFile::write(tokenPath(), QByteArray::number(next) + '\n');
     if (error.isEmpty())
         return true;
     console(QStringLiteral("❌ Failed to reload widget timelines: ") + error);

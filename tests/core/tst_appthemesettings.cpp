@@ -1,6 +1,8 @@
 #include "appthemesettings.h"
+#include "console.h"
 #include "userdefaults.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPalette>
@@ -17,6 +19,7 @@ private slots:
     void storedRecordReads_data();
     void storedRecordReads();
     void choosingAThemeWritesThrough();
+    void aThemeThatCannotBeSavedIsReportedAndStillHolds();
     void systemFollowsTheDesktopWhileForcedThemesDoNot();
     void switchingThemesChangesTheAppearanceAtOnce();
 
@@ -90,6 +93,19 @@ void TestAppThemeSettings::choosingAThemeWritesThrough()
     QCOMPARE(settings.theme(), Theme::light);
     settings.setProperty("theme", QStringLiteral("light"));
     QCOMPARE(settings.property("theme").toString(), QStringLiteral("Light"));
+}
+
+void TestAppThemeSettings::aThemeThatCannotBeSavedIsReportedAndStillHolds()
+{
+    // A folder where the file should be: nothing can replace it.
+    QVERIFY(QDir().mkpath(filePath() + QStringLiteral("/in-the-way")));
+    UserDefaults defaults(filePath());
+    AppThemeSettings settings(defaults);
+    ConsoleCapture capture;
+    settings.setTheme(Theme::dark);
+    QCOMPARE(capture.lines(), QStringList { QStringLiteral("❌ Failed to save preference: AppTheme") });
+    QCOMPARE(settings.theme(), Theme::dark);
+    QVERIFY(settings.isDark());
 }
 
 void TestAppThemeSettings::systemFollowsTheDesktopWhileForcedThemesDoNot()

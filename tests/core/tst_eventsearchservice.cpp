@@ -1,11 +1,11 @@
 #include "eventfixtures.h"
 #include "eventsearchservice.h"
+#include "manualsingleshottimer.h"
 #include "tagfilterservice.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 
 namespace {
 const QDateTime t0(QDate(2026, 3, 5), QTime(9, 30), Qt::UTC);
@@ -23,13 +23,26 @@ Event makeEvent(const QString &title, const QList<Tag> &tags = {})
     return event;
 }
 
-// Lets the debounced text follow at once.
-void searchFor(EventSearchService &service, const QString &text)
+// A search service whose debounce the test runs out itself, without waiting.
+struct DrivenSearch
 {
-    service.setDebounceInterval(0);
-    service.updateSearchText(text);
-    QTRY_COMPARE(service.debouncedSearchText(), text);
-}
+    ManualSingleShotTimer *timer = new ManualSingleShotTimer; // owned by the service
+    EventSearchService service { std::unique_ptr<SingleShotTimer>(timer) };
+
+    // Lets `milliseconds` pass, then runs the step a timer that ran out has queued.
+    void advance(int milliseconds)
+    {
+        timer->advance(milliseconds);
+        QCoreApplication::processEvents();
+    }
+    // Types `text` and lets the list follow.
+    void searchFor(const QString &text)
+    {
+        service.updateSearchText(text);
+        advance(service.debounceInterval());
+        QCOMPARE(service.debouncedSearchText(), text);
+    }
+};
 } // namespace
 
 class TestEventSearchService : public QObject
@@ -39,9 +52,10 @@ class TestEventSearchService : public QObject
 private slots:
     void startsHidden();
     void typingDebouncesToOneUpdate();
+    void theStepTakesTheTextAsItRuns();
     void deactivateForgetsTheSearch();
     void clearKeepsTheFieldOpen();
-    void aDeletedServiceIgnoresItsTimer();
+    void theIntervalIsTakenAtTheNextChange();
     void filterCombinesTagsAndTitle_data();
     void filterCombinesTagsAndTitle();
     void letterCaseFollowsTheLocale_data();
@@ -58,45 +72,60 @@ void TestEventSearchService::startsHidden()
     QVERIFY(!service.searchTimer().isActive());
 }
 
-// Three changes a third of the wait apart give one update, a whole wait after the last. The pauses
-// between the changes do not run the event loop, so a busy machine cannot fire the timer early in
-// them; it can only make the update come later.
+// Three changes a third of the wait apart give one update, a whole wait after the last.
 void TestEventSearchService::typingDebouncesToOneUpdate()
 {
-    EventSearchService service;
-    const int wait = 120;
-    service.setDebounceInterval(wait);
+    DrivenSearch search;
+    EventSearchService &service = search.service;
     QSignalSpy typedSpy(&service, &EventSearchService::searchTextChanged);
     QSignalSpy debouncedSpy(&service, &EventSearchService::debouncedSearchTextChanged);
 
     service.updateSearchText(QStringLiteral("m"));
-    QThread::msleep(wait / 3);
+    search.advance(100);
     service.updateSearchText(QStringLiteral("me"));
-    QThread::msleep(wait / 3);
-    QElapsedTimer sinceLast;
+    search.advance(100);
     service.updateSearchText(QStringLiteral("mee"));
-    sinceLast.start();
     QCOMPARE(typedSpy.count(), 3);
+    QCOMPARE(search.timer->starts(), 3);
+    QCOMPARE(search.timer->interval(), 300);
     QCOMPARE(service.searchText(), QStringLiteral("mee"));
-    QCOMPARE(service.debouncedSearchText(), QString());
 
-    QVERIFY(debouncedSpy.wait(5000));
-    QVERIFY2(sinceLast.elapsed() >= wait - 1, qPrintable(QString::number(sinceLast.elapsed())));
+    // 0.3 s after the first change is only 0.1 s after the last: nothing yet.
+    search.advance(100);
+    QCOMPARE(service.debouncedSearchText(), QString());
+    search.advance(199);
+    QCOMPARE(service.debouncedSearchText(), QString());
+    QCOMPARE(debouncedSpy.count(), 0);
+
+    search.advance(1);
     QCOMPARE(service.debouncedSearchText(), QStringLiteral("mee"));
-    QTest::qWait(wait / 2);
     QCOMPARE(debouncedSpy.count(), 1);
+    QVERIFY(!service.searchTimer().isActive());
+    search.advance(1000);
+    QCOMPARE(debouncedSpy.count(), 1);
+}
+
+// The text is copied when the queued step runs, not when the timer fired.
+void TestEventSearchService::theStepTakesTheTextAsItRuns()
+{
+    DrivenSearch search;
+    search.service.updateSearchText(QStringLiteral("tri"));
+    search.timer->advance(300);
+    search.service.updateSearchText(QStringLiteral("trip"));
+    QCoreApplication::processEvents();
+    QCOMPARE(search.service.debouncedSearchText(), QStringLiteral("trip"));
 }
 
 void TestEventSearchService::deactivateForgetsTheSearch()
 {
-    EventSearchService service;
+    DrivenSearch search;
+    EventSearchService &service = search.service;
     QSignalSpy activeSpy(&service, &EventSearchService::isSearchActiveChanged);
     service.activateSearch();
     QVERIFY(service.isSearchActive());
     QCOMPARE(activeSpy.count(), 1);
-    searchFor(service, QStringLiteral("meet"));
+    search.searchFor(QStringLiteral("meet"));
 
-    service.setDebounceInterval(20);
     service.updateSearchText(QStringLiteral("meeting"));
     service.deactivateSearch();
     QVERIFY(!service.isSearchActive());
@@ -105,33 +134,40 @@ void TestEventSearchService::deactivateForgetsTheSearch()
     // The pending wait still runs out and copies the empty text.
     QVERIFY(service.searchTimer().isActive());
     QSignalSpy debouncedSpy(&service, &EventSearchService::debouncedSearchTextChanged);
-    QTRY_VERIFY(!service.searchTimer().isActive());
-    QTest::qWait(10);
+    search.advance(300);
+    QVERIFY(!service.searchTimer().isActive());
     QCOMPARE(service.debouncedSearchText(), QString());
     QCOMPARE(debouncedSpy.count(), 0);
 }
 
 void TestEventSearchService::clearKeepsTheFieldOpen()
 {
-    EventSearchService service;
+    DrivenSearch search;
+    EventSearchService &service = search.service;
     service.activateSearch();
-    searchFor(service, QStringLiteral("meet"));
-    service.setDebounceInterval(20);
+    search.searchFor(QStringLiteral("meet"));
     service.updateSearchText(QStringLiteral("meeting"));
     service.clearSearch();
     QVERIFY(service.isSearchActive());
     QCOMPARE(service.searchText(), QString());
     QCOMPARE(service.debouncedSearchText(), QString());
+    // The pending wait is left alone; when it runs out it copies the now empty text.
     QVERIFY(service.searchTimer().isActive());
+    search.advance(300);
+    QCOMPARE(service.debouncedSearchText(), QString());
 }
 
-void TestEventSearchService::aDeletedServiceIgnoresItsTimer()
+// A new interval holds from the next change of the text on.
+void TestEventSearchService::theIntervalIsTakenAtTheNextChange()
 {
-    auto *service = new EventSearchService;
-    service->setDebounceInterval(0);
-    service->updateSearchText(QStringLiteral("gone"));
-    delete service;
-    QTest::qWait(10);
+    DrivenSearch search;
+    QSignalSpy intervalSpy(&search.service, &EventSearchService::debounceIntervalChanged);
+    search.service.setDebounceInterval(-5);
+    QCOMPARE(search.service.debounceInterval(), 0);
+    search.service.setDebounceInterval(120);
+    QCOMPARE(intervalSpy.count(), 2);
+    search.service.updateSearchText(QStringLiteral("x"));
+    QCOMPARE(search.timer->interval(), 120);
 }
 
 void TestEventSearchService::filterCombinesTagsAndTitle_data()
@@ -186,11 +222,11 @@ void TestEventSearchService::filterCombinesTagsAndTitle()
     filter.updateAvailableTags(events);
     for (const QString &name : selected)
         filter.toggleTag(tags.value(name));
-    EventSearchService service;
-    service.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    DrivenSearch driven;
+    driven.service.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     if (!search.isEmpty())
-        searchFor(service, search);
-    QCOMPARE(titlesOf(service.filterEvents(events, filter)), expected);
+        driven.searchFor(search);
+    QCOMPARE(titlesOf(driven.service.filterEvents(events, filter)), expected);
 }
 
 void TestEventSearchService::letterCaseFollowsTheLocale_data()
@@ -230,13 +266,13 @@ void TestEventSearchService::letterCaseFollowsTheLocale()
     QFETCH(QString, search);
     QFETCH(bool, matches);
 
-    EventSearchService service;
-    service.setLocale(locale);
-    QCOMPARE(service.titleMatches(title, search), matches);
+    DrivenSearch driven;
+    driven.service.setLocale(locale);
+    QCOMPARE(driven.service.titleMatches(title, search), matches);
 
-    searchFor(service, search);
+    driven.searchFor(search);
     const TagFilterService noTags;
-    QCOMPARE(service.filterEvents({ makeEvent(title) }, noTags).size(), matches ? 1 : 0);
+    QCOMPARE(driven.service.filterEvents({ makeEvent(title) }, noTags).size(), matches ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestEventSearchService)

@@ -15,11 +15,6 @@
 #include <QUrlQuery>
 
 namespace {
-QByteArray entry(const char *key, const char *type, const char *value)
-{
-    return QByteArray("\"") + key + "\": {\"type\": \"" + type + "\", \"value\": " + value + "}";
-}
-
 using Feedback = FeedbackGenerator::Feedback;
 } // namespace
 
@@ -57,16 +52,16 @@ void TestFeedbackServices::reviewBookkeeping_data()
 
     QTest::newRow("first launch") << QByteArray() << 0 << false << 1 << true;
     QTest::newRow("one request before")
-        << "{" + entry("review_request_count", "integer", "1") + "}" << 1 << false << 2 << true;
+        << "{" + preferenceEntry("review_request_count", "integer", "1") + "}" << 1 << false << 2 << true;
     QTest::newRow("two requests before")
-        << "{" + entry("review_request_count", "integer", "2") + "}" << 2 << false << 2 << false;
-    QTest::newRow("more than two") << "{" + entry("review_request_count", "integer", "7") + "}" << 7 << false
-                                   << 7 << false;
-    QTest::newRow("first-event review done") << "{" + entry("review_request_count", "integer", "1") + ","
-            + entry("has_requested_review_first_event", "bool", "true")
+        << "{" + preferenceEntry("review_request_count", "integer", "2") + "}" << 2 << false << 2 << false;
+    QTest::newRow("more than two") << "{" + preferenceEntry("review_request_count", "integer", "7") + "}" << 7
+                                   << false << 7 << false;
+    QTest::newRow("first-event review done") << "{" + preferenceEntry("review_request_count", "integer", "1")
+            + "," + preferenceEntry("has_requested_review_first_event", "bool", "true")
             + "}" << 1 << true << 1 << true;
     QTest::newRow("count stored as a string")
-        << "{" + entry("review_request_count", "string", "\"2\"") + "}" << 0 << false << 1 << true;
+        << "{" + preferenceEntry("review_request_count", "string", "\"2\"") + "}" << 0 << false << 1 << true;
 }
 
 void TestFeedbackServices::reviewBookkeeping()
@@ -130,10 +125,11 @@ void TestFeedbackServices::hapticsChoiceIsReadAndWrittenBack_data()
     QTest::addColumn<bool>("enabled");
 
     QTest::newRow("absent") << QByteArray() << true;
-    QTest::newRow("off") << "{" + entry("hapticsEnabled", "bool", "false") + "}" << false;
-    QTest::newRow("on") << "{" + entry("hapticsEnabled", "bool", "true") + "}" << true;
-    QTest::newRow("integer 0") << "{" + entry("hapticsEnabled", "integer", "0") + "}" << true;
-    QTest::newRow("string false") << "{" + entry("hapticsEnabled", "string", "\"false\"") + "}" << true;
+    QTest::newRow("off") << "{" + preferenceEntry("hapticsEnabled", "bool", "false") + "}" << false;
+    QTest::newRow("on") << "{" + preferenceEntry("hapticsEnabled", "bool", "true") + "}" << true;
+    QTest::newRow("integer 0") << "{" + preferenceEntry("hapticsEnabled", "integer", "0") + "}" << true;
+    QTest::newRow("string false") << "{" + preferenceEntry("hapticsEnabled", "string", "\"false\"") + "}"
+                                  << true;
 }
 
 void TestFeedbackServices::hapticsChoiceIsReadAndWrittenBack()
@@ -155,12 +151,16 @@ void TestFeedbackServices::hapticsOffGiveNoFeedback()
     HapticService service(defaults);
     QSignalSpy spy(&service, &HapticService::isEnabledChanged);
 
-    service.lightImpact();
-    service.mediumImpact();
-    service.heavyImpact();
-    service.notifySuccess();
-    service.notifyWarning();
-    service.notifyError();
+    // One of each kind, as the screens give them.
+    const auto giveEveryFeedback = [&service] {
+        service.lightImpact();
+        service.mediumImpact();
+        service.heavyImpact();
+        service.notifySuccess();
+        service.notifyWarning();
+        service.notifyError();
+    };
+    giveEveryFeedback();
     QCOMPARE(service.lightImpactGenerator().lastFeedback(), Feedback::impactLight);
     QCOMPARE(service.mediumImpactGenerator().lastFeedback(), Feedback::impactMedium);
     QCOMPARE(service.heavyImpactGenerator().lastFeedback(), Feedback::impactHeavy);
@@ -170,12 +170,7 @@ void TestFeedbackServices::hapticsOffGiveNoFeedback()
     service.setEnabled(false);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(UserDefaults(path).object(HapticService::hapticsEnabledKey), QVariant(false));
-    service.lightImpact();
-    service.mediumImpact();
-    service.heavyImpact();
-    service.notifySuccess();
-    service.notifyWarning();
-    service.notifyError();
+    giveEveryFeedback();
     QCOMPARE(service.lightImpactGenerator().feedbackCount(), 1);
     QCOMPARE(service.mediumImpactGenerator().feedbackCount(), 1);
     QCOMPARE(service.heavyImpactGenerator().feedbackCount(), 1);

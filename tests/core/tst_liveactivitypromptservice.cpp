@@ -1,5 +1,6 @@
-#include "activityservice.h"
 #include "console.h"
+#include "eventfixtures.h"
+#include "liveactivityfixture.h"
 #include "liveactivitymanager.h"
 #include "liveactivitypromptservice.h"
 #include "userdefaults.h"
@@ -19,12 +20,7 @@ const QDateTime start(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC);
 
 Event makeEvent(const QString &title, const QDateTime &date)
 {
-    Event event = Event::newEvent(start);
-    event.title = title;
-    event.emoji = QStringLiteral("🚀");
-    event.date = date;
-    event.color = EventColor::orange;
-    return event;
+    return sampleEvent(start, title, QStringLiteral("🚀"), date, EventColor::orange);
 }
 
 QStringList queuedIds(const QList<PromptQueueItem> &queue)
@@ -40,35 +36,29 @@ class TestLiveActivityPromptService : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<LiveActivityFixture> m_live;
     std::unique_ptr<UserDefaults> m_defaults;
-    std::unique_ptr<ActivityService> m_activities;
-    std::unique_ptr<LiveActivityManager> m_manager;
     std::unique_ptr<LiveActivityPromptService> m_service;
     QList<Event> m_events;
 
     void makeService(const QByteArray &zone = "UTC")
     {
         m_service = std::make_unique<LiveActivityPromptService>(
-            *m_defaults, *m_manager, *m_clock, Calendar(zone), [this] { return m_events; });
+            *m_defaults, *m_live->manager, m_live->clock, Calendar(zone), [this] { return m_events; });
     }
 
     void startActivity(const Event &event)
     {
-        m_manager->startLiveActivity(event);
-        QVERIFY(m_manager->activity(event.id));
+        m_live->manager->startLiveActivity(event);
+        QVERIFY(m_live->manager->activity(event.id));
     }
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_clock = std::make_unique<ManualClock>(start);
-        m_defaults = std::make_unique<UserDefaults>(m_dir->filePath(QStringLiteral("standard.json")));
-        m_activities = std::make_unique<ActivityService>(m_dir->filePath(QStringLiteral("group")), *m_clock);
-        m_manager = std::make_unique<LiveActivityManager>(*m_activities, *m_clock);
+        m_live = std::make_unique<LiveActivityFixture>(start);
+        QVERIFY(m_live->dir.isValid());
+        m_defaults = std::make_unique<UserDefaults>(m_live->dir.filePath(QStringLiteral("standard.json")));
         m_events.clear();
         makeService();
         QCoreApplication::processEvents();
@@ -77,9 +67,8 @@ private slots:
     void cleanup()
     {
         m_service.reset();
-        m_manager.reset();
-        m_activities.reset();
         m_defaults.reset();
+        m_live.reset();
     }
 
     void qualifyingEvents_data()
@@ -178,7 +167,7 @@ private slots:
         m_events = { event };
         m_service->checkForEventsNeedingPrompts();
         m_service->acceptPrompt();
-        QVERIFY(m_manager->activity(event.id));
+        QVERIFY(m_live->manager->activity(event.id));
         QVERIFY(m_service->loadQueue().isEmpty());
         QCOMPARE(m_service->shownPrompts(), QSet<QString> { event.idString() });
         QVERIFY(!m_service->showingLiveActivityPrompt());
@@ -187,8 +176,8 @@ private slots:
 
     void failedAcceptLeavesTheOfferUp()
     {
-        m_activities->setActivitiesEnabled(false);
-        m_manager = std::make_unique<LiveActivityManager>(*m_activities, *m_clock);
+        m_live->activities.setActivitiesEnabled(false);
+        m_live->restartManager();
         makeService();
         const Event event = makeEvent(QStringLiteral("Launch"), start.addSecs(300));
         m_events = { event };
@@ -216,35 +205,47 @@ private slots:
         QVERIFY(m_service->showingLiveActivityPrompt());
     }
 
-    void processingDropsWhatCannotBeOffered()
+    // Every stale item in front goes in one processing, so the valid offer behind them shows now and
+    // not only at the next search; the order of what is left is kept.
+    void processingDropsEveryStaleItemInFront()
     {
         const Event gone = makeEvent(QStringLiteral("Gone"), start.addSecs(100));
         const Event running = makeEvent(QStringLiteral("Running"), start.addSecs(200));
         const Event passed = makeEvent(QStringLiteral("Passed"), start.addSecs(50));
         const Event next = makeEvent(QStringLiteral("Next"), start.addSecs(400));
-        m_events = { running, passed, next };
-        m_service->saveQueue(
-            { PromptQueueItem::forEvent(passed, start), PromptQueueItem::forEvent(gone, start),
-                PromptQueueItem::forEvent(running, start), PromptQueueItem::forEvent(next, start) });
-        startActivity(running);
-        m_clock->advance(60'000); // "Passed" is over
-
-        m_service->processQueue(); // drops the passed item, then the one whose event is not loaded
-        QCOMPARE(queuedIds(m_service->loadQueue()), (QStringList { running.idString(), next.idString() }));
-        QVERIFY(!m_service->showingLiveActivityPrompt());
-        m_service->processQueue(); // the event gained a countdown: dropped and marked offered
-        QCOMPARE(queuedIds(m_service->loadQueue()), QStringList { next.idString() });
-        QCOMPARE(m_service->shownPrompts(), QSet<QString> { running.idString() });
-        // An item naming the event in another letter case is not that event's.
+        const Event last = makeEvent(QStringLiteral("Last"), start.addSecs(500));
+        m_events = { running, passed, next, last };
+        // An item naming an event in another letter case is not that event's.
         PromptQueueItem lowerCase = PromptQueueItem::forEvent(next, start);
         lowerCase.eventId = lowerCase.eventId.toLower();
-        lowerCase.eventDate = next.date.addSecs(-1);
-        m_service->saveQueue({ lowerCase, PromptQueueItem::forEvent(next, start) });
+        m_service->saveQueue({ PromptQueueItem::forEvent(passed, start),
+            PromptQueueItem::forEvent(gone, start), PromptQueueItem::forEvent(running, start), lowerCase,
+            PromptQueueItem::forEvent(next, start), PromptQueueItem::forEvent(last, start) });
+        startActivity(running);
+        m_live->clock.advance(60'000); // "Passed" is over
+
         m_service->processQueue();
-        QCOMPARE(queuedIds(m_service->loadQueue()), QStringList { next.idString() });
-        QVERIFY(!m_service->showingLiveActivityPrompt());
-        m_service->processQueue();
+        QVERIFY(m_service->showingLiveActivityPrompt());
         QCOMPARE(m_service->eventForPrompt()->id, next.id);
+        QCOMPARE(queuedIds(m_service->loadQueue()), (QStringList { next.idString(), last.idString() }));
+        // The event that gained a countdown counts as offered; the others are simply gone.
+        QCOMPARE(m_service->shownPrompts(), QSet<QString> { running.idString() });
+    }
+
+    void processingStaleItemsAloneEmptiesTheQueue()
+    {
+        const Event gone = makeEvent(QStringLiteral("Gone"), start.addSecs(100));
+        const Event running = makeEvent(QStringLiteral("Running"), start.addSecs(200));
+        m_events = { running };
+        m_service->saveQueue(
+            { PromptQueueItem::forEvent(gone, start), PromptQueueItem::forEvent(running, start) });
+        startActivity(running);
+
+        m_service->processQueue();
+        QVERIFY(!m_service->showingLiveActivityPrompt());
+        QVERIFY(!m_service->eventForPrompt());
+        QVERIFY(m_service->loadQueue().isEmpty());
+        QCOMPARE(m_service->shownPrompts(), QSet<QString> { running.idString() });
     }
 
     void cleanupDropsWhatsDayHasPassed_data()
@@ -270,7 +271,7 @@ private slots:
         QFETCH(QDateTime, now);
         QFETCH(QDateTime, eventDate);
         QFETCH(bool, kept);
-        m_clock->setNow(now);
+        m_live->clock.setNow(now);
         makeService(zone);
         const Event event = makeEvent(QStringLiteral("Event"), eventDate);
         const Event unloaded = makeEvent(QStringLiteral("Not loaded"), now.addDays(1));
@@ -303,17 +304,17 @@ private slots:
         QCOMPARE(m_defaults->dateValue(LiveActivityPromptService::lastCleanupKey), start);
 
         // Later the same day: no clean-up.
-        m_clock->advance(6 * 3600 * 1000);
+        m_live->clock.advance(6 * 3600 * 1000);
         m_service->saveQueue({ stale });
         m_service->performDailyCleanupIfNeeded();
         QCOMPARE(m_service->loadQueue().size(), 1);
 
         // The next day, at the activation, from the event loop.
-        m_clock->setNow(start.addDays(1).addSecs(-9 * 3600)); // 01:00 the next day
+        m_live->clock.setNow(start.addDays(1).addSecs(-9 * 3600)); // 01:00 the next day
         m_service->handleAppDidBecomeActive();
         QCOMPARE(m_service->loadQueue().size(), 1);
         QTRY_VERIFY(m_service->loadQueue().isEmpty());
-        QCOMPARE(m_defaults->dateValue(LiveActivityPromptService::lastCleanupKey), m_clock->now());
+        QCOMPARE(m_defaults->dateValue(LiveActivityPromptService::lastCleanupKey), m_live->clock.now());
 
         // A stored value that is no date counts as the distant past.
         m_defaults->setString(LiveActivityPromptService::lastCleanupKey, QStringLiteral("yesterday"));

@@ -1,3 +1,4 @@
+#include "console.h"
 #include "coredatastack.h"
 #include "countdownapp.h"
 #include "dependencycontainer.h"
@@ -6,6 +7,7 @@
 #include "userdefaults.h"
 #include "userpreferences.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,6 +22,8 @@ private slots:
     void loadingTakesDefaultsAndWritesBack();
     void everyChangeIsWrittenThroughAtOnce();
     void unknownCardStyleFromQmlIsIgnored();
+    void startUpOverADamagedSuiteKeepsWhatIsLegible();
+    void aChangeThatCannotBeSavedIsReported();
     void entryObjectLoadsPreferencesAtStart();
     void entryObjectStartupTaskSetsUpTheSystemTags();
 
@@ -27,11 +31,6 @@ private:
     PreferenceFiles m_files;
     QString freshFile(const QByteArray &contents) { return m_files.freshFile(contents); }
 };
-
-static QByteArray entry(const char *key, const char *type, const char *value)
-{
-    return QByteArray("\"") + key + "\": {\"type\": \"" + type + "\", \"value\": " + value + "}";
-}
 
 void TestUserPreferences::loadingTakesDefaultsAndWritesBack_data()
 {
@@ -48,30 +47,32 @@ void TestUserPreferences::loadingTakesDefaultsAndWritesBack_data()
     QTest::newRow("empty suite") << QByteArray("{}") << gradient << true << false << false << QVariant();
     QTest::newRow("not json") << QByteArray("garbage") << gradient << true << false << false << QVariant();
     QTest::newRow("each style: Simple")
-        << "{" + entry("selectedCardStyle", "string", "\"Simple\"") + "}" << EventCardStyle::simple << true
-        << false << false << QVariant(QStringLiteral("Simple"));
+        << "{" + preferenceEntry("selectedCardStyle", "string", "\"Simple\"") + "}" << EventCardStyle::simple
+        << true << false << false << QVariant(QStringLiteral("Simple"));
     QTest::newRow("each style: Modern")
-        << "{" + entry("selectedCardStyle", "string", "\"Modern\"") + "}" << EventCardStyle::modern << true
-        << false << false << QVariant(QStringLiteral("Modern"));
+        << "{" + preferenceEntry("selectedCardStyle", "string", "\"Modern\"") + "}" << EventCardStyle::modern
+        << true << false << false << QVariant(QStringLiteral("Modern"));
     QTest::newRow("style in the wrong case")
-        << "{" + entry("selectedCardStyle", "string", "\"simple\"") + "}" << gradient << true << false
-        << false << QVariant(QStringLiteral("simple"));
-    QTest::newRow("style stored as a bool") << "{" + entry("selectedCardStyle", "bool", "true") + "}"
-                                            << gradient << true << false << false << QVariant(true);
-    QTest::newRow("completed hidden") << "{" + entry("showCompletedEvents", "bool", "false") + "}" << gradient
-                                      << false << false << false << QVariant();
-    QTest::newRow("completed as integer 0") << "{" + entry("showCompletedEvents", "integer", "0") + "}"
-                                            << gradient << true << false << false << QVariant();
-    QTest::newRow("completed as string false")
-        << "{" + entry("showCompletedEvents", "string", "\"false\"") + "}" << gradient << true << false
+        << "{" + preferenceEntry("selectedCardStyle", "string", "\"simple\"") + "}" << gradient << true
+        << false << false << QVariant(QStringLiteral("simple"));
+    QTest::newRow("style stored as a bool")
+        << "{" + preferenceEntry("selectedCardStyle", "bool", "true") + "}" << gradient << true << false
+        << false << QVariant(true);
+    QTest::newRow("completed hidden") << "{" + preferenceEntry("showCompletedEvents", "bool", "false") + "}"
+                                      << gradient << false << false << false << QVariant();
+    QTest::newRow("completed as integer 0")
+        << "{" + preferenceEntry("showCompletedEvents", "integer", "0") + "}" << gradient << true << false
         << false << QVariant();
-    QTest::newRow("returning user") << "{" + entry("hasCompletedOnboarding", "bool", "true") + ","
-            + entry("hasCreatedFirstEvent", "bool", "true") + ","
-            + entry("selectedCardStyle", "string", "\"Modern\"") + "}"
+    QTest::newRow("completed as string false")
+        << "{" + preferenceEntry("showCompletedEvents", "string", "\"false\"") + "}" << gradient << true
+        << false << false << QVariant();
+    QTest::newRow("returning user") << "{" + preferenceEntry("hasCompletedOnboarding", "bool", "true") + ","
+            + preferenceEntry("hasCreatedFirstEvent", "bool", "true") + ","
+            + preferenceEntry("selectedCardStyle", "string", "\"Modern\"") + "}"
                                     << EventCardStyle::modern << true << true << true
                                     << QVariant(QStringLiteral("Modern"));
-    QTest::newRow("flags as strings") << "{" + entry("hasCompletedOnboarding", "string", "\"true\"") + ","
-            + entry("hasCreatedFirstEvent", "integer", "1") + "}"
+    QTest::newRow("flags as strings") << "{" + preferenceEntry("hasCompletedOnboarding", "string", "\"true\"")
+            + "," + preferenceEntry("hasCreatedFirstEvent", "integer", "1") + "}"
                                       << gradient << true << false << false << QVariant();
 }
 
@@ -149,9 +150,57 @@ void TestUserPreferences::unknownCardStyleFromQmlIsIgnored()
     QCOMPARE(UserDefaults(path).stringValue(UserPreferences::selectedCardStyleKey), QStringLiteral("Simple"));
 }
 
+// A suite cut short by a power cut: start-up writes its four values back, and must not write them
+// over the user's other settings, nor show the onboarding again.
+void TestUserPreferences::startUpOverADamagedSuiteKeepsWhatIsLegible()
+{
+    const QByteArray damaged = "{" + preferenceEntry("AppTheme", "string", "\"Dark\"") + ","
+        + preferenceEntry("hasCompletedOnboarding", "bool", "true") + ","
+        + preferenceEntry("review_request_count", "integer", "2") + ","
+        + preferenceEntry("selectedSortOption", "string", "\"Title (A-Z)\"") + ","
+        + preferenceEntry("selectedCardStyle", "string", "\"Modern\"").left(30);
+    const QString path = freshFile(damaged);
+    UserDefaults defaults(path);
+    const UserPreferences preferences(defaults);
+    QVERIFY(preferences.hasCompletedOnboarding());
+
+    const UserDefaults reread(path);
+    QCOMPARE(reread.stringValue(QStringLiteral("AppTheme")), QStringLiteral("Dark"));
+    QCOMPARE(reread.integerValue(QStringLiteral("review_request_count")), 2);
+    QCOMPARE(reread.stringValue(QStringLiteral("selectedSortOption")), QStringLiteral("Title (A-Z)"));
+    QCOMPARE(reread.object(UserPreferences::hasCompletedOnboardingKey), QVariant(true));
+    QFile kept(path + QStringLiteral(".damaged"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), damaged);
+}
+
+void TestUserPreferences::aChangeThatCannotBeSavedIsReported()
+{
+    // A folder where the file should be: nothing can replace it, whoever runs the test.
+    const QString path = freshFile({});
+    QVERIFY(QDir().mkpath(path + QStringLiteral("/in-the-way")));
+    UserDefaults defaults(path);
+    ConsoleCapture capture;
+    UserPreferences preferences(defaults);
+    QCOMPARE(capture.lines(),
+        (QStringList { QStringLiteral("❌ Failed to save preference: showCompletedEvents"),
+            QStringLiteral("❌ Failed to save preference: hasCompletedOnboarding"),
+            QStringLiteral("❌ Failed to save preference: hasCreatedFirstEvent") }));
+
+    capture.clear();
+    preferences.setSelectedCardStyle(EventCardStyle::simple);
+    preferences.setHasCompletedOnboarding(true);
+    QCOMPARE(capture.lines(),
+        (QStringList { QStringLiteral("❌ Failed to save preference: selectedCardStyle"),
+            QStringLiteral("❌ Failed to save preference: hasCompletedOnboarding") }));
+    // The choice still holds for this run.
+    QCOMPARE(preferences.selectedCardStyle(), EventCardStyle::simple);
+    QVERIFY(preferences.hasCompletedOnboarding());
+}
+
 void TestUserPreferences::entryObjectLoadsPreferencesAtStart()
 {
-    const QString path = freshFile("{" + entry("hasCompletedOnboarding", "bool", "true") + "}");
+    const QString path = freshFile("{" + preferenceEntry("hasCompletedOnboarding", "bool", "true") + "}");
     UserDefaults defaults(path);
     CoreDataStack stack(PersistentContainer::inMemoryPath);
     DependencyContainer container(stack);

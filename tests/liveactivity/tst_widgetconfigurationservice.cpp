@@ -1,6 +1,8 @@
+#include "console.h"
 #include "userdefaults.h"
 #include "widgetconfigurationservice.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -116,6 +118,47 @@ private slots:
     {
         m_suite->setString(key, QStringLiteral("[\"0F8FAD5B-D9CB-469F-A165-70867728950E\"]"));
         QVERIFY(WidgetConfigurationService(m_suite.get()).getWidgetEvents().isEmpty());
+    }
+
+    // The suite as the widget record leaves it after a power cut: the other entries of the shared suite
+    // survive the next add, and the damaged file is kept beside the new one.
+    void aDamagedSuiteLosesNothingLegibleAtTheNextAdd()
+    {
+        const QString path = m_suite->filePath();
+        m_suite->setData(key, R"(["0F8FAD5B-D9CB-469F-A165-70867728950E"])");
+        m_suite->setString(QStringLiteral("other"), QStringLiteral("kept"));
+        m_suite->setString(QStringLiteral("zLast"), QStringLiteral("cut away"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray whole = file.readAll();
+        file.close();
+        // Cut inside the last entry of the file.
+        const QByteArray damaged = whole.left(whole.lastIndexOf("zLast") + 2);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damaged);
+        file.close();
+
+        UserDefaults reopened(path);
+        WidgetConfigurationService(&reopened).addWidgetEvent(second);
+        UserDefaults reread(path);
+        QCOMPARE(WidgetConfigurationService(&reread).getWidgetEvents(), (QList<QUuid> { first, second }));
+        QCOMPARE(reread.stringValue(QStringLiteral("other")), QStringLiteral("kept"));
+        QFile kept(path + QStringLiteral(".damaged"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+    }
+
+    void aRecordThatCannotBeSavedIsReported()
+    {
+        // A folder where the suite's file is: nothing can replace it.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("group.json"));
+        QVERIFY(QDir().mkpath(path + QStringLiteral("/in-the-way")));
+        UserDefaults suite(path);
+        ConsoleCapture capture;
+        WidgetConfigurationService(&suite).addWidgetEvent(first);
+        QCOMPARE(
+            capture.lines(), QStringList { QStringLiteral("❌ Failed to save preference: WidgetEvents") });
     }
 
     void withoutASuiteNothingIsKept()

@@ -1,4 +1,5 @@
 #include "console.h"
+#include "eventfixtures.h"
 #include "notificationfixtures.h"
 #include "notificationschedulerservice.h"
 #include "usernotificationcenter.h"
@@ -14,12 +15,9 @@ const QString idText = QStringLiteral("0F8FAD5B-D9CB-469F-A165-70867728950E");
 
 Event makeEvent(const QDateTime &date, ReminderOption reminder = ReminderOption::none)
 {
-    Event event = Event::newEvent(date);
+    Event event
+        = sampleEvent(date, QStringLiteral("Birthday"), QStringLiteral("🎂"), date, EventColor::orange);
     event.id = eventId;
-    event.title = QStringLiteral("Birthday");
-    event.emoji = QStringLiteral("🎂");
-    event.date = date;
-    event.color = EventColor::orange;
     event.reminderOption = reminder;
     return event;
 }

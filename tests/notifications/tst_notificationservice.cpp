@@ -1,4 +1,6 @@
 #include "console.h"
+#include "eventfixtures.h"
+#include "liveactivityfixture.h"
 #include "liveactivitymanager.h"
 #include "notificationfixtures.h"
 #include "notificationhandler.h"
@@ -8,6 +10,8 @@
 #include "usernotificationcenter.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,12 +27,8 @@ const QUuid eventId = QUuid::fromString(idText);
 
 Event makeEvent(const QDateTime &date, ReminderOption reminder = ReminderOption::none)
 {
-    Event event = Event::newEvent(start);
+    Event event = sampleEvent(start, QStringLiteral("Launch"), QStringLiteral("🚀"), date, EventColor::green);
     event.id = eventId;
-    event.title = QStringLiteral("Launch");
-    event.emoji = QStringLiteral("🚀");
-    event.date = date;
-    event.color = EventColor::green;
     event.reminderOption = reminder;
     return event;
 }
@@ -60,18 +60,16 @@ class TestNotificationService : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<LiveActivityFixture> m_live;
     std::unique_ptr<UserNotificationCenter> m_center;
-    std::unique_ptr<ActivityService> m_activities;
-    std::unique_ptr<LiveActivityManager> m_manager;
     std::unique_ptr<NotificationService> m_service;
 
     void makeService(Status status)
     {
         m_service.reset();
         m_center->setAuthorizationStatus(status);
-        m_service = std::make_unique<NotificationService>(*m_center, *m_manager, *m_clock, Calendar("UTC"));
+        m_service = std::make_unique<NotificationService>(
+            *m_center, *m_live->manager, m_live->clock, Calendar("UTC"));
     }
 
     bool schedule(const Event &event, ReminderOption option)
@@ -84,23 +82,18 @@ class TestNotificationService : public QObject
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_clock = std::make_unique<ManualClock>(start);
-        m_center
-            = std::make_unique<UserNotificationCenter>(m_dir->filePath("app"), *m_clock, Calendar("UTC"));
-        m_activities = std::make_unique<ActivityService>(m_dir->filePath("group"), *m_clock);
-        m_manager = std::make_unique<LiveActivityManager>(*m_activities, *m_clock);
+        m_live = std::make_unique<LiveActivityFixture>(start);
+        QVERIFY(m_live->dir.isValid());
+        m_center = std::make_unique<UserNotificationCenter>(
+            m_live->dir.filePath("app"), m_live->clock, Calendar("UTC"));
         makeService(Status::authorized);
-        QCoreApplication::processEvents();
     }
 
     void cleanup()
     {
         m_service.reset();
-        m_manager.reset();
-        m_activities.reset();
         m_center.reset();
+        m_live.reset();
     }
 
     void permissionFlagsFollowTheStatus_data()
@@ -258,23 +251,42 @@ private slots:
         m_service->scheduleAllNotifications(before);
         const auto pendingBefore = m_center->pendingRequests();
         QCOMPARE(identifiers(pendingBefore), QStringList { "event_" + idText + "_reminder_When Finished" });
-        m_manager->startLiveActivity(before);
+        m_live->manager->startLiveActivity(before);
 
         Event after = before;
         after.title = QStringLiteral("Liftoff");
         ConsoleCapture capture;
         m_service->updateNotifications(after, before);
         QCOMPARE(m_center->pendingRequests(), pendingBefore); // still the old title
-        QCOMPARE(m_manager->activity(eventId)->content.title, QStringLiteral("Liftoff"));
+        QCOMPARE(m_live->manager->activity(eventId)->content.title, QStringLiteral("Liftoff"));
         QCOMPARE(
             capture.lines(), QStringList { QStringLiteral("✅ Live Activity updated for event: Liftoff") });
+    }
+
+    // A countdown change that could not be saved never reads as done.
+    void anUnsavedCountdownUpdateIsLoggedAsAFailure()
+    {
+        const Event before = makeEvent(start.addSecs(300), ReminderOption::whenFinished);
+        m_live->manager->startLiveActivity(before);
+        // A folder where the countdowns' file is: it can no longer be replaced.
+        QVERIFY(QFile::remove(m_live->activities.filePath()));
+        QVERIFY(QDir().mkpath(m_live->activities.filePath() + QStringLiteral("/in-the-way")));
+
+        Event after = before;
+        after.title = QStringLiteral("Liftoff");
+        ConsoleCapture capture;
+        m_service->updateNotifications(after, before);
+        QCOMPARE(m_live->manager->activity(eventId)->content.title, QStringLiteral("Launch"));
+        QCOMPARE(capture.lines().size(), 2);
+        QVERIFY(capture.lines().at(0).startsWith(QStringLiteral("❌ Failed to save live activities: ")));
+        QVERIFY(capture.lines().at(1).startsWith(QStringLiteral("❌ Failed to update Live Activity: ")));
     }
 
     void aDateChangeReschedulesAndAFailedCountdownUpdateIsLogged()
     {
         const Event before = makeEvent(start.addSecs(300), ReminderOption::none);
         m_service->scheduleAllNotifications(before);
-        m_manager->startLiveActivity(before);
+        m_live->manager->startLiveActivity(before);
 
         Event after = before;
         after.date = start.addSecs(3600);
@@ -285,7 +297,7 @@ private slots:
         QCOMPARE(m_center->pendingRequests().first().trigger,
             (CalendarNotificationTrigger { 2026, 3, 5, 10, 50 }));
         // Too far away now: the countdown is ended and the failure logged.
-        QVERIFY(!m_manager->activity(eventId));
+        QVERIFY(!m_live->manager->activity(eventId));
         QCOMPARE(capture.lines().last(),
             QStringLiteral("❌ Failed to update Live Activity: ")
                 + LiveActivityError::eventTooFarAway().localizedDescription());
@@ -294,24 +306,24 @@ private slots:
     void schedulingAllLeavesARunningCountdownAlone()
     {
         const Event before = makeEvent(start.addSecs(300));
-        m_manager->startLiveActivity(before);
+        m_live->manager->startLiveActivity(before);
         Event renamed = before;
         renamed.title = QStringLiteral("Renamed");
         m_service->scheduleAllNotifications(renamed);
-        QCOMPARE(m_manager->activity(eventId)->content.title, QStringLiteral("Launch"));
+        QCOMPARE(m_live->manager->activity(eventId)->content.title, QStringLiteral("Launch"));
     }
 
     void cancelling()
     {
         const Event event = makeEvent(start.addSecs(300), ReminderOption::whenFinished);
         m_service->scheduleAllNotifications(event);
-        m_manager->startLiveActivity(event);
+        m_live->manager->startLiveActivity(event);
         QVERIFY(!m_center->pendingRequests().isEmpty());
 
         ConsoleCapture capture;
         m_service->cancelNotifications(event);
         QVERIFY(m_center->pendingRequests().isEmpty());
-        QVERIFY(!m_manager->activity(eventId));
+        QVERIFY(!m_live->manager->activity(eventId));
         QCOMPARE(
             capture.lines(), QStringList { QStringLiteral("✅ Live Activity ended for event ID: ") + idText });
 
@@ -322,11 +334,11 @@ private slots:
 
         // By id: the same, without the line.
         m_service->scheduleAllNotifications(event);
-        m_manager->startLiveActivity(event);
+        m_live->manager->startLiveActivity(event);
         capture.clear();
         m_service->cancelNotifications(eventId);
         QVERIFY(m_center->pendingRequests().isEmpty());
-        QVERIFY(!m_manager->activity(eventId));
+        QVERIFY(!m_live->manager->activity(eventId));
         m_service->cancelNotifications(eventId);
         QCOMPARE(
             capture.lines(), QStringList { QStringLiteral("✅ Live Activity ended for event ID: ") + idText });
@@ -359,11 +371,11 @@ private slots:
         ConsoleCapture capture;
         m_service->handleNotificationAction(
             action, withPayload ? offerPayload(start.addSecs(600)) : QJsonObject());
-        QCOMPARE(m_manager->activity(eventId).has_value(), started);
+        QCOMPARE(m_live->manager->activity(eventId).has_value(), started);
         if (line.isEmpty())
             QVERIFY(capture.lines().isEmpty());
         else if (started)
-            QCOMPARE(capture.lines().last(), line + m_activities->activities().first().id);
+            QCOMPARE(capture.lines().last(), line + m_live->activities.activities().first().id);
         else
             QCOMPARE(capture.lines(), QStringList { line });
     }
@@ -405,13 +417,13 @@ private slots:
         ConsoleCapture capture;
         m_service->startLiveActivityFromNotification(payload);
         QCOMPARE(capture.lines(), QStringList { QStringLiteral("Invalid event data in notification") });
-        QVERIFY(m_activities->activities().isEmpty());
+        QVERIFY(m_live->activities.activities().isEmpty());
     }
 
     void theEventAnOfferDescribes()
     {
         const QDateTime date = start.addMSecs(300'250);
-        m_clock->advance(42);
+        m_live->clock.advance(42);
         const auto event = m_service->eventFromPayload(offerPayload(date));
         QVERIFY(event);
         QCOMPARE(event->id, eventId);
@@ -423,8 +435,8 @@ private slots:
         QVERIFY(event->timeDisplayMode.isDynamic());
         QCOMPARE(event->reminderOption, ReminderOption::none);
         QVERIFY(!event->isArchived);
-        QCOMPARE(event->savedDate, m_clock->now());
-        QCOMPARE(event->lastModified, m_clock->now());
+        QCOMPARE(event->savedDate, m_live->clock.now());
+        QCOMPARE(event->lastModified, m_live->clock.now());
         QVERIFY(event->tags.isEmpty());
         // Lower-case ids, as other writers may send them, are ids.
         QJsonObject lower = offerPayload(date);
@@ -439,7 +451,7 @@ private slots:
         QCOMPARE(capture.lines().last(),
             QStringLiteral("❌ Failed to start Live Activity from notification: ")
                 + LiveActivityError::eventTooFarAway().localizedDescription());
-        QVERIFY(m_activities->activities().isEmpty());
+        QVERIFY(m_live->activities.activities().isEmpty());
     }
 
     void theHandler()
@@ -456,8 +468,8 @@ private slots:
         response.request.content.userInfo = offerPayload(start.addSecs(300));
         handler.didReceive(response);
         // Returns at once; the service acts from the event loop.
-        QVERIFY(m_activities->activities().isEmpty());
-        QTRY_VERIFY(m_manager->activity(eventId));
+        QVERIFY(m_live->activities.activities().isEmpty());
+        QTRY_VERIFY(m_live->manager->activity(eventId));
     }
 
     void theHandlerWithTheServiceGone()
@@ -471,7 +483,7 @@ private slots:
         handler.didReceive(response);
         m_service.reset(); // gone before the task runs
         QTRY_COMPARE(capture.lines(), QStringList { QStringLiteral("NotificationService not available") });
-        QVERIFY(m_activities->activities().isEmpty());
+        QVERIFY(m_live->activities.activities().isEmpty());
         QVERIFY(!handler.notificationService());
     }
 };

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 namespace {
 const QString cleanup = QStringLiteral("app.dayspark.liveactivity.cleanup");
 const QDateTime start(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC);
@@ -12,6 +14,17 @@ const QDateTime start(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC);
 class TestBackgroundTaskScheduler : public QObject
 {
     Q_OBJECT
+
+    // Counts the runs of the clean-up task in `runs`, each completed at once, then doing `alsoDo`.
+    static void countRuns(BackgroundTaskScheduler &scheduler, int &runs, std::function<void()> alsoDo = {})
+    {
+        scheduler.registerTask(cleanup, [&runs, alsoDo](const std::shared_ptr<BackgroundTask> &task) {
+            ++runs;
+            task->setTaskCompleted(true);
+            if (alsoDo)
+                alsoDo();
+        });
+    }
 
 private slots:
     void registrationOnlyForPermittedIdentifiersAndOnlyOnce()
@@ -69,11 +82,7 @@ private slots:
         ManualClock clock(start);
         BackgroundTaskScheduler scheduler({ cleanup }, clock);
         int runs = 0;
-        scheduler.registerTask(cleanup, [&](const std::shared_ptr<BackgroundTask> &task) {
-            ++runs;
-            task->setTaskCompleted(true);
-            scheduler.submit({ cleanup, clock.now().addSecs(900) });
-        });
+        countRuns(scheduler, runs, [&] { scheduler.submit({ cleanup, clock.now().addSecs(900) }); });
         scheduler.submit({ cleanup, start.addSecs(900) });
         for (int i = 1; i <= 3; ++i) {
             clock.advance(900'000);
@@ -133,10 +142,7 @@ private slots:
         ManualClock clock(start);
         BackgroundTaskScheduler scheduler({ cleanup }, clock);
         int runs = 0;
-        scheduler.registerTask(cleanup, [&](const std::shared_ptr<BackgroundTask> &task) {
-            ++runs;
-            task->setTaskCompleted(true);
-        });
+        countRuns(scheduler, runs);
         scheduler.submit({ cleanup, start.addSecs(-1) });
         QCOMPARE(runs, 0); // not from inside submit
         QTRY_COMPARE(runs, 1);

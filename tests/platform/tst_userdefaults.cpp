@@ -1,3 +1,4 @@
+#include "jsonfile.h"
 #include "userdefaults.h"
 
 #include <QDir>
@@ -16,8 +17,8 @@ class TestUserDefaults : public QObject
 private slots:
     void everyTypeRoundTripsThroughTheFile();
     void gettersAnswerFromTheStoredType();
-    void damagedFilesReadAsEmptyOrLoseOnlyBadEntries_data();
-    void damagedFilesReadAsEmptyOrLoseOnlyBadEntries();
+    void damagedFilesKeepTheirLegibleEntries_data();
+    void damagedFilesKeepTheirLegibleEntries();
     void unreadableFileReadsAsEmpty();
     void everySetWritesThroughAtOnce();
     void aSetKeepsKeysAnotherInstanceWrote();
@@ -120,7 +121,7 @@ void TestUserDefaults::gettersAnswerFromTheStoredType()
     QVERIFY(defaults.remove(QStringLiteral("never there")));
 }
 
-void TestUserDefaults::damagedFilesReadAsEmptyOrLoseOnlyBadEntries_data()
+void TestUserDefaults::damagedFilesKeepTheirLegibleEntries_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QStringList>("surviving");
@@ -132,7 +133,10 @@ void TestUserDefaults::damagedFilesReadAsEmptyOrLoseOnlyBadEntries_data()
 
     QTest::newRow("empty file") << QByteArray() << none;
     QTest::newRow("not json") << QByteArray("selectedCardStyle=Simple") << none;
-    QTest::newRow("truncated") << QByteArray("{" + goodEntry) << none;
+    // Cut short after a whole entry: that entry is still legible.
+    QTest::newRow("truncated") << QByteArray("{" + goodEntry) << good;
+    QTest::newRow("truncated inside the second entry")
+        << QByteArray("{" + goodEntry + ", \"bad\": {\"type\": \"bo") << good;
     QTest::newRow("binary") << QByteArray("\x00\xff\xfe{\x01", 5) << none;
     QTest::newRow("top-level array") << QByteArray("[" + goodEntry.mid(7) + "]") << none;
     QTest::newRow("top-level string") << QByteArray("\"hello\"") << none;
@@ -159,7 +163,7 @@ void TestUserDefaults::damagedFilesReadAsEmptyOrLoseOnlyBadEntries_data()
     QTest::newRow("array as string") << withGood(R"({"type": "stringArray", "value": "a"})") << good;
 }
 
-void TestUserDefaults::damagedFilesReadAsEmptyOrLoseOnlyBadEntries()
+void TestUserDefaults::damagedFilesKeepTheirLegibleEntries()
 {
     QFETCH(QByteArray, contents);
     QFETCH(QStringList, surviving);
@@ -173,11 +177,18 @@ void TestUserDefaults::damagedFilesReadAsEmptyOrLoseOnlyBadEntries()
     QVERIFY(!defaults.contains(QStringLiteral("bad")));
     QCOMPARE(defaults.boolValue(QStringLiteral("good")), !surviving.isEmpty());
 
-    // The suite stays usable: the next write replaces the damage with a clean file.
+    // The suite stays usable: the next write replaces the damage with a clean file, keeping a file that
+    // did not parse beside it.
     QVERIFY(defaults.setString(QStringLiteral("after"), QStringLiteral("ok")));
     const UserDefaults reread(path);
     QCOMPARE(reread.stringValue(QStringLiteral("after")), QStringLiteral("ok"));
     QCOMPARE(reread.keys().size(), surviving.size() + 1);
+    QFile kept(JsonFile::damagedCopyPath(path, 1));
+    QCOMPARE(kept.exists(), !QJsonDocument::fromJson(contents).isObject());
+    if (kept.exists()) {
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), contents);
+    }
 }
 
 void TestUserDefaults::unreadableFileReadsAsEmpty()

@@ -3,6 +3,7 @@
 #include "notificationpresenter.h"
 #include "permissionprompter.h"
 #include "platformerror.h"
+#include "testfixtures.h"
 #include "usernotificationcenter.h"
 
 #include <QFile>
@@ -78,12 +79,11 @@ class TestUserNotificationCenter : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<StateFolder> m_state;
 
     std::unique_ptr<UserNotificationCenter> makeCenter()
     {
-        return std::make_unique<UserNotificationCenter>(m_dir->path(), *m_clock, Calendar(zone));
+        return std::make_unique<UserNotificationCenter>(m_state->dir.path(), m_state->clock, Calendar(zone));
     }
     std::unique_ptr<UserNotificationCenter> makeAuthorizedCenter()
     {
@@ -91,19 +91,27 @@ class TestUserNotificationCenter : public QObject
         center->setAuthorizationStatus(Status::authorized);
         return center;
     }
+    // An allowed centre that shows on `presenter`, tells `delegate` the answers and offers the actions
+    // of the live countdown offer.
+    std::unique_ptr<UserNotificationCenter> makeAnsweringCenter(
+        RecordingNotificationPresenter &presenter, RecordingDelegate &delegate)
+    {
+        auto center = makeAuthorizedCenter();
+        center->setPresenter(&presenter);
+        center->setDelegate(&delegate);
+        center->setNotificationCategories({ offerCategory });
+        return center;
+    }
     void writeFile(const char *name, const QByteArray &bytes)
     {
-        QFile file(m_dir->filePath(QLatin1String(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        QVERIFY(m_state->writeFile(QLatin1String(name), bytes));
     }
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_clock = std::make_unique<ManualClock>(utc(QStringLiteral("2026-03-05T10:00:00.000Z")));
+        m_state = std::make_unique<StateFolder>(utc(QStringLiteral("2026-03-05T10:00:00.000Z")));
+        QVERIFY(m_state->dir.isValid());
     }
 
     // ----- permission
@@ -294,24 +302,44 @@ private slots:
         QVERIFY(info.value("wholeDate").isDouble());
     }
 
-    void damagedPendingFilesReadAsEmpty_data()
+    void damagedPendingFilesKeepTheirLegibleRequests_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("cut short") << QByteArray("{\"requests\": [{\"identifier\": \"a\"");
-        QTest::newRow("binary") << QByteArray("\x00\xff\xfe garbage", 12);
-        QTest::newRow("array at the top") << QByteArray("[1, 2, 3]");
-        QTest::newRow("requests not a list") << QByteArray("{\"requests\": {\"identifier\": \"a\"}}");
+        QTest::addColumn<QStringList>("surviving");
+        // Whether the file did not parse, and so is kept aside when it is replaced.
+        QTest::addColumn<bool>("damaged");
+        const QByteArray first = R"({"identifier": "first", "content": {"title": "t", "body": "b"},
+            "trigger": {"year": 2026, "month": 3, "day": 6, "hour": 9, "minute": 0}})";
+        QTest::newRow("empty") << QByteArray() << QStringList() << true;
+        QTest::newRow("cut inside the first request")
+            << QByteArray("{\"requests\": [{\"identifier\": \"a\"") << QStringList() << true;
+        QTest::newRow("cut inside the second request")
+            << "{\"requests\": [" + first + ", {\"identifier\": \"second\", \"content\": {\"ti"
+            << QStringList { "first" } << true;
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe garbage", 12) << QStringList() << true;
+        QTest::newRow("array at the top") << QByteArray("[1, 2, 3]") << QStringList() << true;
+        // A JSON object, only not one we wrote: its entries are dropped as unreadable.
+        QTest::newRow("requests not a list")
+            << QByteArray("{\"requests\": {\"identifier\": \"a\"}}") << QStringList() << false;
     }
-    void damagedPendingFilesReadAsEmpty()
+    void damagedPendingFilesKeepTheirLegibleRequests()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, surviving);
+        QFETCH(bool, damaged);
         writeFile(UserNotificationCenter::pendingFileName, bytes);
         auto center = makeAuthorizedCenter();
-        QVERIFY(center->pendingRequests().isEmpty());
-        // And the centre keeps working on top of the damage.
+        QCOMPARE(identifiers(center->pendingRequests()), surviving);
+        // The centre keeps working on top of the damage; the damaged file is kept beside the new one.
         center->add(request("a", { 2026, 3, 6, 9, 0 }));
-        QCOMPARE(identifiers(makeCenter()->pendingRequests()), QStringList { "a" });
+        QCOMPARE(identifiers(makeCenter()->pendingRequests()), surviving + QStringList { "a" });
+        const QString pending = m_state->dir.filePath(QLatin1String(UserNotificationCenter::pendingFileName));
+        QFile kept(pending + QStringLiteral(".damaged"));
+        QCOMPARE(kept.exists(), damaged);
+        if (damaged) {
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), bytes);
+        }
     }
 
     void badEntriesAreDroppedAndTheRestKept()
@@ -328,6 +356,9 @@ private slots:
             {"identifier": "half a minute", "content": {}, "trigger": {"year": 2026, "month": 3, "day": 6, "hour": 9, "minute": 0.5}},
             {"identifier": "title a number", "content": {"title": 5}, "trigger": {"year": 2026, "month": 3, "day": 6, "hour": 9, "minute": 0}},
             {"identifier": "payload a list", "content": {"userInfo": [1]}, "trigger": {"year": 2026, "month": 3, "day": 6, "hour": 9, "minute": 0}},
+            {"identifier": "year beyond any int", "content": {}, "trigger": {"year": 1e300, "month": 3, "day": 6, "hour": 9, "minute": 0}},
+            {"identifier": "minute far below", "content": {}, "trigger": {"year": 2026, "month": 3, "day": 6, "hour": 9, "minute": -3e10}},
+            {"identifier": "day just past int", "content": {}, "trigger": {"year": 2026, "month": 3, "day": 2147483648, "hour": 9, "minute": 0}},
         )";
         file += QByteArray(good).replace("%1", "last") + "]}";
         writeFile(UserNotificationCenter::pendingFileName, file);
@@ -347,11 +378,11 @@ private slots:
         center->add(request("a", { 2026, 3, 5, 11, 30 })); // 10:30 UTC
         center->add(request("b", { 2026, 3, 5, 11, 31 }));
 
-        m_clock->setNow(utc("2026-03-05T10:29:59.999Z"));
+        m_state->clock.setNow(utc("2026-03-05T10:29:59.999Z"));
         center->deliverDueRequests();
         QVERIFY(presenter.presented().isEmpty());
 
-        m_clock->setNow(utc("2026-03-05T10:30:00.000Z"));
+        m_state->clock.setNow(utc("2026-03-05T10:30:00.000Z"));
         center->deliverDueRequests();
         QCOMPARE(titles(presenter.presented()), QStringList { "a title" });
         QCOMPARE(identifiers(center->pendingRequests()), QStringList { "b" });
@@ -365,7 +396,7 @@ private slots:
     void aRequestForTheCurrentMinuteIsDeliveredAtOnceByTheTimer()
     {
         RecordingNotificationPresenter presenter;
-        m_clock->setNow(utc("2026-03-05T10:30:45.000Z"));
+        m_state->clock.setNow(utc("2026-03-05T10:30:45.000Z"));
         auto center = makeAuthorizedCenter();
         center->setPresenter(&presenter);
         center->start();
@@ -382,7 +413,7 @@ private slots:
             center->add(request("second", { 2026, 3, 6, 9, 1 }));
             center->add(request("first", { 2026, 3, 6, 9, 0 }));
         }
-        m_clock->setNow(utc("2026-03-06T12:00:00.000Z"));
+        m_state->clock.setNow(utc("2026-03-06T12:00:00.000Z"));
         RecordingNotificationPresenter presenter;
         auto center = makeCenter();
         center->setPresenter(&presenter);
@@ -400,7 +431,7 @@ private slots:
         center->setNotificationCategories({ offerCategory });
         center->add(request("offer", { 2026, 3, 5, 11, 20 }, offerCategory.identifier));
         center->add(request("unknown category", { 2026, 3, 5, 11, 20 }, "NO_SUCH_CATEGORY"));
-        m_clock->setNow(utc("2026-03-05T10:20:00.000Z"));
+        m_state->clock.setNow(utc("2026-03-05T10:20:00.000Z"));
         center->deliverDueRequests();
         QCOMPARE(presenter.presented().size(), 2);
         const auto offer = presenter.presented().at(0);
@@ -494,16 +525,13 @@ private slots:
         QFETCH(bool, foreground);
         RecordingNotificationPresenter presenter;
         RecordingDelegate delegate;
-        auto center = makeAuthorizedCenter();
-        center->setPresenter(&presenter);
-        center->setDelegate(&delegate);
-        center->setNotificationCategories({ offerCategory });
+        auto center = makeAnsweringCenter(presenter, delegate);
         QSignalSpy raised(center.get(), &UserNotificationCenter::foregroundRequested);
         const QJsonObject payload { { "eventId", "0F8FAD5B-D9CB-469F-A165-70867728950E" } };
         const auto offer
             = request("liveActivity_X", { 2026, 3, 5, 11, 20 }, offerCategory.identifier, payload);
         center->add(offer);
-        m_clock->setNow(utc("2026-03-05T10:20:30.000Z"));
+        m_state->clock.setNow(utc("2026-03-05T10:20:30.000Z"));
         center->deliverDueRequests();
         QCOMPARE(presenter.presented().size(), 1);
 
@@ -524,10 +552,7 @@ private slots:
     {
         RecordingNotificationPresenter presenter;
         RecordingDelegate delegate;
-        auto center = makeAuthorizedCenter();
-        center->setPresenter(&presenter);
-        center->setDelegate(&delegate);
-        center->setNotificationCategories({ offerCategory });
+        auto center = makeAnsweringCenter(presenter, delegate);
         center->add(request("reminder", { 2026, 3, 5, 11, 0 }));
         center->add(request("closed", { 2026, 3, 5, 11, 0 }, offerCategory.identifier));
         center->deliverDueRequests();

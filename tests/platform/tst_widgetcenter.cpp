@@ -8,10 +8,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 // The widget reload token and the feedback record: the two smallest platform stand-ins.
 class TestWidgetCenter : public QObject
 {
     Q_OBJECT
+
+    // Puts `contents` where the centre keeps its token, as another program or the disk left it.
+    static void writeToken(const WidgetCenter &center, const QByteArray &contents)
+    {
+        QFile file(center.tokenPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
 
 private slots:
     void everyReloadMovesTheTokenOnAndTheHostSeesIt()
@@ -36,10 +46,7 @@ private slots:
     {
         QTemporaryDir dir;
         WidgetCenter center(dir.path());
-        QFile file(center.tokenPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not a number");
-        file.close();
+        writeToken(center, "not a number");
         QCOMPARE(center.currentToken(), 0u);
         QVERIFY(center.reloadAllTimelines());
         QCOMPARE(center.currentToken(), 1u);
@@ -49,6 +56,19 @@ private slots:
         QVERIFY(!blocked.reloadAllTimelines());
         QCOMPARE(capture.lines().size(), 1);
         QVERIFY(capture.lines().first().startsWith(QStringLiteral("❌ Failed to reload widget timelines: ")));
+    }
+
+    // 0 means "no token": after the largest value the count must not land on it.
+    void theTokenNeverWrapsToNone()
+    {
+        QTemporaryDir dir;
+        WidgetCenter center(dir.path());
+        writeToken(center, "18446744073709551615\n");
+        QCOMPARE(center.currentToken(), std::numeric_limits<quint64>::max());
+        QVERIFY(center.reloadAllTimelines());
+        QCOMPARE(center.currentToken(), 1u);
+        QVERIFY(center.reloadAllTimelines());
+        QCOMPARE(center.currentToken(), 2u);
     }
 
     void feedbackIsRecorded()

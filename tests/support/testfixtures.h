@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clock.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
@@ -12,6 +14,13 @@ inline QDateTime at(const char *iso)
     const QDateTime instant = QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODateWithMs);
     Q_ASSERT(instant.isValid());
     return instant.toUTC();
+}
+
+// One entry of a preference suite as the file holds it: `"key": {"type": type, "value": value}`, with
+// `value` written as JSON text, so that a test can also store what the app never would.
+inline QByteArray preferenceEntry(const char *key, const char *type, const char *value)
+{
+    return QByteArray("\"") + key + "\": {\"type\": \"" + type + "\", \"value\": " + value + "}";
 }
 
 // Preference files in a temporary folder, a new one for every call so that cases never share state.
@@ -33,4 +42,24 @@ public:
 private:
     QTemporaryDir m_dir;
     int m_files = 0;
+};
+
+// The folder a platform service keeps its state files in, and the clock it reads; new for every test.
+struct StateFolder
+{
+    explicit StateFolder(const QDateTime &now)
+        : clock(now)
+    {
+    }
+
+    // Puts `contents` in the file `name`, as another program or a damaged disk left it.
+    bool writeFile(const QString &name, const QByteArray &contents) const
+    {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && file.write(contents) == contents.size();
+    }
+
+    QTemporaryDir dir;
+    ManualClock clock;
 };
