@@ -8,9 +8,11 @@
 #include "permissiondialogcontroller.h"
 #include "qmlinstance.h"
 #include "selftest.h"
+#include "systemtimezone.h"
 #include "translations.h"
 #include "userdefaults.h"
 #include "usernotificationcenter.h"
+#include "wallclockticker.h"
 
 #include <QDBusConnection>
 #include <QFont>
@@ -50,6 +52,10 @@ int main(int argc, char *argv[])
 
     DependencyContainer &container = DependencyContainer::shared();
     const DependencyContainer::Environment &environment = container.environment();
+    // Every calendar of the device follows this zone; the ticker serves every display's refresh.
+    SystemTimeZone systemTimeZone;
+    systemTimeZone.watchSystem();
+    WallClockTicker ticker(environment.clock, systemTimeZone);
     // The permission question is asked by the dialog in the window. Built before the centre so that it
     // outlives it: a question still open when the app quits is then left unanswered, and asked again
     // next time, instead of being taken for a refusal the user never gave.
@@ -68,6 +74,14 @@ int main(int argc, char *argv[])
         { QLatin1String(BackgroundTaskManager::liveActivityCleanupIdentifier) }, environment.clock);
 
     CountdownApp countdown(container, UserDefaults::standard(), notificationCenter, backgroundTaskScheduler);
+    // Reminders are wall-clock minutes and countdown ends are instants: both are looked at again when
+    // the clock is set or the zone moves.
+    QObject::connect(
+        &ticker, &WallClockTicker::clockJumped, &notificationCenter, &UserNotificationCenter::reschedule);
+    QObject::connect(
+        &ticker, &WallClockTicker::timeZoneChanged, &notificationCenter, &UserNotificationCenter::reschedule);
+    QObject::connect(&ticker, &WallClockTicker::clockJumped, &environment.liveActivityManager(),
+        &LiveActivityManager::runDueDelayedEnds);
     countdown.loadStore();
     countdown.exposeToQml();
     QmlInstance<PermissionDialogController>::set(&permissionDialog);

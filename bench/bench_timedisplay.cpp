@@ -7,6 +7,7 @@
 
 #include "calendar.h"
 #include "timedisplay.h"
+#include "timezonesource.h"
 #include "widgettimedisplayservice.h"
 
 #include <benchmark/benchmark.h>
@@ -88,6 +89,15 @@ void BM_fullBreakdown(benchmark::State &state)
         benchmark::DoNotOptimize(fullBreakdown(s.date, s.now, CountMode::countdown, calendar));
 }
 
+// The app's displays use the device's calendar, which looks at the zone source before every operation.
+void BM_fullBreakdownFollowingZone(benchmark::State &state)
+{
+    const Span s = span(int(state.range(0)));
+    const Calendar calendar(std::make_shared<TimeZoneSource>(zone));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fullBreakdown(s.date, s.now, CountMode::countdown, calendar));
+}
+
 void BM_unitBreakdown(benchmark::State &state)
 {
     const Span s = span(int(state.range(0)));
@@ -138,6 +148,7 @@ void BM_icuSixFieldDifferences(benchmark::State &state)
     BENCHMARK(floorBenchmark)->Name(#name "_floor")->DenseRange(0, 2);
 
 DAYSPARK_BENCH_WITH_FLOOR(BM_fullBreakdown)
+DAYSPARK_BENCH_WITH_FLOOR(BM_fullBreakdownFollowingZone)
 DAYSPARK_BENCH_WITH_FLOOR(BM_unitBreakdown)
 DAYSPARK_BENCH_WITH_FLOOR(BM_dynamicUnits)
 DAYSPARK_BENCH_WITH_FLOOR(BM_widgetTimeDisplay)

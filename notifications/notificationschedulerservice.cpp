@@ -109,7 +109,7 @@ bool NotificationSchedulerService::scheduleLiveActivityNotification(const Event 
         content(event,
             QCoreApplication::translate(
                 "NotificationSchedulerService", "Start Live Countdown to track your event in real-time!")),
-        trigger(fire),
+        offerTrigger(fire),
     };
     request.content.categoryIdentifier = QLatin1String(liveActivityCategoryIdentifier);
     request.content.userInfo = QJsonObject {
@@ -147,6 +147,16 @@ CalendarNotificationTrigger NotificationSchedulerService::trigger(const QDateTim
     // Seconds are dropped: the notification fires at the start of the minute holding the instant.
     const Calendar::Components c = m_calendar.components(instant);
     return { c.year, c.month, c.day, c.hour, c.minute };
+}
+
+CalendarNotificationTrigger NotificationSchedulerService::offerTrigger(const QDateTime &instant) const
+{
+    // A countdown starts no earlier than ten minutes before its event, so an offer that came at the
+    // start of its minute, up to a minute early, could not be acted on. It comes at the start of the
+    // next minute instead, unless the instant is a whole minute itself.
+    const Calendar::Components c = m_calendar.components(instant);
+    const bool wholeMinute = c.second == 0 && instant.toMSecsSinceEpoch() % 1000 == 0;
+    return trigger(wholeMinute ? instant : m_calendar.adding(instant, Calendar::Unit::second, 60 - c.second));
 }
 
 QStringList NotificationSchedulerService::notificationIdentifiers(const QUuid &eventId)

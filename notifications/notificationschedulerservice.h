@@ -30,7 +30,8 @@ public:
     static constexpr const char *eventDateKey = "eventDate";
     static constexpr const char *eventColorKey = "eventColor";
 
-    // The offer comes this many minutes before the event.
+    // The offer comes this many minutes before the event, at the first whole minute from then on, so
+    // that the countdown it offers can start when it arrives.
     static constexpr int liveActivityLeadMinutes = 10;
 
     // `calendar` is the device's: triggers are its wall-clock minutes.
@@ -60,6 +61,8 @@ private:
     bool add(const NotificationRequest &request, const QString &failurePrefix);
     NotificationContent content(const Event &event, const QString &body) const;
     CalendarNotificationTrigger trigger(const QDateTime &instant) const;
+    // The minute of the live countdown offer: the first whole minute not before `instant`.
+    CalendarNotificationTrigger offerTrigger(const QDateTime &instant) const;
 
     UserNotificationCenter &m_notificationCenter;
     const Clock &m_clock;

@@ -1,5 +1,7 @@
 #include "calendar.h"
 
+#include "timezonesource.h"
+
 #include <unicode/calendar.h>
 #include <unicode/gregocal.h>
 #include <unicode/timezone.h>
@@ -54,28 +56,46 @@ QDateTime fromUDate(UDate date)
     return QDateTime::fromMSecsSinceEpoch(qint64(date), Qt::UTC);
 }
 
+icu::TimeZone *zoneOf(const QByteArray &zoneId)
+{
+    return icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId.constData()));
+}
+
 } // namespace
 
 Calendar::Calendar()
-    : m_calendar(makeCalendar(icu::TimeZone::detectHostTimeZone()))
+    : Calendar(TimeZoneSource::device())
 {
 }
 
+Calendar::Calendar(std::shared_ptr<const TimeZoneSource> source)
+    : m_source(std::move(source))
+{
+    Q_ASSERT(m_source);
+    const auto [zoneId, generation] = m_source->snapshot();
+    m_calendar = makeCalendar(zoneOf(zoneId));
+    m_generation = generation;
+}
+
 Calendar::Calendar(const QByteArray &zoneId)
-    : m_calendar(
-        makeCalendar(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId.constData()))))
+    : m_calendar(makeCalendar(zoneOf(zoneId)))
 {
 }
 
 Calendar::Calendar(const Calendar &other)
     : m_calendar(other.m_calendar->clone())
+    , m_source(other.m_source)
+    , m_generation(other.m_generation)
 {
 }
 
 Calendar &Calendar::operator=(const Calendar &other)
 {
-    if (this != &other)
+    if (this != &other) {
         m_calendar.reset(other.m_calendar->clone());
+        m_source = other.m_source;
+        m_generation = other.m_generation;
+    }
     return *this;
 }
 
@@ -83,8 +103,21 @@ Calendar::Calendar(Calendar &&) noexcept = default;
 Calendar &Calendar::operator=(Calendar &&) noexcept = default;
 Calendar::~Calendar() = default;
 
+quint64 Calendar::zoneSourceGeneration() const
+{
+    return m_source->generation();
+}
+
+void Calendar::adoptSourceZone() const
+{
+    const auto [zoneId, generation] = m_source->snapshot();
+    m_calendar->adoptTimeZone(zoneOf(zoneId));
+    m_generation = generation;
+}
+
 QByteArray Calendar::timeZoneId() const
 {
+    syncZone();
     icu::UnicodeString id;
     m_calendar->getTimeZone().getID(id);
     std::string utf8;
@@ -95,6 +128,7 @@ QByteArray Calendar::timeZoneId() const
 void Calendar::difference(
     const QDateTime &from, const QDateTime &to, std::span<const Unit> units, std::span<qint64> amounts) const
 {
+    syncZone();
     Q_ASSERT(amounts.size() >= units.size());
     const qint64 toMs = to.toMSecsSinceEpoch();
     qint64 cursorMs = from.toMSecsSinceEpoch();
@@ -130,6 +164,7 @@ qint64 Calendar::difference(const QDateTime &from, const QDateTime &to, Unit uni
 
 QDateTime Calendar::adding(const QDateTime &instant, Unit unit, qint64 amount) const
 {
+    syncZone();
     if (const qint64 unitMs = fixedLengthMs(unit)) {
         qint64 shift = 0;
         qint64 result = 0;
@@ -149,6 +184,7 @@ QDateTime Calendar::adding(const QDateTime &instant, Unit unit, qint64 amount) c
 
 QDateTime Calendar::startOfDay(const QDateTime &instant) const
 {
+    syncZone();
     UErrorCode status = U_ZERO_ERROR;
     m_calendar->setTime(toUDate(instant), status);
     m_calendar->set(UCAL_HOUR_OF_DAY, 0);
@@ -168,6 +204,7 @@ bool Calendar::isSameDay(const QDateTime &a, const QDateTime &b) const
 
 Calendar::Components Calendar::components(const QDateTime &instant) const
 {
+    syncZone();
     UErrorCode status = U_ZERO_ERROR;
     m_calendar->setTime(toUDate(instant), status);
     Components result;
@@ -182,6 +219,7 @@ Calendar::Components Calendar::components(const QDateTime &instant) const
 
 QDateTime Calendar::instant(const Components &components) const
 {
+    syncZone();
     UErrorCode status = U_ZERO_ERROR;
     m_calendar->clear();
     m_calendar->set(UCAL_EXTENDED_YEAR, components.year);

@@ -12,8 +12,15 @@ U_NAMESPACE_BEGIN
 class Calendar;
 U_NAMESPACE_END
 
+class TimeZoneSource;
+
 // Gregorian calendar arithmetic in one time zone, over ICU. Month lengths, leap days and
 // daylight-saving changes come out as the zone's rules say; nothing assumes fixed day or month lengths.
+//
+// A calendar of the device follows the device's zone as it changes: every operation first looks at
+// the zone source's generation (one atomic read) and moves the ICU calendar to the new zone only when
+// it moved. Its copies follow the same source, so nobody holds on to the zone of the moment they were
+// made. A calendar made for a named zone stays in that zone.
 //
 // Instants are QDateTime (any time spec; compared as absolute moments, millisecond precision).
 // One instance is not safe to use from two threads at once: the ICU calendar inside is reused
@@ -23,8 +30,10 @@ class Calendar
 public:
     enum class Unit { year, month, day, hour, minute, second };
 
-    // The device's zone (TZ, else the system setting).
+    // The device's zone, following it (TimeZoneSource::device()).
     Calendar();
+    // Following `source`'s zone.
+    explicit Calendar(std::shared_ptr<const TimeZoneSource> source);
     // An IANA zone such as "Europe/Berlin"; an unknown id falls back to UTC, as ICU does.
     explicit Calendar(const QByteArray &zoneId);
     Calendar(const Calendar &other);
@@ -34,6 +43,8 @@ public:
     ~Calendar();
 
     QByteArray timeZoneId() const;
+    // Whether the zone follows a source, rather than being fixed at construction.
+    bool followsZoneSource() const { return m_source != nullptr; }
 
     // Whole amounts of `units` (given largest first) from `from` to `to`: each the largest amount that,
     // added after the ones before it, does not pass `to`. Negative when `to` is before `from`; an
@@ -65,5 +76,16 @@ public:
     QDateTime instant(const Components &components) const;
 
 private:
+    // Brings the ICU calendar to the source's current zone.
+    void syncZone() const
+    {
+        if (m_source && zoneSourceGeneration() != m_generation)
+            adoptSourceZone();
+    }
+    quint64 zoneSourceGeneration() const;
+    void adoptSourceZone() const;
+
     std::unique_ptr<icu::Calendar> m_calendar;
+    std::shared_ptr<const TimeZoneSource> m_source;
+    mutable quint64 m_generation = 0;
 };

@@ -371,6 +371,12 @@ void UserNotificationCenter::deliverDueRequests()
     scheduleTimer();
 }
 
+void UserNotificationCenter::reschedule()
+{
+    if (m_started)
+        deliverDueRequests();
+}
+
 void UserNotificationCenter::present(const NotificationRequest &request, const QDateTime &now)
 {
     if (!isAllowed(m_status))

@@ -46,7 +46,8 @@ public:
     static constexpr const char *pendingFileName = "pending-notifications.json";
     static constexpr const char *settingsFileName = "notification-settings.json";
 
-    // `dataPath` is the app's data folder; `calendar` gives the zone the triggers are read in.
+    // `dataPath` is the app's data folder; `calendar` gives the zone the triggers are read in (the
+    // device's calendar follows the device's zone as it changes).
     UserNotificationCenter(
         QString dataPath, const Clock &clock, Calendar calendar = Calendar(), QObject *parent = nullptr);
     ~UserNotificationCenter() override;
@@ -90,6 +91,13 @@ public:
     void start();
     // Delivers every pending request whose minute has begun, oldest first.
     void deliverDueRequests();
+
+public slots:
+    // The wall clock was set or the zone moved: what is due now is delivered at once and the timer
+    // waits for the next request as the clock and zone now say. Triggers are wall-clock minutes, so a
+    // request for 09:00 fires at 09:00 in whatever zone the device is in when that time comes. Nothing
+    // happens before start().
+    void reschedule();
 
 signals:
     void pendingRequestsChanged();

@@ -37,8 +37,23 @@ private slots:
         m_bus.stop();
     }
 
+    void theOfferShowsOnTheDesktopAndItsActionStartsTheCountdown_data()
+    {
+        QTest::addColumn<QDateTime>("date");
+        QTest::addColumn<QDateTime>("offer");
+        QTest::newRow("a whole minute") << QDateTime(QDate(2026, 3, 5), QTime(10, 30), Qt::UTC)
+                                        << QDateTime(QDate(2026, 3, 5), QTime(10, 20), Qt::UTC);
+        // Ten minutes before would be 10:10:45: an offer at 10:10 could not start the countdown yet.
+        QTest::newRow("seconds") << QDateTime(QDate(2026, 3, 5), QTime(10, 20, 45), Qt::UTC)
+                                 << QDateTime(QDate(2026, 3, 5), QTime(10, 11), Qt::UTC);
+        QTest::newRow("half a second") << QDateTime(QDate(2026, 3, 5), QTime(10, 20, 0, 500), Qt::UTC)
+                                       << QDateTime(QDate(2026, 3, 5), QTime(10, 11), Qt::UTC);
+    }
+
     void theOfferShowsOnTheDesktopAndItsActionStartsTheCountdown()
     {
+        QFETCH(QDateTime, date);
+        QFETCH(QDateTime, offer);
         QDBusConnection app = QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("app"));
         QDBusConnection server = QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("server"));
         QVERIFY(app.isConnected());
@@ -66,15 +81,16 @@ private slots:
         Event event = Event::newEvent(clock.now());
         event.title = QStringLiteral("Birthday");
         event.emoji = QStringLiteral("🎂");
-        event.date = QDateTime(QDate(2026, 3, 5), QTime(10, 30), Qt::UTC);
+        event.date = date;
         event.reminderOption = ReminderOption::none;
         service.scheduleAllNotifications(event);
         QCOMPARE(prompter.askCount(), 1);
         QCOMPARE(center.pendingRequests().size(), 2);
 
-        clock.setNow(QDateTime(QDate(2026, 3, 5), QTime(10, 19, 59), Qt::UTC));
+        clock.setNow(offer.addMSecs(-1));
         center.deliverDueRequests();
-        clock.setNow(QDateTime(QDate(2026, 3, 5), QTime(10, 20), Qt::UTC));
+        QCOMPARE(center.pendingRequests().size(), 2);
+        clock.setNow(offer);
         center.deliverDueRequests();
         QTRY_COMPARE(desktop.shown.size(), 1);
         const FakeNotificationServer::Shown shown = desktop.shown.first();

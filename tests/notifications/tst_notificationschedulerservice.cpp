@@ -2,6 +2,7 @@
 #include "eventfixtures.h"
 #include "notificationfixtures.h"
 #include "notificationschedulerservice.h"
+#include "testfixtures.h"
 #include "usernotificationcenter.h"
 
 #include <QTemporaryDir>
@@ -151,7 +152,42 @@ private slots:
         const NotificationRequest atDate = pending("event_" + idText + "_reminder_When Finished");
         const NotificationRequest offer = pending("liveActivity_" + idText);
         QCOMPARE(m_center->fireDate(atDate.trigger), QDateTime(QDate(2026, 3, 5), QTime(10, 30), Qt::UTC));
-        QCOMPARE(m_center->fireDate(offer.trigger), QDateTime(QDate(2026, 3, 5), QTime(10, 20), Qt::UTC));
+        // The offer alone comes at the next whole minute: a countdown cannot start earlier.
+        QCOMPARE(m_center->fireDate(offer.trigger), QDateTime(QDate(2026, 3, 5), QTime(10, 21), Qt::UTC));
+    }
+
+    void theOfferNeverComesBeforeTheCountdownCanStart_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("date");
+        QTest::addColumn<QDateTime>("offer");
+        QTest::newRow("a whole minute")
+            << QByteArray("UTC") << at("2026-03-05T10:20:00Z") << at("2026-03-05T10:10:00Z");
+        QTest::newRow("seconds") << QByteArray("UTC") << at("2026-03-05T10:20:45Z")
+                                 << at("2026-03-05T10:11:00Z");
+        QTest::newRow("half a second")
+            << QByteArray("UTC") << at("2026-03-05T10:20:00.500Z") << at("2026-03-05T10:11:00Z");
+        QTest::newRow("a second short of a minute")
+            << QByteArray("UTC") << at("2026-03-05T10:20:59.999Z") << at("2026-03-05T10:11:00Z");
+        QTest::newRow("into the next hour")
+            << QByteArray("UTC") << at("2026-03-05T11:09:30Z") << at("2026-03-05T11:00:00Z");
+        QTest::newRow("half-hour zone") << QByteArray("Asia/Kolkata") << at("2026-03-05T16:00:10+05:30")
+                                        << at("2026-03-05T15:51:00+05:30");
+    }
+
+    void theOfferNeverComesBeforeTheCountdownCanStart()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, date);
+        QFETCH(QDateTime, offer);
+        setUp(zone);
+        QVERIFY(m_scheduler->scheduleLiveActivityNotification(makeEvent(date)));
+        const QDateTime fire = m_center->fireDate(pending("liveActivity_" + idText).trigger);
+        QCOMPARE(fire, offer);
+        // A countdown starts at most 600 s before its event; the offer never asks earlier than that,
+        // and comes within the minute after the ten-minute mark.
+        QVERIFY(fire.msecsTo(date) <= 600'000);
+        QVERIFY(fire.msecsTo(date) > 540'000);
     }
 
     void theOffer()
