@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "eventsearchservice.h"
 #include "eventsortservice.h"
+#include "manualclock.h"
 #include "tagfilterservice.h"
 #include "userdefaults.h"
 
@@ -58,7 +59,7 @@ void BM_sortEvents(benchmark::State &state)
     QTemporaryDir dir;
     UserDefaults defaults(dir.filePath(QStringLiteral("standard.json")));
     const ManualClock clock(now);
-    EventSortService service(defaults, &clock);
+    EventSortService service(defaults, clock);
     const QList<Event> &events = loaded().events;
     for (auto _ : state) {
         QList<Event> sorted = service.sortEvents(events);

@@ -51,14 +51,9 @@ void AppThemeSettings::setTheme(Theme theme)
         emit isDarkChanged();
 }
 
-QString AppThemeSettings::themeRawValue() const
+void AppThemeSettings::setThemeValue(int value)
 {
-    return rawValue(m_theme);
-}
-
-void AppThemeSettings::setThemeRawValue(const QString &raw)
-{
-    if (const auto theme = fromRawValue<Theme>(raw))
+    if (const auto theme = optionFromQml<Theme>(value))
         setTheme(*theme);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "options.h"
+#include "qmloptions.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -17,8 +18,7 @@ class AppThemeSettings : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // The theme travels to QML as its stored string ("System", "Light", "Dark").
-    Q_PROPERTY(QString theme READ themeRawValue WRITE setThemeRawValue NOTIFY themeChanged)
+    Q_PROPERTY(ThemeQml::Value theme READ themeValue WRITE setThemeValue NOTIFY themeChanged)
     Q_PROPERTY(bool systemIsDark READ systemIsDark NOTIFY systemIsDarkChanged)
     // The appearance in force: what every screen draws with.
     Q_PROPERTY(bool isDark READ isDark NOTIFY isDarkChanged)
@@ -35,9 +35,9 @@ public:
 
     Theme theme() const { return m_theme; }
     void setTheme(Theme theme);
-    QString themeRawValue() const;
-    // A text that is no theme's stored string is ignored.
-    void setThemeRawValue(const QString &rawValue);
+    ThemeQml::Value themeValue() const { return toQml(m_theme); }
+    // A number that is no theme is ignored.
+    void setThemeValue(int value);
 
     bool systemIsDark() const { return m_systemIsDark; }
     bool isDark() const;

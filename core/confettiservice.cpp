@@ -3,9 +3,9 @@
 #include "clock.h"
 #include "qmlinstance.h"
 
-ConfettiService::ConfettiService(const Clock *clock, const Calendar &calendar, QObject *parent)
+ConfettiService::ConfettiService(const Clock &clock, const Calendar &calendar, QObject *parent)
     : QObject(parent)
-    , m_clock(clock ? *clock : SystemClock::shared())
+    , m_clock(clock)
     , m_calendar(calendar)
 {
 }

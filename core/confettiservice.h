@@ -27,8 +27,7 @@ public:
     // How long after its date an event on an earlier calendar day still counts as just started.
     static constexpr qint64 recentSeconds = 86'400;
 
-    // A null clock reads the system clock.
-    ConfettiService(const Clock *clock, const Calendar &calendar, QObject *parent = nullptr);
+    ConfettiService(const Clock &clock, const Calendar &calendar, QObject *parent = nullptr);
 
     static ConfettiService *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 

@@ -3,78 +3,43 @@
 #include "appthemesettings.h"
 #include "backgroundtaskmanager.h"
 #include "backgroundtaskscheduler.h"
-#include "confettiservice.h"
 #include "coredatastack.h"
 #include "dependencycontainer.h"
-#include "eventlistmodel.h"
-#include "eventservice.h"
 #include "liveactivitymanager.h"
 #include "liveactivitypromptservice.h"
 #include "notificationhandler.h"
 #include "notificationpermissionservice.h"
 #include "notificationservice.h"
-#include "qmlinstance.h"
-#include "tagservice.h"
 #include "userdefaults.h"
 #include "usernotificationcenter.h"
 #include "userpreferences.h"
 
-#include <QDir>
 #include <QPointer>
-#include <QStandardPaths>
 #include <QTimer>
 
-QString CountdownApp::notificationDataPath()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("dayspark"));
-}
-
-CountdownApp::CountdownApp(
-    DependencyContainer &dependencyContainer, UserDefaults &standardDefaults, QObject *parent)
-    : CountdownApp(dependencyContainer, standardDefaults, nullptr, nullptr,
-        std::make_unique<UserNotificationCenter>(notificationDataPath(),
-            dependencyContainer.environment().clock, dependencyContainer.environment().calendar),
-        std::make_unique<BackgroundTaskScheduler>(
-            QStringList { QLatin1String(BackgroundTaskManager::liveActivityCleanupIdentifier) },
-            dependencyContainer.environment().clock),
-        parent)
-{
-}
-
+// The container was created with the store stack, so taking the container takes the stack first;
+// neither opens the store file yet.
 CountdownApp::CountdownApp(DependencyContainer &dependencyContainer, UserDefaults &standardDefaults,
-    UserNotificationCenter &notificationCenter, BackgroundTaskScheduler &backgroundTaskScheduler,
-    QObject *parent)
-    : CountdownApp(dependencyContainer, standardDefaults, &notificationCenter, &backgroundTaskScheduler,
-        nullptr, nullptr, parent)
-{
-}
-
-// The shared container is created with the shared store stack, so taking the container takes the
-// stack first; neither opens the store file yet.
-CountdownApp::CountdownApp(DependencyContainer &dependencyContainer, UserDefaults &standardDefaults,
-    UserNotificationCenter *notificationCenter, BackgroundTaskScheduler *backgroundTaskScheduler,
-    std::unique_ptr<UserNotificationCenter> ownedCenter,
-    std::unique_ptr<BackgroundTaskScheduler> ownedScheduler, QObject *parent)
+    HapticService &hapticService, UserNotificationCenter &notificationCenter,
+    BackgroundTaskScheduler &backgroundTaskScheduler, QObject *parent)
     : QObject(parent)
     , m_coreDataStack(dependencyContainer.coreDataStack())
     , m_dependencyContainer(dependencyContainer)
-    , m_ownedCenter(std::move(ownedCenter))
-    , m_ownedScheduler(std::move(ownedScheduler))
-    , m_notificationCenter(notificationCenter ? *notificationCenter : *m_ownedCenter)
-    , m_backgroundTaskScheduler(backgroundTaskScheduler ? *backgroundTaskScheduler : *m_ownedScheduler)
+    , m_notificationCenter(notificationCenter)
+    , m_backgroundTaskScheduler(backgroundTaskScheduler)
 {
     const DependencyContainer::Environment &environment = m_dependencyContainer.environment();
 
+    LiveActivityManager &liveActivityManager = environment.liveActivityManager;
     m_backgroundTaskManager = new BackgroundTaskManager(
-        m_backgroundTaskScheduler, environment.clock, environment.liveActivityManager, this);
+        m_backgroundTaskScheduler, environment.clock,
+        [&liveActivityManager]() -> LiveActivityManager & { return liveActivityManager; }, this);
     m_backgroundTaskManager->registerBackgroundTasks();
 
-    LiveActivityManager &liveActivityManager = environment.liveActivityManager();
     m_notificationService = new NotificationService(
         m_notificationCenter, liveActivityManager, environment.clock, environment.calendar, this);
     m_liveActivityPromptService = &m_dependencyContainer.liveActivityPromptService();
-    m_userPreferences = new UserPreferences(standardDefaults, this);
+    m_userPreferences = new UserPreferences(standardDefaults, hapticService, this);
     m_appThemeSettings = new AppThemeSettings(standardDefaults, this);
     m_notificationHandler = new NotificationHandler(this);
 
@@ -133,17 +98,4 @@ void CountdownApp::applicationDidBecomeActive()
 void CountdownApp::applicationWillResignActive()
 {
     m_liveActivityPromptService->setHasCheckedForCurrentSession(false);
-}
-
-void CountdownApp::exposeToQml() const
-{
-    QmlInstance<UserPreferences>::set(m_userPreferences);
-    QmlInstance<AppThemeSettings>::set(m_appThemeSettings);
-    // In the order the root screen takes them: the event service (with the repositories), the tag
-    // service, the confetti service.
-    QmlInstance<EventService>::set(&m_dependencyContainer.eventService());
-    QmlInstance<TagService>::set(&m_dependencyContainer.tagService());
-    QmlInstance<ConfettiService>::set(&m_dependencyContainer.confettiService());
-    QmlInstance<LiveActivityPromptService>::set(m_liveActivityPromptService);
-    QmlInstance<NotificationService>::set(m_notificationService);
 }

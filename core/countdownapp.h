@@ -1,15 +1,13 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
-
-#include <memory>
 
 class AppThemeSettings;
 class BackgroundTaskManager;
 class BackgroundTaskScheduler;
 class CoreDataStack;
 class DependencyContainer;
+class HapticService;
 class LiveActivityPromptService;
 class NotificationHandler;
 class NotificationService;
@@ -17,25 +15,19 @@ class UserDefaults;
 class UserNotificationCenter;
 class UserPreferences;
 
-// The program's entry object: builds the long-lived objects in their start order and keeps them for
-// the whole run, runs the start-up task and the steps of each activation.
+// The program's entry object: builds the entry's own long-lived objects in their start order over
+// the pieces the composition root (AppServices) owns, runs the start-up task and the steps of each
+// activation.
 class CountdownApp : public QObject
 {
     Q_OBJECT
 
 public:
-    // Over the given container and standard suite, with a notification centre and background task
-    // scheduler of its own in the app's data folder (tests give a container in a temporary folder).
-    CountdownApp(
-        DependencyContainer &dependencyContainer, UserDefaults &standardDefaults, QObject *parent = nullptr);
-    // The same over a notification centre and scheduler that main() (or a test) built and keeps.
+    // None of the references is owned; all outlive the entry object.
     CountdownApp(DependencyContainer &dependencyContainer, UserDefaults &standardDefaults,
-        UserNotificationCenter &notificationCenter, BackgroundTaskScheduler &backgroundTaskScheduler,
-        QObject *parent = nullptr);
+        HapticService &hapticService, UserNotificationCenter &notificationCenter,
+        BackgroundTaskScheduler &backgroundTaskScheduler, QObject *parent = nullptr);
     ~CountdownApp() override;
-
-    // Where the notification centre keeps its pending requests and the permission answer.
-    static QString notificationDataPath();
 
     CoreDataStack &coreDataStack() const { return m_coreDataStack; }
     DependencyContainer &dependencyContainer() const { return m_dependencyContainer; }
@@ -46,10 +38,6 @@ public:
     UserPreferences *userPreferences() const { return m_userPreferences; }
     AppThemeSettings *appThemeSettings() const { return m_appThemeSettings; }
     NotificationHandler *notificationHandler() const { return m_notificationHandler; }
-
-    // Hands the instances to the QML singletons of Dayspark.Core. Creates the event service, so the
-    // store is to be loaded first.
-    void exposeToQml() const;
 
     // Opens the store; a store that cannot be opened stops the program here, before any screen
     // reads from it.
@@ -74,16 +62,9 @@ signals:
     void didBecomeActive();
 
 private:
-    CountdownApp(DependencyContainer &dependencyContainer, UserDefaults &standardDefaults,
-        UserNotificationCenter *notificationCenter, BackgroundTaskScheduler *backgroundTaskScheduler,
-        std::unique_ptr<UserNotificationCenter> ownedCenter,
-        std::unique_ptr<BackgroundTaskScheduler> ownedScheduler, QObject *parent);
-
     // In start order.
     CoreDataStack &m_coreDataStack;
     DependencyContainer &m_dependencyContainer;
-    std::unique_ptr<UserNotificationCenter> m_ownedCenter;
-    std::unique_ptr<BackgroundTaskScheduler> m_ownedScheduler;
     UserNotificationCenter &m_notificationCenter;
     BackgroundTaskScheduler &m_backgroundTaskScheduler;
     BackgroundTaskManager *m_backgroundTaskManager = nullptr;

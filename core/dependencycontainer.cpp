@@ -1,6 +1,5 @@
 #include "dependencycontainer.h"
 
-#include "appgroup.h"
 #include "clock.h"
 #include "confettiservice.h"
 #include "console.h"
@@ -12,43 +11,21 @@
 #include "liveactivitymanager.h"
 #include "liveactivitypromptservice.h"
 #include "tagservice.h"
-#include "userdefaults.h"
 #include "widgetcenter.h"
 #include "widgetconfigurationservice.h"
 
-#include <QDir>
-
-DependencyContainer::Environment DependencyContainer::systemEnvironment()
+DependencyContainer *&DependencyContainer::sharedSlot()
 {
-    static const QString containerPath
-        = AppGroup::containerPath(QLatin1String(AppGroup::identifier)).value_or(QString());
-    static UserDefaults *groupDefaults = containerPath.isEmpty()
-        ? nullptr
-        : new UserDefaults(QDir(containerPath).filePath(QLatin1String(groupSuiteFileName)));
-    return Environment {
-        SystemClock::shared(),
-        Calendar(),
-        UserDefaults::standard(),
-        groupDefaults,
-        containerPath,
-        []() -> LiveActivityManager & {
-            // Live countdowns live in the shared container, where the widget host draws them.
-            if (!containerPath.isEmpty())
-                LiveActivityManager::setSharedContainerPath(containerPath);
-            return LiveActivityManager::shared();
-        },
-    };
+    static DependencyContainer *container = nullptr;
+    return container;
 }
 
 DependencyContainer &DependencyContainer::shared()
 {
-    static DependencyContainer container(CoreDataStack::shared(), systemEnvironment());
-    return container;
-}
-
-DependencyContainer::DependencyContainer(CoreDataStack &coreDataStack)
-    : DependencyContainer(coreDataStack, systemEnvironment())
-{
+    DependencyContainer *container = sharedSlot();
+    if (!container)
+        qFatal("DependencyContainer::shared() was asked for before the app's composition root built it");
+    return *container;
 }
 
 DependencyContainer::DependencyContainer(CoreDataStack &coreDataStack, Environment environment)
@@ -97,14 +74,14 @@ EventService &DependencyContainer::eventService()
 TagService &DependencyContainer::tagService()
 {
     if (!m_tagService)
-        m_tagService = std::make_unique<TagService>(tagRepository(), &m_environment.clock);
+        m_tagService = std::make_unique<TagService>(tagRepository(), m_environment.clock);
     return *m_tagService;
 }
 
 ConfettiService &DependencyContainer::confettiService()
 {
     if (!m_confettiService)
-        m_confettiService = std::make_unique<ConfettiService>(&m_environment.clock, m_environment.calendar);
+        m_confettiService = std::make_unique<ConfettiService>(m_environment.clock, m_environment.calendar);
     return *m_confettiService;
 }
 
@@ -114,7 +91,7 @@ LiveActivityPromptService &DependencyContainer::liveActivityPromptService()
         // The offers read the event service's list when they look, not now: taking the prompt service
         // at start must not open the store.
         m_liveActivityPromptService = std::make_unique<LiveActivityPromptService>(
-            m_environment.standardDefaults, m_environment.liveActivityManager(), m_environment.clock,
+            m_environment.standardDefaults, m_environment.liveActivityManager, m_environment.clock,
             m_environment.calendar, [this] { return eventService().events(); });
     }
     return *m_liveActivityPromptService;

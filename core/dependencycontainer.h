@@ -4,9 +4,9 @@
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 
+class AppServices;
 class Clock;
 class ConfettiService;
 class CoreDataStack;
@@ -20,12 +20,12 @@ class UserDefaults;
 class WidgetCenter;
 class WidgetConfigurationService;
 
-// The app's long-lived services, one of each, each created the first time it is asked for.
+// The app's long-lived services, one of each, each created the first time it is asked for. The
+// composition root (AppServices) builds the app's one container; `shared` hands that one out.
 class DependencyContainer
 {
 public:
-    // What the services stand on besides the store. The process's container uses the real ones;
-    // tests give their own.
+    // What the services stand on besides the store, all owned by whoever builds the container.
     struct Environment
     {
         const Clock &clock;
@@ -33,23 +33,17 @@ public:
         Calendar calendar;
         // Where the live countdown offers are kept.
         UserDefaults &standardDefaults;
-        // The app group's suite, shared with the widget host; null when it cannot be opened.
+        // The app group's suite, shared with the widget host; null when there is none.
         UserDefaults *groupDefaults;
         // The shared container folder, where widget reload requests go; empty when there is none.
         QString containerPath;
-        // The process's live activity manager, asked for only when first needed.
-        std::function<LiveActivityManager &()> liveActivityManager;
+        LiveActivityManager &liveActivityManager;
     };
 
-    // The real clock, calendar, suites and shared container of this user.
-    static Environment systemEnvironment();
-    // The suite file of the app group inside its folder.
-    static constexpr const char *groupSuiteFileName = "shared-defaults.json";
-
-    // The process's container over the shared store stack.
+    // The container of the app's composition root. Asking before the root exists is a programming
+    // error and stops the program: there is no other container to fall back to.
     static DependencyContainer &shared();
 
-    explicit DependencyContainer(CoreDataStack &coreDataStack);
     DependencyContainer(CoreDataStack &coreDataStack, Environment environment);
     ~DependencyContainer();
     DependencyContainer(const DependencyContainer &) = delete;
@@ -78,6 +72,9 @@ public:
     void setupDefaultTags();
 
 private:
+    friend class AppServices;
+    static DependencyContainer *&sharedSlot();
+
     CoreDataStack &m_coreDataStack;
     Environment m_environment;
     std::unique_ptr<EventRepositoryProtocol> m_eventRepository;

@@ -1,20 +1,5 @@
 #include "eventlistmodel.h"
 
-#include <QStringList>
-
-#include <algorithm>
-
-namespace {
-QStringList tagNames(const Event &event)
-{
-    QStringList names;
-    for (const Tag &tag : event.tags)
-        names.append(tag.displayName());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-} // namespace
-
 int EventListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();
@@ -36,13 +21,13 @@ QVariant EventListModel::data(const QModelIndex &index, int role) const
     case DateRole:
         return event.date;
     case ColorRole:
-        return rawValue(event.color);
+        return QVariant::fromValue(toQml(event.color));
     case CountModeRole:
-        return rawValue(event.countMode);
+        return QVariant::fromValue(toQml(event.countMode));
     case TimeDisplayModeRole:
-        return QString::fromUtf8(event.timeDisplayMode.toJson());
+        return QVariant::fromValue(TimeDisplayModeValue(event.timeDisplayMode));
     case ReminderOptionRole:
-        return rawValue(event.reminderOption);
+        return QVariant::fromValue(toQml(event.reminderOption));
     case IsArchivedRole:
         return event.isArchived;
     case SavedDateRole:
@@ -50,9 +35,9 @@ QVariant EventListModel::data(const QModelIndex &index, int role) const
     case LastModifiedRole:
         return event.lastModified;
     case TagNamesRole:
-        return tagNames(event);
+        return EventValue::tagNamesOf(event);
     case EventRole:
-        return eventData(event);
+        return QVariant::fromValue(EventValue(event));
     default:
         return {};
     }
@@ -74,24 +59,6 @@ QHash<int, QByteArray> EventListModel::roleNames() const
         { LastModifiedRole, "lastModified" },
         { TagNamesRole, "tagNames" },
         { EventRole, "event" },
-    };
-}
-
-QVariantMap EventListModel::eventData(const Event &event)
-{
-    return {
-        { QStringLiteral("eventId"), event.idString() },
-        { QStringLiteral("title"), event.title },
-        { QStringLiteral("emoji"), event.emoji },
-        { QStringLiteral("date"), event.date },
-        { QStringLiteral("color"), rawValue(event.color) },
-        { QStringLiteral("countMode"), rawValue(event.countMode) },
-        { QStringLiteral("timeDisplayMode"), QString::fromUtf8(event.timeDisplayMode.toJson()) },
-        { QStringLiteral("reminderOption"), rawValue(event.reminderOption) },
-        { QStringLiteral("isArchived"), event.isArchived },
-        { QStringLiteral("savedDate"), event.savedDate },
-        { QStringLiteral("lastModified"), event.lastModified },
-        { QStringLiteral("tagNames"), tagNames(event) },
     };
 }
 

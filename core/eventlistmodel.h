@@ -1,10 +1,10 @@
 #pragma once
 
 #include "event.h"
+#include "eventvalue.h"
 
 #include <QAbstractListModel>
 #include <QList>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 // The event service's loaded events as rows, so that a list can animate each insertion, removal and
@@ -42,10 +42,6 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-    // An event as QML sees it: the id as canonical text, options as their stored strings, the tags'
-    // display names in name order.
-    static QVariantMap eventData(const Event &event);
 
     void append(const QList<Event> &events);
     void replace(int row, const Event &event);

@@ -35,11 +35,12 @@ class EventService : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // In load order, then new events at the end; screens sort it themselves.
-    Q_PROPERTY(EventListModel *events READ eventList NOTIFY eventsChanged)
+    // In load order, then new events at the end; screens sort it themselves. The model is always the
+    // same one; its rows change (and `eventsChanged` fires).
+    Q_PROPERTY(EventListModel *events READ eventList CONSTANT)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     // The description of the last page load's failure; empty when it succeeded.
-    Q_PROPERTY(QString error READ errorDescription NOTIFY errorChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorChanged)
     Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
     Q_PROPERTY(bool hasMoreEvents READ hasMoreEvents NOTIFY hasMoreEventsChanged)
 
@@ -60,7 +61,8 @@ public:
     bool isLoading() const { return m_isLoading; }
     // The last page load's failure, as thrown; null when there is none.
     std::exception_ptr error() const { return m_error; }
-    QString errorDescription() const { return m_errorDescription; }
+    // The description of `error()`, for the screens; empty when there is none.
+    QString errorMessage() const { return m_errorDescription; }
     bool hasError() const { return bool(m_error); }
     bool hasMoreEvents() const { return m_hasMoreEvents; }
     int currentPage() const { return m_currentPage; }

@@ -31,15 +31,10 @@ QList<Event> gather(const QList<Event> &events, std::vector<qsizetype> &order, L
 }
 } // namespace
 
-EventSortService::EventSortService(QObject *parent)
-    : EventSortService(UserDefaults::standard(), nullptr, parent)
-{
-}
-
-EventSortService::EventSortService(UserDefaults &defaults, const Clock *clock, QObject *parent)
+EventSortService::EventSortService(UserDefaults &defaults, const Clock &clock, QObject *parent)
     : QObject(parent)
     , m_defaults(defaults)
-    , m_clock(clock ? *clock : SystemClock::shared())
+    , m_clock(clock)
 {
     // Restoring never writes: a damaged value stays until the user picks an option.
     if (const auto stored = m_defaults.stringValue(sortOptionKey)) {
@@ -57,22 +52,17 @@ void EventSortService::setSortOption(EventSortOption option)
         emit currentSortOptionChanged();
 }
 
-QString EventSortService::currentSortOptionRawValue() const
+void EventSortService::setSortOptionValue(int value)
 {
-    return rawValue(m_currentSortOption);
-}
-
-void EventSortService::setSortOptionRawValue(const QString &raw)
-{
-    if (const auto option = fromRawValue<EventSortOption>(raw))
+    if (const auto option = optionFromQml<EventSortOption>(value))
         setSortOption(*option);
 }
 
-QStringList EventSortService::sortOptions() const
+QList<EventSortOptionQml::Value> EventSortService::sortOptions() const
 {
-    QStringList options;
+    QList<EventSortOptionQml::Value> options;
     for (const EventSortOption option : allCases<EventSortOption>())
-        options.append(rawValue(option));
+        options.append(toQml(option));
     return options;
 }
 

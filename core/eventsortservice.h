@@ -2,6 +2,7 @@
 
 #include "event.h"
 #include "options.h"
+#include "qmloptions.h"
 
 #include <QList>
 #include <QObject>
@@ -18,29 +19,27 @@ class EventSortService : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    // The option's stored string ("Upcoming First", ...), which is also its label.
-    Q_PROPERTY(QString currentSortOption READ currentSortOptionRawValue WRITE setSortOptionRawValue NOTIFY
-            currentSortOptionChanged)
-    Q_PROPERTY(QStringList sortOptions READ sortOptions CONSTANT)
+    QML_UNCREATABLE("Created by the list screen over the standard suite")
+    Q_PROPERTY(EventSortOptionQml::Value currentSortOption READ currentSortOptionValue WRITE
+            setSortOptionValue NOTIFY currentSortOptionChanged)
+    // Every option, in menu order; OptionNames.sortOption gives each one's label.
+    Q_PROPERTY(QList<EventSortOptionQml::Value> sortOptions READ sortOptions CONSTANT)
 
 public:
     static inline const QString sortOptionKey = QStringLiteral("selectedSortOption");
     // Countdowns at most this far ahead sort with the events that have started.
     static constexpr qint64 upcomingWindowSeconds = 3600;
 
-    // Over the standard suite and the system clock.
-    explicit EventSortService(QObject *parent = nullptr);
-    // `clock` gives the now of the date sorts; the system clock when none is given.
-    explicit EventSortService(
-        UserDefaults &defaults, const Clock *clock = nullptr, QObject *parent = nullptr);
+    // `defaults` is the standard suite; `clock` gives the now of the date sorts.
+    EventSortService(UserDefaults &defaults, const Clock &clock, QObject *parent = nullptr);
 
     EventSortOption currentSortOption() const { return m_currentSortOption; }
     // Writes the option's stored string on every call, also when it did not change.
     void setSortOption(EventSortOption option);
-    QString currentSortOptionRawValue() const;
-    // A text that is no option's stored string is ignored.
-    void setSortOptionRawValue(const QString &rawValue);
-    QStringList sortOptions() const;
+    EventSortOptionQml::Value currentSortOptionValue() const { return toQml(m_currentSortOption); }
+    // A number that is no option is ignored.
+    void setSortOptionValue(int value);
+    QList<EventSortOptionQml::Value> sortOptions() const;
 
     QList<Event> sortEvents(const QList<Event> &events) const;
     QList<Event> sortEvents(const QList<Event> &events, const QDateTime &now) const;

@@ -1,20 +1,11 @@
 #include "hapticservice.h"
 
+#include "qmlinstance.h"
 #include "userdefaults.h"
 
-#include <QJSEngine>
-
-HapticService &HapticService::shared()
+HapticService *HapticService::create(QQmlEngine *qmlEngine, QJSEngine *jsEngine)
 {
-    static HapticService service(UserDefaults::standard());
-    return service;
-}
-
-HapticService *HapticService::create(QQmlEngine *, QJSEngine *)
-{
-    HapticService *service = &shared();
-    QJSEngine::setObjectOwnership(service, QJSEngine::CppOwnership);
-    return service;
+    return QmlInstance<HapticService>::create(qmlEngine, jsEngine);
 }
 
 HapticService::HapticService(UserDefaults &defaults, QObject *parent)

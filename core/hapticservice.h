@@ -23,12 +23,13 @@ class HapticService : public QObject, public HapticServiceProtocol
 public:
     static inline const QString hapticsEnabledKey = QStringLiteral("hapticsEnabled");
 
-    // The process's instance over the standard suite, made on first use.
-    static HapticService &shared();
     static HapticService *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     // Reads the choice (anything but a stored bool means on), writes it back and readies the generators.
     explicit HapticService(UserDefaults &defaults, QObject *parent = nullptr);
+
+    // The suite the switch is kept in.
+    UserDefaults &defaults() const { return m_defaults; }
 
     bool isEnabled() const override { return m_isEnabled; }
     // Written on every call.

@@ -37,9 +37,9 @@ void LiveActivityPromptService::setShowingLiveActivityPrompt(bool showing)
     emit showingLiveActivityPromptChanged();
 }
 
-QVariantMap LiveActivityPromptService::eventForPromptData() const
+EventValue LiveActivityPromptService::eventForPromptValue() const
 {
-    return m_eventForPrompt ? EventListModel::eventData(*m_eventForPrompt) : QVariantMap();
+    return m_eventForPrompt ? EventValue(*m_eventForPrompt) : EventValue();
 }
 
 void LiveActivityPromptService::setEventForPrompt(const std::optional<Event> &event)

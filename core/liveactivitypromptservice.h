@@ -2,13 +2,13 @@
 
 #include "calendar.h"
 #include "event.h"
+#include "eventvalue.h"
 #include "promptqueueitem.h"
 
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -35,8 +35,8 @@ class LiveActivityPromptService : public QObject
     QML_SINGLETON
     Q_PROPERTY(bool showingLiveActivityPrompt READ showingLiveActivityPrompt WRITE
             setShowingLiveActivityPrompt NOTIFY showingLiveActivityPromptChanged)
-    // The offered event as the sheet shows it (see EventListModel::eventData); empty when there is none.
-    Q_PROPERTY(QVariantMap eventForPrompt READ eventForPromptData NOTIFY eventForPromptChanged)
+    // The offered event as the sheet shows it; not valid when there is none.
+    Q_PROPERTY(EventValue eventForPrompt READ eventForPromptValue NOTIFY eventForPromptChanged)
     Q_PROPERTY(bool hasCheckedForCurrentSession READ hasCheckedForCurrentSession WRITE
             setHasCheckedForCurrentSession NOTIFY hasCheckedForCurrentSessionChanged)
 
@@ -60,7 +60,7 @@ public:
     // The sheet was swiped away: the item stays queued and is offered again at the next processing.
     void setShowingLiveActivityPrompt(bool showing);
     const std::optional<Event> &eventForPrompt() const { return m_eventForPrompt; }
-    QVariantMap eventForPromptData() const;
+    EventValue eventForPromptValue() const;
 
     bool hasCheckedForCurrentSession() const { return m_hasCheckedForCurrentSession; }
     void setHasCheckedForCurrentSession(bool checked);

@@ -1,7 +1,9 @@
 #include "permissiondialogcontroller.h"
 
+#include "console.h"
 #include "qmlinstance.h"
 
+#include <exception>
 #include <utility>
 
 PermissionDialogController::PermissionDialogController(QObject *parent)
@@ -44,8 +46,15 @@ void PermissionDialogController::answer(bool allowed)
         emit isPresentedChanged();
     else
         show(m_questions.first().prompt);
-    if (answered.answer)
+    if (!answered.answer)
+        return;
+    // Called from QML: whatever the waiting callers do with the answer must not throw into it.
+    try {
         answered.answer(allowed);
+    } catch (const std::exception &error) {
+        console(
+            QStringLiteral("❌ Failed to handle the permission answer: ") + QString::fromUtf8(error.what()));
+    }
 }
 
 void PermissionDialogController::show(const PermissionPrompt &prompt)

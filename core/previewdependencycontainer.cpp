@@ -8,8 +8,8 @@
 #include "tagservice.h"
 #include "widgetconfigurationservice.h"
 
-PreviewDependencyContainer::PreviewDependencyContainer(const Clock *clock, const Calendar &calendar)
-    : m_clock(clock ? *clock : SystemClock::shared())
+PreviewDependencyContainer::PreviewDependencyContainer(const Clock &clock, const Calendar &calendar)
+    : m_clock(clock)
     , m_calendar(calendar)
 {
 }
@@ -39,7 +39,7 @@ TagService &PreviewDependencyContainer::tagService()
 {
     if (!m_tagService) {
         m_tagRepository = std::make_unique<MockTagRepository>(&m_clock);
-        m_tagService = std::make_unique<TagService>(*m_tagRepository, &m_clock);
+        m_tagService = std::make_unique<TagService>(*m_tagRepository, m_clock);
     }
     return *m_tagService;
 }
@@ -47,6 +47,6 @@ TagService &PreviewDependencyContainer::tagService()
 ConfettiService &PreviewDependencyContainer::confettiService()
 {
     if (!m_confettiService)
-        m_confettiService = std::make_unique<ConfettiService>(&m_clock, m_calendar);
+        m_confettiService = std::make_unique<ConfettiService>(m_clock, m_calendar);
     return *m_confettiService;
 }

@@ -19,8 +19,8 @@ class WidgetConfigurationService;
 class PreviewDependencyContainer
 {
 public:
-    // `clock` dates the samples; the system clock when none is given.
-    explicit PreviewDependencyContainer(const Clock *clock = nullptr, const Calendar &calendar = Calendar());
+    // `clock` dates the samples.
+    explicit PreviewDependencyContainer(const Clock &clock, const Calendar &calendar = Calendar());
     ~PreviewDependencyContainer();
     PreviewDependencyContainer(const PreviewDependencyContainer &) = delete;
     PreviewDependencyContainer &operator=(const PreviewDependencyContainer &) = delete;

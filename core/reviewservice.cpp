@@ -5,12 +5,6 @@
 #include <algorithm>
 #include <limits>
 
-ReviewService &ReviewService::shared()
-{
-    static ReviewService service(UserDefaults::standard());
-    return service;
-}
-
 ReviewService::ReviewService(UserDefaults &defaults, QObject *parent)
     : QObject(parent)
     , m_defaults(defaults)

@@ -19,9 +19,6 @@ public:
     static inline const QString firstEventReviewKey = QStringLiteral("has_requested_review_first_event");
     static constexpr int maxReviewRequests = 2;
 
-    // The process's instance over the standard suite, made on first use.
-    static ReviewService &shared();
-
     // Loads at once.
     explicit ReviewService(UserDefaults &defaults, QObject *parent = nullptr);
 

@@ -1,22 +1,14 @@
 #include "reviewtriggermanager.h"
 
+#include "qmlinstance.h"
 #include "reviewservice.h"
 
 #include <QDesktopServices>
-#include <QJSEngine>
 #include <QUrlQuery>
 
-ReviewTriggerManager &ReviewTriggerManager::shared()
+ReviewTriggerManager *ReviewTriggerManager::create(QQmlEngine *qmlEngine, QJSEngine *jsEngine)
 {
-    static ReviewTriggerManager manager(ReviewService::shared());
-    return manager;
-}
-
-ReviewTriggerManager *ReviewTriggerManager::create(QQmlEngine *, QJSEngine *)
-{
-    ReviewTriggerManager *manager = &shared();
-    QJSEngine::setObjectOwnership(manager, QJSEngine::CppOwnership);
-    return manager;
+    return QmlInstance<ReviewTriggerManager>::create(qmlEngine, jsEngine);
 }
 
 ReviewTriggerManager::ReviewTriggerManager(ReviewService &reviewService, UrlOpener openUrl, QObject *parent)

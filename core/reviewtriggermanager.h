@@ -24,8 +24,6 @@ public:
     static inline const QString storePageAddress
         = QStringLiteral("https://flathub.org/apps/app.dayspark.Countdown");
 
-    // The process's instance over the shared review service, made on first use.
-    static ReviewTriggerManager &shared();
     static ReviewTriggerManager *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     // `openUrl` opens an address in the desktop's browser unless given another.

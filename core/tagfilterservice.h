@@ -21,7 +21,8 @@ class TagFilterService : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(TagService *tagService READ tagService WRITE setTagService NOTIFY tagServiceChanged)
-    Q_PROPERTY(TagWithCountListModel *availableTags READ availableTagsModel NOTIFY availableTagsChanged)
+    // Always the same model; its rows follow the events (`availableTagsChanged` fires).
+    Q_PROPERTY(TagWithCountListModel *availableTags READ availableTagsModel CONSTANT)
     Q_PROPERTY(QStringList selectedTagIds READ selectedTagIds NOTIFY selectedTagsChanged)
 
 public:

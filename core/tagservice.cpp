@@ -5,10 +5,10 @@
 #include "qmlinstance.h"
 #include "tagrepositoryprotocol.h"
 
-TagService::TagService(TagRepositoryProtocol &tagRepository, const Clock *clock, QObject *parent)
+TagService::TagService(TagRepositoryProtocol &tagRepository, const Clock &clock, QObject *parent)
     : QObject(parent)
     , m_tagRepository(tagRepository)
-    , m_clock(clock ? *clock : SystemClock::shared())
+    , m_clock(clock)
     , m_tagModel(new TagListModel(this))
 {
 }

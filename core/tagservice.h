@@ -23,17 +23,16 @@ class TagService : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // Rows of the tag views; the signal fires whenever a load replaced the list.
-    Q_PROPERTY(TagListModel *tags READ tagModel NOTIFY tagsChanged)
+    // Rows of the tag views: always the same model, whose rows a load replaces (`tagsChanged` fires).
+    Q_PROPERTY(TagListModel *tags READ tagModel CONSTANT)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     // The description of the last failed load; empty when the last load succeeded or is running.
-    Q_PROPERTY(QString error READ errorDescription NOTIFY errorChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorChanged)
     Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
 
 public:
-    // `clock` dates the tags it builds; the system clock when none is given.
-    explicit TagService(
-        TagRepositoryProtocol &tagRepository, const Clock *clock = nullptr, QObject *parent = nullptr);
+    // `clock` dates the tags it builds.
+    TagService(TagRepositoryProtocol &tagRepository, const Clock &clock, QObject *parent = nullptr);
 
     static TagService *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
@@ -45,7 +44,8 @@ public:
     bool isLoading() const { return m_isLoading; }
     // The error the last failed load threw, as thrown; null when there is none.
     std::exception_ptr error() const { return m_error; }
-    QString errorDescription() const { return m_errorDescription; }
+    // The description of `error()`, for the screens; empty when there is none.
+    QString errorMessage() const { return m_errorDescription; }
     bool hasError() const { return bool(m_error); }
 
     // Never throws: a failure lands in `error` and the previous tags stay.

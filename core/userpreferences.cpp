@@ -5,16 +5,13 @@
 #include "unsavedpreference.h"
 #include "userdefaults.h"
 
-UserPreferences::UserPreferences(UserDefaults &defaults, QObject *parent)
-    : UserPreferences(defaults, HapticService::shared(), parent)
-{
-}
-
 UserPreferences::UserPreferences(UserDefaults &defaults, HapticService &hapticService, QObject *parent)
     : QObject(parent)
     , m_defaults(defaults)
     , m_hapticService(hapticService)
 {
+    Q_ASSERT_X(&hapticService.defaults() == &defaults, "UserPreferences",
+        "the haptics switch is to be kept in the preferences' own suite");
     load();
     connect(
         &m_hapticService, &HapticService::isEnabledChanged, this, &UserPreferences::hapticsEnabledChanged);
@@ -71,14 +68,9 @@ void UserPreferences::setSelectedCardStyle(EventCardStyle style)
     emit selectedCardStyleChanged();
 }
 
-QString UserPreferences::selectedCardStyleRawValue() const
+void UserPreferences::setSelectedCardStyleValue(int value)
 {
-    return rawValue(m_selectedCardStyle);
-}
-
-void UserPreferences::setSelectedCardStyleRawValue(const QString &raw)
-{
-    if (const auto style = fromRawValue<EventCardStyle>(raw))
+    if (const auto style = optionFromQml<EventCardStyle>(value))
         setSelectedCardStyle(*style);
 }
 

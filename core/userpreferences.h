@@ -1,6 +1,7 @@
 #pragma once
 
 #include "options.h"
+#include "qmloptions.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -17,9 +18,8 @@ class UserPreferences : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // The card style travels to QML as its stored string ("Simple", "Gradient", "Modern").
-    Q_PROPERTY(QString selectedCardStyle READ selectedCardStyleRawValue WRITE setSelectedCardStyleRawValue
-            NOTIFY selectedCardStyleChanged)
+    Q_PROPERTY(EventCardStyleQml::Value selectedCardStyle READ selectedCardStyleValue WRITE
+            setSelectedCardStyleValue NOTIFY selectedCardStyleChanged)
     // Not kept here: reads and sets the haptic service's choice, which that service stores.
     Q_PROPERTY(bool hapticsEnabled READ hapticsEnabled WRITE setHapticsEnabled NOTIFY hapticsEnabledChanged)
     Q_PROPERTY(bool showCompletedEvents READ showCompletedEvents WRITE setShowCompletedEvents NOTIFY
@@ -35,18 +35,17 @@ public:
     static inline const QString hasCompletedOnboardingKey = QStringLiteral("hasCompletedOnboarding");
     static inline const QString hasCreatedFirstEventKey = QStringLiteral("hasCreatedFirstEvent");
 
-    // Loads at once, writing the loaded values back (see load()). Haptics go through the shared haptic
-    // service unless another is given.
-    explicit UserPreferences(UserDefaults &defaults, QObject *parent = nullptr);
+    // Loads at once, writing the loaded values back (see load()). The haptics switch goes through
+    // `hapticService`, which is to keep it in the same suite.
     UserPreferences(UserDefaults &defaults, HapticService &hapticService, QObject *parent = nullptr);
 
     static UserPreferences *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     EventCardStyle selectedCardStyle() const { return m_selectedCardStyle; }
     void setSelectedCardStyle(EventCardStyle style);
-    QString selectedCardStyleRawValue() const;
-    // A text that is no style's stored string is ignored.
-    void setSelectedCardStyleRawValue(const QString &rawValue);
+    EventCardStyleQml::Value selectedCardStyleValue() const { return toQml(m_selectedCardStyle); }
+    // A number that is no style is ignored.
+    void setSelectedCardStyleValue(int value);
 
     bool hapticsEnabled() const;
     void setHapticsEnabled(bool enabled);

@@ -9,12 +9,6 @@
 #include <algorithm>
 
 namespace {
-QString &sharedContainerPath()
-{
-    static QString path;
-    return path;
-}
-
 CountdownAttributes::ContentState countingDownState(const Event &event)
 {
     return { event.date.toUTC(), event.title, event.emoji, rawValue(event.color), false, std::nullopt };
@@ -32,22 +26,6 @@ LiveActivityManager::LiveActivityManager(ActivityService &service, const Clock &
 
     m_isLiveActivityEnabled = m_service.areActivitiesEnabled();
     scheduleCleanupTask();
-}
-
-void LiveActivityManager::setSharedContainerPath(const QString &containerPath)
-{
-    sharedContainerPath() = containerPath;
-}
-
-LiveActivityManager &LiveActivityManager::shared()
-{
-    static LiveActivityManager *manager = [] {
-        if (sharedContainerPath().isEmpty())
-            qFatal("LiveActivityManager::shared() was used before the shared container was named");
-        static ActivityService service(sharedContainerPath(), SystemClock::shared());
-        return new LiveActivityManager(service, SystemClock::shared());
-    }();
-    return *manager;
 }
 
 QList<LiveActivityManager::Activity> LiveActivityManager::activities() const

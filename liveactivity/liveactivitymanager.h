@@ -47,11 +47,6 @@ public:
     // event loop, and again at every handleAppDidBecomeActive().
     LiveActivityManager(ActivityService &service, const Clock &clock, QObject *parent = nullptr);
 
-    // The process's one manager, created on first use over the live activities kept in the shared
-    // container. main() names that folder before anything can ask for the manager.
-    static void setSharedContainerPath(const QString &containerPath);
-    static LiveActivityManager &shared();
-
     bool isLiveActivityEnabled() const { return m_isLiveActivityEnabled; }
     int activeActivitiesCount() const { return m_activeActivitiesCount; }
     ActivityService &activityService() const { return m_service; }

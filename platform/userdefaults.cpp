@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QLoggingCategory>
-#include <QStandardPaths>
 
 #include <array>
 #include <cmath>
@@ -134,18 +133,6 @@ UserDefaults::UserDefaults(QString filePath)
     : m_filePath(std::move(filePath))
     , m_entries(readEntries(m_filePath))
 {
-}
-
-QString UserDefaults::standardSuitePath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/dayspark/standard.json");
-}
-
-UserDefaults &UserDefaults::standard()
-{
-    static UserDefaults suite(standardSuitePath());
-    return suite;
 }
 
 bool UserDefaults::contains(const QString &key) const

@@ -25,11 +25,6 @@ public:
     UserDefaults(const UserDefaults &) = delete;
     UserDefaults &operator=(const UserDefaults &) = delete;
 
-    // The file of the standard suite: $XDG_CONFIG_HOME/dayspark/standard.json.
-    static QString standardSuitePath();
-    // The process-wide standard suite, opened on first use.
-    static UserDefaults &standard();
-
     const QString &filePath() const { return m_filePath; }
 
     bool contains(const QString &key) const;

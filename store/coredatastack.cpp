@@ -1,28 +1,10 @@
 #include "coredatastack.h"
 
-#include "appgroup.h"
 #include "console.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 #include <cstdlib>
-
-CoreDataStack &CoreDataStack::shared()
-{
-    static CoreDataStack stack(defaultStorePath());
-    return stack;
-}
-
-QString CoreDataStack::defaultStorePath()
-{
-    if (const std::optional<QString> group
-        = AppGroup::containerPath(QString::fromLatin1(AppGroup::identifier)))
-        return QDir(*group).filePath(QString::fromLatin1(storeFileName));
-    const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(own);
-    return QDir(own).filePath(QString::fromLatin1(storeFileName));
-}
 
 CoreDataStack::CoreDataStack(QString storePath)
     : m_storePath(std::move(storePath))

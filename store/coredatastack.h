@@ -16,11 +16,6 @@ public:
     static constexpr const char *modelName = "EventModel";
     static constexpr const char *storeFileName = "EventModel.sqlite";
 
-    // The program's store: "EventModel.sqlite" in the shared app-group folder, or, when there is no
-    // such folder, in the program's own data folder (and then not shared).
-    static CoreDataStack &shared();
-    static QString defaultStorePath();
-
     // A stack over any file, or over PersistentContainer::inMemoryPath.
     explicit CoreDataStack(QString storePath);
     virtual ~CoreDataStack();

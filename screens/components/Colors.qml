@@ -37,16 +37,16 @@ QtObject {
         return "transparent"
     }
 
-    // An event colour by its stored string ("purple", "red", "green", "orange", "indigo").
-    function eventColor(rawValue) {
-        switch (rawValue) {
-        case "purple": return purple
-        case "red": return red
-        case "green": return green
-        case "orange": return orange
-        case "indigo": return indigo
+    // An event colour by its value (EventColor.Purple, ...).
+    function eventColor(value) {
+        switch (value) {
+        case EventColor.Purple: return purple
+        case EventColor.Red: return red
+        case EventColor.Green: return green
+        case EventColor.Orange: return orange
+        case EventColor.Indigo: return indigo
         }
-        console.warn("Colors: no event colour", rawValue)
+        console.warn("Colors: no event colour", value)
         return accentColor
     }
 }

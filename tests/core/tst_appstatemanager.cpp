@@ -1,4 +1,5 @@
 #include "appstatemanager.h"
+#include "hapticservice.h"
 #include "userdefaults.h"
 #include "userpreferences.h"
 
@@ -46,7 +47,8 @@ void TestAppStateManager::decidesAfterTheWait()
 
     UserDefaults defaults(
         m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".json")));
-    UserPreferences preferences(defaults);
+    HapticService haptics(defaults);
+    UserPreferences preferences(defaults, haptics);
     preferences.setHasCompletedOnboarding(onboarded);
     AppStateManager manager(&preferences, 0);
     QSignalSpy stateSpy(&manager, &AppStateManager::currentStateChanged);
@@ -100,7 +102,8 @@ void TestAppStateManager::onboardingFinishedDuringTheWaitIsNotUndone()
 void TestAppStateManager::aSecondDecisionChangesNothing()
 {
     UserDefaults defaults(m_dir.filePath(QStringLiteral("second.json")));
-    UserPreferences preferences(defaults);
+    HapticService haptics(defaults);
+    UserPreferences preferences(defaults, haptics);
     AppStateManager manager(&preferences, 0);
     QSignalSpy stateSpy(&manager, &AppStateManager::currentStateChanged);
     manager.determineInitialState();

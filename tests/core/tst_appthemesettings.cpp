@@ -88,11 +88,12 @@ void TestAppThemeSettings::choosingAThemeWritesThrough()
     }
     QCOMPARE(spy.count(), 2); // system was already in force
 
-    // QML sets the stored string; anything else is ignored.
-    QVERIFY(settings.setProperty("theme", QStringLiteral("Light")));
+    // QML sets the theme's enum value; a number that is no theme is ignored.
+    QVERIFY(settings.setProperty("theme", int(ThemeQml::Light)));
     QCOMPARE(settings.theme(), Theme::light);
-    settings.setProperty("theme", QStringLiteral("light"));
-    QCOMPARE(settings.property("theme").toString(), QStringLiteral("Light"));
+    QCOMPARE(UserDefaults(filePath()).stringValue(AppThemeSettings::appThemeKey), QStringLiteral("Light"));
+    settings.setProperty("theme", 7);
+    QCOMPARE(settings.property("theme").toInt(), int(ThemeQml::Light));
 }
 
 void TestAppThemeSettings::aThemeThatCannotBeSavedIsReportedAndStillHolds()

@@ -1,4 +1,5 @@
 #include "activityservice.h"
+#include "apptestfixture.h"
 #include "backgroundtaskmanager.h"
 #include "backgroundtaskscheduler.h"
 #include "confettiservice.h"
@@ -28,60 +29,40 @@
 #include <memory>
 
 namespace {
-const QDateTime start(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC);
+const QDateTime start = TestApp::defaultStart;
 }
 
 class TestCountdownApp : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<CoreDataStack> m_stack;
-    std::unique_ptr<UserDefaults> m_standard;
-    std::unique_ptr<UserDefaults> m_group;
-    std::unique_ptr<ActivityService> m_activities;
-    std::unique_ptr<LiveActivityManager> m_manager;
-    std::unique_ptr<DependencyContainer> m_container;
-    std::unique_ptr<UserNotificationCenter> m_center;
-    std::unique_ptr<BackgroundTaskScheduler> m_scheduler;
-    std::unique_ptr<CountdownApp> m_app;
-
-    void makeApp()
-    {
-        m_container = std::make_unique<DependencyContainer>(*m_stack,
-            DependencyContainer::Environment { *m_clock, Calendar("UTC"), *m_standard, m_group.get(),
-                m_dir->filePath(QStringLiteral("group")),
-                [this]() -> LiveActivityManager & { return *m_manager; } });
-        m_app = std::make_unique<CountdownApp>(*m_container, *m_standard, *m_center, *m_scheduler);
-    }
+    std::unique_ptr<TestApp> m_testApp;
+    ManualClock *m_clock = nullptr;
+    CoreDataStack *m_stack = nullptr;
+    UserDefaults *m_standard = nullptr;
+    LiveActivityManager *m_manager = nullptr;
+    DependencyContainer *m_container = nullptr;
+    UserNotificationCenter *m_center = nullptr;
+    BackgroundTaskScheduler *m_scheduler = nullptr;
+    CountdownApp *m_app = nullptr;
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_clock = std::make_unique<ManualClock>(start);
-        m_stack = std::make_unique<CoreDataStack>(QString::fromLatin1(PersistentContainer::inMemoryPath));
-        m_standard = std::make_unique<UserDefaults>(m_dir->filePath(QStringLiteral("standard.json")));
-        m_group = std::make_unique<UserDefaults>(m_dir->filePath(QStringLiteral("group/defaults.json")));
-        m_activities = std::make_unique<ActivityService>(m_dir->filePath(QStringLiteral("group")), *m_clock);
-        m_manager = std::make_unique<LiveActivityManager>(*m_activities, *m_clock);
-        m_center = std::make_unique<UserNotificationCenter>(
-            m_dir->filePath(QStringLiteral("app")), *m_clock, Calendar("UTC"));
-        m_scheduler = std::make_unique<BackgroundTaskScheduler>(
-            QStringList { QLatin1String(BackgroundTaskManager::liveActivityCleanupIdentifier) }, *m_clock);
-        makeApp();
+        m_testApp = std::make_unique<TestApp>();
+        QVERIFY(m_testApp->dir.isValid());
+        AppServices &services = m_testApp->services;
+        m_clock = &m_testApp->clock;
+        m_stack = &services.coreDataStack();
+        m_standard = &services.standardDefaults();
+        m_manager = &services.liveActivityManager();
+        m_container = &services.dependencyContainer();
+        m_center = &services.notificationCenter();
+        m_scheduler = &services.backgroundTaskScheduler();
+        m_app = &services.countdownApp();
     }
 
-    void cleanup()
-    {
-        m_app.reset();
-        m_container.reset();
-        m_center.reset();
-        m_scheduler.reset();
-        m_manager.reset();
-    }
+    void cleanup() { m_testApp.reset(); }
 
     void startBuildsTheLongLivedObjectsWithoutOpeningTheStore()
     {
@@ -91,7 +72,7 @@ private slots:
             QLatin1String(BackgroundTaskManager::liveActivityCleanupIdentifier));
         QCOMPARE(requests.constFirst().earliestBeginDate, start.addSecs(900));
         QVERIFY(m_app->notificationService());
-        QCOMPARE(&m_app->notificationService()->liveActivityManager(), m_manager.get());
+        QCOMPARE(&m_app->notificationService()->liveActivityManager(), m_manager);
         QCOMPARE(m_app->liveActivityPromptService(), &m_container->liveActivityPromptService());
         QVERIFY(m_app->userPreferences());
         QVERIFY(!m_stack->isLoaded());

@@ -1,8 +1,12 @@
+#include "activityservice.h"
 #include "console.h"
 #include "coredatastack.h"
 #include "dependencycontainer.h"
 #include "eventrepositoryprotocol.h"
+#include "liveactivitymanager.h"
+#include "manualclock.h"
 #include "tagrepositoryprotocol.h"
+#include "userdefaults.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,16 +17,34 @@ class TestDependencyContainer : public QObject
 
 private slots:
     void repositoriesAreCreatedOnFirstUseAndKept();
-    void sharedUsesTheSharedStack();
     void setupDefaultTagsCreatesTheSystemTags();
     void setupDefaultTagsFailureIsOneConsoleLine();
 };
+
+namespace {
+// A container over `stack` whose other pieces live in a temporary folder.
+class Pieces
+{
+public:
+    QTemporaryDir dir;
+    ManualClock clock { QDateTime(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC) };
+    UserDefaults standard { dir.filePath(QStringLiteral("standard.json")) };
+    ActivityService activities { dir.path(), clock };
+    LiveActivityManager liveActivities { activities, clock };
+
+    DependencyContainer::Environment environment()
+    {
+        return { clock, Calendar("UTC"), standard, nullptr, QString(), liveActivities };
+    }
+};
+} // namespace
 
 void TestDependencyContainer::repositoriesAreCreatedOnFirstUseAndKept()
 {
     QTemporaryDir dir;
     CoreDataStack stack(dir.filePath(QStringLiteral("store.sqlite")));
-    DependencyContainer container(stack);
+    Pieces pieces;
+    DependencyContainer container(stack, pieces.environment());
     QCOMPARE(&container.coreDataStack(), &stack);
     QVERIFY(!stack.isLoaded()); // nothing opened until a repository is asked for
     EventRepositoryProtocol &events = container.eventRepository();
@@ -32,16 +54,11 @@ void TestDependencyContainer::repositoriesAreCreatedOnFirstUseAndKept()
     QCOMPARE(&container.tagRepository(), &tags);
 }
 
-void TestDependencyContainer::sharedUsesTheSharedStack()
-{
-    QCOMPARE(&DependencyContainer::shared(), &DependencyContainer::shared());
-    QCOMPARE(&DependencyContainer::shared().coreDataStack(), &CoreDataStack::shared());
-}
-
 void TestDependencyContainer::setupDefaultTagsCreatesTheSystemTags()
 {
     CoreDataStack stack(QString::fromLatin1(PersistentContainer::inMemoryPath));
-    DependencyContainer container(stack);
+    Pieces pieces;
+    DependencyContainer container(stack, pieces.environment());
     ConsoleCapture capture;
     container.setupDefaultTags();
     container.setupDefaultTags();
@@ -54,7 +71,8 @@ void TestDependencyContainer::setupDefaultTagsFailureIsOneConsoleLine()
     CoreDataStack stack(QString::fromLatin1(PersistentContainer::inMemoryPath));
     stack.persistenceContainer().database().execute(
         "CREATE TEMP TRIGGER refuse BEFORE INSERT ON TagEntity BEGIN SELECT RAISE(ABORT, 'read-only'); END");
-    DependencyContainer container(stack);
+    Pieces pieces;
+    DependencyContainer container(stack, pieces.environment());
     ConsoleCapture capture;
     container.setupDefaultTags();
     QCOMPARE(capture.lines(),

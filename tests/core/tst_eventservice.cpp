@@ -6,10 +6,12 @@
 #include "eventservice.h"
 #include "liveactivitymanager.h"
 #include "liveactivitypromptservice.h"
+#include "manualclock.h"
 #include "notificationpresenter.h"
 #include "notificationschedulerservice.h"
 #include "notificationservice.h"
 #include "permissionprompter.h"
+#include "recordingnotificationpresenter.h"
 #include "userdefaults.h"
 #include "usernotificationcenter.h"
 #include "widgetcenter.h"
@@ -277,7 +279,7 @@ private slots:
         m_service->loadEvents(false); // never throws
         QCOMPARE(error.size(), 1);
         QCOMPARE(
-            m_service->errorDescription(), CoreDataError::saveFailed({ "disk full" }).localizedDescription());
+            m_service->errorMessage(), CoreDataError::saveFailed({ "disk full" }).localizedDescription());
         QVERIFY(m_service->error());
         QCOMPARE(m_service->events().size(), 20);
         QCOMPARE(m_service->currentPage(), 1);

@@ -1,6 +1,7 @@
 #include "clock.h"
 #include "eventfixtures.h"
 #include "eventsortservice.h"
+#include "manualclock.h"
 #include "testfixtures.h"
 #include "userdefaults.h"
 
@@ -8,6 +9,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+// For cases whose outcome does not depend on the time.
+const ManualClock anyClock(QDateTime(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC));
+} // namespace
 
 namespace {
 const QDateTime t0(QDate(2026, 3, 5), QTime(9, 30, 15, 250), Qt::UTC);
@@ -30,7 +36,7 @@ private slots:
     void restoresTheStoredOption_data();
     void restoresTheStoredOption();
     void everySetWritesTheOption();
-    void qmlSetsOptionsByTheirStoredStrings();
+    void qmlSetsOptionsByTheirValues();
     void dateSortsInTwoGroups_data();
     void dateSortsInTwoGroups();
     void dateSortReadsTheClockOnce();
@@ -70,7 +76,7 @@ void TestEventSortService::restoresTheStoredOption()
     const QString path = freshFile(file);
     const QByteArray before = file;
     UserDefaults defaults(path);
-    const EventSortService service(defaults);
+    const EventSortService service(defaults, anyClock);
     QCOMPARE(service.currentSortOption(), expected);
 
     // Restoring writes nothing, a damaged value included.
@@ -87,14 +93,14 @@ void TestEventSortService::everySetWritesTheOption()
 {
     const QString path = freshFile();
     UserDefaults defaults(path);
-    EventSortService service(defaults);
+    EventSortService service(defaults, anyClock);
     QSignalSpy spy(&service, &EventSortService::currentSortOptionChanged);
 
     service.setSortOption(EventSortOption::titleDescending);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(UserDefaults(path).stringValue(EventSortService::sortOptionKey), QStringLiteral("Title (Z-A)"));
     UserDefaults nextLaunch(path);
-    QCOMPARE(EventSortService(nextLaunch).currentSortOption(), EventSortOption::titleDescending);
+    QCOMPARE(EventSortService(nextLaunch, anyClock).currentSortOption(), EventSortOption::titleDescending);
 
     // Also the same option again is written: it repairs a value damaged in the meantime.
     defaults.setString(EventSortService::sortOptionKey, QStringLiteral("garbage"));
@@ -103,16 +109,25 @@ void TestEventSortService::everySetWritesTheOption()
     QCOMPARE(UserDefaults(path).stringValue(EventSortService::sortOptionKey), QStringLiteral("Title (Z-A)"));
 }
 
-void TestEventSortService::qmlSetsOptionsByTheirStoredStrings()
+// QML sets the option as its enum value and labels each with the model's name; the stored string
+// is written as before.
+void TestEventSortService::qmlSetsOptionsByTheirValues()
 {
-    UserDefaults defaults(freshFile());
-    EventSortService service(defaults);
-    QCOMPARE(service.property("sortOptions").toStringList(),
-        QStringList({ "Upcoming First", "Latest First", "Title (A-Z)", "Title (Z-A)" }));
-    QVERIFY(service.setProperty("currentSortOption", QStringLiteral("Latest First")));
+    const QString path = freshFile();
+    UserDefaults defaults(path);
+    EventSortService service(defaults, anyClock);
+    const auto options = service.property("sortOptions").value<QList<EventSortOptionQml::Value>>();
+    QStringList labels;
+    for (const EventSortOptionQml::Value option : options)
+        labels.append(OptionNames::sortOption(option));
+    QCOMPARE(labels, QStringList({ "Upcoming First", "Latest First", "Title (A-Z)", "Title (Z-A)" }));
+    QVERIFY(service.setProperty("currentSortOption", int(EventSortOptionQml::DateDescending)));
     QCOMPARE(service.currentSortOption(), EventSortOption::dateDescending);
-    service.setProperty("currentSortOption", QStringLiteral("Newest"));
-    QCOMPARE(service.property("currentSortOption").toString(), QStringLiteral("Latest First"));
+    QCOMPARE(UserDefaults(path).stringValue(EventSortService::sortOptionKey), QStringLiteral("Latest First"));
+    for (const int outside : { -1, 4 }) {
+        service.setProperty("currentSortOption", outside);
+        QCOMPARE(service.property("currentSortOption").toInt(), int(EventSortOptionQml::DateDescending));
+    }
 }
 
 void TestEventSortService::dateSortsInTwoGroups_data()
@@ -171,7 +186,7 @@ void TestEventSortService::dateSortsInTwoGroups()
 
     ManualClock clock(t0);
     UserDefaults defaults(freshFile());
-    EventSortService service(defaults, &clock);
+    EventSortService service(defaults, clock);
     service.setSortOption(option);
     QCOMPARE(titlesOf(service.sortEvents(events)), expected);
     QCOMPARE(titlesOf(service.sortEvents(events, t0)), expected);
@@ -181,7 +196,7 @@ void TestEventSortService::dateSortReadsTheClockOnce()
 {
     ManualClock clock(t0);
     UserDefaults defaults(freshFile());
-    const EventSortService service(defaults, &clock);
+    const EventSortService service(defaults, clock);
     const QList<Event> events { makeEvent("soon", 3000), makeEvent("past", -60) };
     QCOMPARE(titlesOf(service.sortEvents(events)), QStringList({ "past", "soon" }));
     // Two hours earlier "soon" is more than an hour ahead and moves to the second group.
@@ -220,7 +235,7 @@ void TestEventSortService::titleSortsByCodePoints()
     for (const QString &title : titles)
         events.append(makeEvent(title, 0));
     UserDefaults defaults(freshFile());
-    EventSortService service(defaults);
+    EventSortService service(defaults, anyClock);
     service.setSortOption(EventSortOption::titleAscending);
     QCOMPARE(titlesOf(service.sortEvents(events)), ascending);
     service.setSortOption(EventSortOption::titleDescending);
@@ -251,7 +266,7 @@ void TestEventSortService::equalKeysKeepTheirOrder()
     }
     UserDefaults defaults(freshFile());
     const ManualClock clock(t0);
-    EventSortService service(defaults, &clock);
+    EventSortService service(defaults, clock);
     service.setSortOption(option);
     const bool byTitle
         = option == EventSortOption::titleAscending || option == EventSortOption::titleDescending;

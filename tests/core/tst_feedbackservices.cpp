@@ -2,6 +2,7 @@
 #include "clock.h"
 #include "confettiservice.h"
 #include "hapticservice.h"
+#include "manualclock.h"
 #include "reviewservice.h"
 #include "reviewtriggermanager.h"
 #include "testfixtures.h"
@@ -233,7 +234,7 @@ void TestFeedbackServices::confettiForRecentEvents()
     QFETCH(bool, expected);
 
     const ManualClock clock(now);
-    const ConfettiService service(&clock, Calendar(zone));
+    const ConfettiService service(clock, Calendar(zone));
     Event event = Event::newEvent(now);
     event.date = now.addMSecs(-msecsAgo);
     QCOMPARE(service.shouldShowConfetti(event), expected);
@@ -243,7 +244,7 @@ void TestFeedbackServices::confettiPlaysOncePerRun()
 {
     const QDateTime now(QDate(2026, 3, 5), QTime(9, 0), Qt::UTC);
     const ManualClock clock(now);
-    ConfettiService service(&clock, Calendar(QByteArrayLiteral("Europe/Berlin")));
+    ConfettiService service(clock, Calendar(QByteArrayLiteral("Europe/Berlin")));
     QSignalSpy spy(&service, &ConfettiService::confettiShownEventsChanged);
     Event event = Event::newEvent(now);
     event.date = now.addSecs(-23 * 3600);
@@ -260,7 +261,7 @@ void TestFeedbackServices::confettiPlaysOncePerRun()
     QCOMPARE(spy.count(), 1);
 
     // A new run starts with an empty set.
-    const ConfettiService restarted(&clock, Calendar(QByteArrayLiteral("Europe/Berlin")));
+    const ConfettiService restarted(clock, Calendar(QByteArrayLiteral("Europe/Berlin")));
     QVERIFY(restarted.shouldShowConfetti(event));
 }
 

@@ -3,6 +3,7 @@
 #include "liveactivityfixture.h"
 #include "liveactivitymanager.h"
 #include "liveactivitypromptservice.h"
+#include "manualclock.h"
 #include "userdefaults.h"
 
 #include <QCoreApplication>
@@ -106,7 +107,11 @@ private slots:
         QCOMPARE(m_service->eventForPrompt().has_value(), offered);
         if (offered) {
             QCOMPARE(*m_service->eventForPrompt(), event);
-            QCOMPARE(m_service->eventForPromptData().value(QStringLiteral("title")).toString(), event.title);
+            const auto shown = m_service->property("eventForPrompt").value<EventValue>();
+            QVERIFY(shown.isValid());
+            QCOMPARE(shown.eventId(), event.idString());
+            QCOMPARE(shown.title(), event.title);
+            QCOMPARE(shown.color(), toQml(event.color));
         }
         QCOMPARE(
             queuedIds(m_service->loadQueue()), offered ? QStringList { event.idString() } : QStringList());

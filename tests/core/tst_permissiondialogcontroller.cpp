@@ -1,3 +1,4 @@
+#include "manualclock.h"
 #include "notificationpermissionservice.h"
 #include "permissiondialogcontroller.h"
 #include "usernotificationcenter.h"

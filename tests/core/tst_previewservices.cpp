@@ -2,6 +2,7 @@
 #include "confettiservice.h"
 #include "errors.h"
 #include "eventfixtures.h"
+#include "manualclock.h"
 #include "mockeventrepository.h"
 #include "mocktagrepository.h"
 #include "previewdependencycontainer.h"
@@ -65,7 +66,7 @@ private slots:
     void previewContainerWiresItsOwnRepositories()
     {
         ManualClock clock(start);
-        PreviewDependencyContainer container(&clock, Calendar("UTC"));
+        PreviewDependencyContainer container(clock, Calendar("UTC"));
         PreviewEventService &events = container.eventService();
         QCOMPARE(&container.eventService(), &events);
         QCOMPARE(events.events().size(), 3);

@@ -2,6 +2,7 @@
 #include "coredatastack.h"
 #include "coredatatagrepository.h"
 #include "errors.h"
+#include "manualclock.h"
 #include "mocktagrepository.h"
 #include "tagfilterservice.h"
 #include "tagservice.h"
@@ -11,6 +12,11 @@
 #include <QTest>
 
 #include <optional>
+
+namespace {
+// For cases whose outcome does not depend on the time.
+const ManualClock anyClock(QDateTime(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC));
+} // namespace
 
 namespace {
 const QDateTime t0(QDate(2026, 3, 5), QTime(9, 30), Qt::UTC);
@@ -107,7 +113,7 @@ private slots:
 void TestTagService::startsEmpty()
 {
     MockTagRepository repository;
-    const TagService service(repository);
+    const TagService service(repository, anyClock);
     QVERIFY(service.tags().isEmpty());
     QVERIFY(!service.isLoading());
     QVERIFY(!service.hasError());
@@ -119,7 +125,7 @@ void TestTagService::loadReplacesTheTags()
     const ManualClock clock(t0);
     MockTagRepository repository(&clock);
     repository.setupDefaultTags();
-    TagService service(repository, &clock);
+    TagService service(repository, clock);
     QAbstractItemModelTester tester(
         service.tagModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy tagsSpy(&service, &TagService::tagsChanged);
@@ -147,7 +153,7 @@ void TestTagService::failedLoadKeepsTheTagsAndTheNextLoadClearsTheError()
 {
     RecordingTagRepository repository;
     repository.setupDefaultTags();
-    TagService service(repository);
+    TagService service(repository, anyClock);
     service.loadTags();
     const QList<Tag> loaded = service.tags();
 
@@ -157,7 +163,7 @@ void TestTagService::failedLoadKeepsTheTagsAndTheNextLoadClearsTheError()
     QCOMPARE(service.tags(), loaded);
     QVERIFY(service.hasError());
     QVERIFY(!service.isLoading());
-    QCOMPARE(service.errorDescription(),
+    QCOMPARE(service.errorMessage(),
         CoreDataError::fetchFailed({ QStringLiteral("disk I/O error") }).localizedDescription());
     try {
         std::rethrow_exception(service.error());
@@ -173,7 +179,7 @@ void TestTagService::failedLoadKeepsTheTagsAndTheNextLoadClearsTheError()
     service.loadTags();
     QCOMPARE(loadingWhenCleared, std::optional<bool>(true));
     QVERIFY(!service.hasError());
-    QCOMPARE(service.errorDescription(), QString());
+    QCOMPARE(service.errorMessage(), QString());
     QCOMPARE(errorSpy.count(), 2);
 }
 
@@ -181,7 +187,7 @@ void TestTagService::createStoresThenReloadsAndGivesTheStoredTag()
 {
     const ManualClock clock(t0);
     RecordingTagRepository repository(&clock);
-    TagService service(repository, &clock);
+    TagService service(repository, clock);
     QSignalSpy tagsSpy(&service, &TagService::tagsChanged);
 
     const Tag stored = service.createTag(QStringLiteral("  Road trip "), false);
@@ -226,7 +232,7 @@ void TestTagService::createWithTheStore()
     CoreDataTagRepository repository(stack.viewContext());
     repository.setupDefaultTags();
     repository.createTag(makeTag("family"));
-    TagService service(repository);
+    TagService service(repository, anyClock);
     service.loadTags();
     const QList<Tag> before = service.tags();
     QSignalSpy tagsSpy(&service, &TagService::tagsChanged);
@@ -254,7 +260,7 @@ void TestTagService::failedCreateDoesNotReload()
 {
     RecordingTagRepository repository;
     repository.createFailure = TagError::tagAlreadyExists(QStringLiteral("work"));
-    TagService service(repository);
+    TagService service(repository, anyClock);
     QSignalSpy loadingSpy(&service, &TagService::isLoadingChanged);
     QVERIFY_THROWS_EXCEPTION(TagError, service.createTag(QStringLiteral("work"), false));
     QCOMPARE(repository.calls, QStringList({ "createTag" }));
@@ -265,7 +271,7 @@ void TestTagService::deletingThroughTheRepositoryWaitsForTheNextLoad()
 {
     MockTagRepository repository;
     repository.setupDefaultTags();
-    TagService service(repository);
+    TagService service(repository, anyClock);
     service.loadTags();
     QAbstractItemModelTester tester(
         service.tagModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -320,7 +326,7 @@ void TestTagService::availableTagsCountTheListedEvents()
     }
 
     MockTagRepository repository;
-    TagService tagService(repository);
+    TagService tagService(repository, anyClock);
     TagFilterService filter(&tagService);
     QAbstractItemModelTester tester(
         filter.availableTagsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);

@@ -230,7 +230,7 @@ private slots:
         QFETCH(QDateTime, date);
         QFETCH(bool, shown);
         start(at("2026-10-25T23:50:00+01:00"), "Europe/Berlin");
-        const ConfettiService confetti(m_clock.get(), m_zone->calendar());
+        const ConfettiService confetti(*m_clock, m_zone->calendar());
         const Event started = event(date);
         QVERIFY(confetti.shouldShowConfetti(started));
         m_zone->setTimeZoneId(zone);

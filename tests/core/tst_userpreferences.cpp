@@ -1,7 +1,9 @@
+#include "apptestfixture.h"
 #include "console.h"
 #include "coredatastack.h"
 #include "countdownapp.h"
 #include "dependencycontainer.h"
+#include "hapticservice.h"
 #include "tagrepositoryprotocol.h"
 #include "testfixtures.h"
 #include "userdefaults.h"
@@ -22,6 +24,7 @@ private slots:
     void loadingTakesDefaultsAndWritesBack();
     void everyChangeIsWrittenThroughAtOnce();
     void unknownCardStyleFromQmlIsIgnored();
+    void everythingIsKeptInTheGivenSuite();
     void startUpOverADamagedSuiteKeepsWhatIsLegible();
     void aChangeThatCannotBeSavedIsReported();
     void entryObjectLoadsPreferencesAtStart();
@@ -87,7 +90,8 @@ void TestUserPreferences::loadingTakesDefaultsAndWritesBack()
 
     const QString path = freshFile(file);
     UserDefaults defaults(path);
-    const UserPreferences preferences(defaults);
+    HapticService haptics(defaults);
+    const UserPreferences preferences(defaults, haptics);
     QCOMPARE(preferences.selectedCardStyle(), style);
     QCOMPARE(preferences.showCompletedEvents(), showCompleted);
     QCOMPARE(preferences.hasCompletedOnboarding(), onboarded);
@@ -105,7 +109,8 @@ void TestUserPreferences::everyChangeIsWrittenThroughAtOnce()
 {
     const QString path = freshFile({});
     UserDefaults defaults(path);
-    UserPreferences preferences(defaults);
+    HapticService haptics(defaults);
+    UserPreferences preferences(defaults, haptics);
     QSignalSpy styleSpy(&preferences, &UserPreferences::selectedCardStyleChanged);
     QSignalSpy showSpy(&preferences, &UserPreferences::showCompletedEventsChanged);
     QSignalSpy onboardingSpy(&preferences, &UserPreferences::hasCompletedOnboardingChanged);
@@ -131,7 +136,8 @@ void TestUserPreferences::everyChangeIsWrittenThroughAtOnce()
 
     // A later launch starts from what was written.
     UserDefaults nextLaunch(path);
-    const UserPreferences reloaded(nextLaunch);
+    HapticService nextHaptics(nextLaunch);
+    const UserPreferences reloaded(nextLaunch, nextHaptics);
     QCOMPARE(reloaded.selectedCardStyle(), EventCardStyle::modern);
     QVERIFY(!reloaded.showCompletedEvents());
     QVERIFY(reloaded.hasCompletedOnboarding());
@@ -142,12 +148,37 @@ void TestUserPreferences::unknownCardStyleFromQmlIsIgnored()
 {
     const QString path = freshFile({});
     UserDefaults defaults(path);
-    UserPreferences preferences(defaults);
-    QVERIFY(preferences.setProperty("selectedCardStyle", QStringLiteral("Simple")));
+    HapticService haptics(defaults);
+    UserPreferences preferences(defaults, haptics);
+    QVERIFY(preferences.setProperty("selectedCardStyle", int(EventCardStyleQml::Simple)));
     QCOMPARE(preferences.selectedCardStyle(), EventCardStyle::simple);
-    preferences.setProperty("selectedCardStyle", QStringLiteral("Fancy"));
-    QCOMPARE(preferences.property("selectedCardStyle").toString(), QStringLiteral("Simple"));
+    QCOMPARE(preferences.property("selectedCardStyle").toInt(), int(EventCardStyleQml::Simple));
+    for (const int outside : { -1, 3, 99 }) {
+        preferences.setProperty("selectedCardStyle", outside);
+        QCOMPARE(preferences.selectedCardStyle(), EventCardStyle::simple);
+    }
     QCOMPARE(UserDefaults(path).stringValue(UserPreferences::selectedCardStyleKey), QStringLiteral("Simple"));
+}
+
+// Everything the preferences change lands in the suite they were given, the haptics switch included,
+// and nothing in another suite.
+void TestUserPreferences::everythingIsKeptInTheGivenSuite()
+{
+    const QString path = freshFile({});
+    const QString other = freshFile({});
+    UserDefaults defaults(path);
+    UserDefaults otherDefaults(other);
+    HapticService haptics(defaults);
+    UserPreferences preferences(defaults, haptics);
+    preferences.setHapticsEnabled(false);
+    preferences.setShowCompletedEvents(false);
+    preferences.setSelectedCardStyle(EventCardStyle::modern);
+    const UserDefaults reread(path);
+    QCOMPARE(reread.object(HapticService::hapticsEnabledKey), QVariant(false));
+    QCOMPARE(reread.object(UserPreferences::showCompletedEventsKey), QVariant(false));
+    QCOMPARE(reread.stringValue(UserPreferences::selectedCardStyleKey), QStringLiteral("Modern"));
+    QVERIFY(!QFile::exists(other));
+    QVERIFY(!preferences.hapticsEnabled());
 }
 
 // A suite cut short by a power cut: start-up writes its four values back, and must not write them
@@ -161,7 +192,8 @@ void TestUserPreferences::startUpOverADamagedSuiteKeepsWhatIsLegible()
         + preferenceEntry("selectedCardStyle", "string", "\"Modern\"").left(30);
     const QString path = freshFile(damaged);
     UserDefaults defaults(path);
-    const UserPreferences preferences(defaults);
+    HapticService haptics(defaults);
+    const UserPreferences preferences(defaults, haptics);
     QVERIFY(preferences.hasCompletedOnboarding());
 
     const UserDefaults reread(path);
@@ -180,8 +212,9 @@ void TestUserPreferences::aChangeThatCannotBeSavedIsReported()
     const QString path = freshFile({});
     QVERIFY(QDir().mkpath(path + QStringLiteral("/in-the-way")));
     UserDefaults defaults(path);
+    HapticService haptics(defaults);
     ConsoleCapture capture;
-    UserPreferences preferences(defaults);
+    UserPreferences preferences(defaults, haptics);
     QCOMPARE(capture.lines(),
         (QStringList { QStringLiteral("❌ Failed to save preference: showCompletedEvents"),
             QStringLiteral("❌ Failed to save preference: hasCompletedOnboarding"),
@@ -200,28 +233,25 @@ void TestUserPreferences::aChangeThatCannotBeSavedIsReported()
 
 void TestUserPreferences::entryObjectLoadsPreferencesAtStart()
 {
-    const QString path = freshFile("{" + preferenceEntry("hasCompletedOnboarding", "bool", "true") + "}");
-    UserDefaults defaults(path);
-    CoreDataStack stack(PersistentContainer::inMemoryPath);
-    DependencyContainer container(stack);
-    const CountdownApp app(container, defaults);
-    QVERIFY(app.userPreferences());
-    QVERIFY(app.userPreferences()->hasCompletedOnboarding());
-    QCOMPARE(UserDefaults(path).object(UserPreferences::showCompletedEventsKey), QVariant(true));
+    const TestApp app("{" + preferenceEntry("hasCompletedOnboarding", "bool", "true") + "}");
+    const CountdownApp &countdown = app.services.countdownApp();
+    QVERIFY(countdown.userPreferences());
+    QVERIFY(countdown.userPreferences()->hasCompletedOnboarding());
+    QCOMPARE(UserDefaults(app.services.environment().standardSuitePath())
+                 .object(UserPreferences::showCompletedEventsKey),
+        QVariant(true));
     // Nothing reads the store before the window asks for it.
-    QVERIFY(!stack.isLoaded());
+    QVERIFY(!app.services.coreDataStack().isLoaded());
 }
 
 void TestUserPreferences::entryObjectStartupTaskSetsUpTheSystemTags()
 {
-    UserDefaults defaults(freshFile("{}"));
-    CoreDataStack stack(PersistentContainer::inMemoryPath);
-    DependencyContainer container(stack);
-    CountdownApp app(container, defaults);
-    app.loadStore();
-    app.runStartupTask();
+    TestApp app("{}");
+    CountdownApp &countdown = app.services.countdownApp();
+    countdown.loadStore();
+    countdown.runStartupTask();
     QStringList names;
-    for (const Tag &tag : container.tagRepository().fetchTags())
+    for (const Tag &tag : app.services.dependencyContainer().tagRepository().fetchTags())
         names.append(tag.name);
     names.sort();
     QCOMPARE(names, QStringList({ "anniversaries", "birthdays", "uncategorized" }));

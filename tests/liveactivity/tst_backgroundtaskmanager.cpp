@@ -3,6 +3,7 @@
 #include "console.h"
 #include "liveactivityfixture.h"
 #include "liveactivitymanager.h"
+#include "manualclock.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -2,6 +2,7 @@
 #include "eventfixtures.h"
 #include "liveactivityfixture.h"
 #include "liveactivitymanager.h"
+#include "manualclock.h"
 
 #include <QCoreApplication>
 #include <QDir>

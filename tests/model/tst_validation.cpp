@@ -2,6 +2,7 @@
 #include "emojivalidator.h"
 #include "event.h"
 #include "eventvalidationservice.h"
+#include "manualclock.h"
 #include "tagvalidationservice.h"
 #include "titlevalidator.h"
 #include "validationfield.h"

@@ -1,6 +1,8 @@
+#include "autoanswerpermissionprompter.h"
 #include "dbusnotificationpresenter.h"
 #include "fakenotificationserver.h"
 #include "liveactivitymanager.h"
+#include "manualclock.h"
 #include "notificationhandler.h"
 #include "notificationservice.h"
 #include "permissionprompter.h"

@@ -1,5 +1,6 @@
 #include "console.h"
 #include "eventfixtures.h"
+#include "manualclock.h"
 #include "notificationfixtures.h"
 #include "notificationschedulerservice.h"
 #include "testfixtures.h"

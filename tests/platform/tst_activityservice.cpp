@@ -1,5 +1,6 @@
 #include "activityservice.h"
 #include "console.h"
+#include "manualclock.h"
 #include "platformerror.h"
 #include "testfixtures.h"
 

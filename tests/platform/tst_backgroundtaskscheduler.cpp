@@ -1,5 +1,6 @@
 #include "backgroundtaskscheduler.h"
 #include "console.h"
+#include "manualclock.h"
 #include "platformerror.h"
 
 #include <QTest>

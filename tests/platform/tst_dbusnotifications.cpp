@@ -1,6 +1,7 @@
 #include "console.h"
 #include "dbusnotificationpresenter.h"
 #include "fakenotificationserver.h"
+#include "manualclock.h"
 #include "privatesessionbus.h"
 #include "usernotificationcenter.h"
 

@@ -24,7 +24,6 @@ private slots:
     void aSetKeepsKeysAnotherInstanceWrote();
     void valuesJsonCannotHoldAreRefused();
     void failedWriteIsReported();
-    void standardSuiteLivesInTheConfigFolder();
 
 private:
     static void writeFile(const QString &path, const QByteArray &contents)
@@ -264,15 +263,6 @@ void TestUserDefaults::failedWriteIsReported()
     UserDefaults defaults(blocker + QStringLiteral("/suite.json"));
     QVERIFY(!defaults.setBool(QStringLiteral("flag"), true));
     QVERIFY(defaults.boolValue(QStringLiteral("flag")));
-}
-
-void TestUserDefaults::standardSuiteLivesInTheConfigFolder()
-{
-    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty())
-        QSKIP("needs XDG_CONFIG_HOME pointed at a test folder");
-    QCOMPARE(UserDefaults::standardSuitePath(), config + QStringLiteral("/dayspark/standard.json"));
-    QCOMPARE(UserDefaults::standard().filePath(), UserDefaults::standardSuitePath());
 }
 
 QTEST_GUILESS_MAIN(TestUserDefaults)

@@ -1,8 +1,11 @@
+#include "autoanswerpermissionprompter.h"
 #include "console.h"
+#include "manualclock.h"
 #include "notificationfixtures.h"
 #include "notificationpresenter.h"
 #include "permissionprompter.h"
 #include "platformerror.h"
+#include "recordingnotificationpresenter.h"
 #include "testfixtures.h"
 #include "usernotificationcenter.h"
 

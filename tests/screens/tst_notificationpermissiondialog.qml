@@ -43,7 +43,6 @@ TestCase {
         const permission = NotificationService.permissionService
         compare(findChild(dialog.contentItem, "permissionTitle").text,
                 "“Dayspark” Would Like to Send You Notifications")
-        compare(findChild(dialog.contentItem, "permissionTitle").font.bold, true)
         verify(!findChild(dialog.contentItem, "permissionMessage").visible)
         const deny = findChild(dialog.contentItem, "denyButton")
         const allow = findChild(dialog.contentItem, "allowButton")

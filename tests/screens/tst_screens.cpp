@@ -1,18 +1,11 @@
-#include "backgroundtaskmanager.h"
-#include "backgroundtaskscheduler.h"
-#include "coredatastack.h"
+#include "apptestfixture.h"
 #include "countdownapp.h"
-#include "dependencycontainer.h"
 #include "notificationpermissionservice.h"
 #include "notificationservice.h"
-#include "permissiondialogcontroller.h"
-#include "qmlinstance.h"
-#include "userdefaults.h"
 #include "usernotificationcenter.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
-#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
@@ -23,30 +16,23 @@ Q_IMPORT_QML_PLUGIN(Dayspark_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_ScreensPlugin)
 
 namespace {
-// The app objects of one test file's engine, wired the way main() wires them, over preferences and a
-// notification centre in a fresh folder.
+// The app of one test file's engine, built and handed to QML the way main() does it, over a fresh
+// folder.
 class Run
 {
 public:
     Run()
     {
-        center.setPermissionPrompter(&permissionDialog);
-        app.exposeToQml();
-        QmlInstance<PermissionDialogController>::set(&permissionDialog);
+        app.services.countdownApp().loadStore();
+        app.services.exposeToQml();
     }
 
-    QTemporaryDir dir;
-    UserDefaults defaults { dir.filePath(QStringLiteral("standard.json")) };
-    CoreDataStack stack { PersistentContainer::inMemoryPath };
-    DependencyContainer container { stack };
-    // Outlives the centre, as in the app.
-    PermissionDialogController permissionDialog { nullptr };
-    UserNotificationCenter center { dir.filePath(QStringLiteral("notifications")),
-        container.environment().clock, container.environment().calendar };
-    BackgroundTaskScheduler scheduler {
-        { QLatin1String(BackgroundTaskManager::liveActivityCleanupIdentifier) }, container.environment().clock
-    };
-    CountdownApp app { container, defaults, center, scheduler };
+    NotificationService *notificationService() const
+    {
+        return app.services.countdownApp().notificationService();
+    }
+
+    TestApp app;
 };
 } // namespace
 
@@ -67,10 +53,11 @@ public:
     Q_INVOKABLE void forgetAnswer(QObject *notificationService)
     {
         for (const auto &run : m_runs) {
-            if (run->app.notificationService() != notificationService)
+            if (run->notificationService() != notificationService)
                 continue;
-            run->center.setAuthorizationStatus(UserNotificationCenter::AuthorizationStatus::notDetermined);
-            run->app.notificationService()->permissionService()->checkPermissionStatus();
+            run->app.services.notificationCenter().setAuthorizationStatus(
+                UserNotificationCenter::AuthorizationStatus::notDetermined);
+            run->notificationService()->permissionService()->checkPermissionStatus();
             return;
         }
         qFatal("PermissionTestSupport: no such notification service");

@@ -32,7 +32,7 @@ TestCase {
     }
 
     function cleanup() {
-        AppThemeSettings.theme = "System"
+        AppThemeSettings.theme = Theme.System
     }
 
     function test_forcedThemesReachEveryScreenAtOnce() {
@@ -40,7 +40,7 @@ TestCase {
         const card = findChild(switcher, "card")
         const label = findChild(switcher, "label")
 
-        AppThemeSettings.theme = "Dark"
+        AppThemeSettings.theme = Theme.Dark
         verify(Colors.dark)
         verify(Qt.colorEqual(card.color, Colors.complementary))
         compare(switcher.Material.theme, Material.Dark)
@@ -48,7 +48,7 @@ TestCase {
         const darkCard = String(card.color)
         const darkText = String(label.color)
 
-        AppThemeSettings.theme = "Light"
+        AppThemeSettings.theme = Theme.Light
         verify(!Colors.dark)
         verify(String(card.color) !== darkCard)
         verify(String(label.color) !== darkText)
@@ -56,20 +56,24 @@ TestCase {
         // Light and dark variants differ for every named and event colour.
         for (const name of ["AccentColor", "dominant", "complementary"]) {
             const light = String(Colors.named(name))
-            AppThemeSettings.theme = "Dark"
+            AppThemeSettings.theme = Theme.Dark
             verify(String(Colors.named(name)) !== light, name)
-            AppThemeSettings.theme = "Light"
+            AppThemeSettings.theme = Theme.Light
         }
-        for (const name of ["purple", "red", "green", "orange", "indigo"]) {
-            const light = String(Colors.eventColor(name))
-            AppThemeSettings.theme = "Dark"
-            verify(String(Colors.eventColor(name)) !== light, name)
-            AppThemeSettings.theme = "Light"
+        const eventColors = [EventColor.Purple, EventColor.Red, EventColor.Green, EventColor.Orange,
+                             EventColor.Indigo]
+        const lightColors = eventColors.map(value => String(Colors.eventColor(value)))
+        compare(new Set(lightColors).size, eventColors.length, "each event colour is its own")
+        for (const value of eventColors) {
+            const light = String(Colors.eventColor(value))
+            AppThemeSettings.theme = Theme.Dark
+            verify(String(Colors.eventColor(value)) !== light, OptionNames.eventColor(value))
+            AppThemeSettings.theme = Theme.Light
         }
     }
 
     function test_systemFollowsTheDesktop() {
-        AppThemeSettings.theme = "System"
+        AppThemeSettings.theme = Theme.System
         compare(Colors.dark, AppThemeSettings.systemIsDark)
     }
 }

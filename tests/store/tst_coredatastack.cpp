@@ -23,8 +23,6 @@ private slots:
     void unopenableFilesAreLeftUntouched_data();
     void unopenableFilesAreLeftUntouched();
     void failedLoadStopsTheProgramWithItsMessage();
-    void sharedStackLivesInTheAppGroupFolder();
-    void sharedStackFallsBackToTheProgramsOwnFolder();
     void damagedRowsReadWithFallbacks_data();
     void damagedRowsReadWithFallbacks();
     void valuesRoundTripThroughTheStore_data();
@@ -134,30 +132,6 @@ void TestCoreDataStack::failedLoadStopsTheProgramWithItsMessage()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), content);
-}
-
-void TestCoreDataStack::sharedStackLivesInTheAppGroupFolder()
-{
-    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QString expected = dataHome + QStringLiteral("/group.app.dayspark.appgroup/EventModel.sqlite");
-    QCOMPARE(CoreDataStack::defaultStorePath(), expected);
-    QCOMPARE(CoreDataStack::shared().storePath(), expected);
-    QCOMPARE(&CoreDataStack::shared(), &CoreDataStack::shared());
-    CoreDataStack::shared().viewContext();
-    QVERIFY(QFile::exists(expected));
-}
-
-void TestCoreDataStack::sharedStackFallsBackToTheProgramsOwnFolder()
-{
-    // A file where the group folder should be: no shared container can be had.
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    QFile blocker(home.filePath(QStringLiteral("group.app.dayspark.appgroup")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QVERIFY(own.startsWith(home.path()));
-    QCOMPARE(CoreDataStack::defaultStorePath(), own + QStringLiteral("/EventModel.sqlite"));
 }
 
 void TestCoreDataStack::damagedRowsReadWithFallbacks_data()

@@ -3,6 +3,7 @@
 #include "coredatastack.h"
 #include "coredatatagrepository.h"
 #include "eventfixtures.h"
+#include "manualclock.h"
 #include "storetestsupport.h"
 
 #include <QTemporaryDir>

@@ -2,6 +2,7 @@
 #include "clock.h"
 #include "coredataeventrepository.h"
 #include "coredatatagrepository.h"
+#include "manualclock.h"
 #include "mockeventrepository.h"
 #include "mocktagrepository.h"
 #include "previewcoredatastack.h"

@@ -2,6 +2,7 @@
 #include "coredataeventrepository.h"
 #include "coredatastack.h"
 #include "coredatatagrepository.h"
+#include "manualclock.h"
 #include "storetestsupport.h"
 
 #include <QTest>

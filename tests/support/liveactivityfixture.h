@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "countdownattributes.h"
 #include "liveactivitymanager.h"
+#include "manualclock.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

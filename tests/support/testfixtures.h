@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock.h"
+#include "manualclock.h"
 
 #include <QByteArray>
 #include <QDateTime>
