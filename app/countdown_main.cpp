@@ -1,6 +1,7 @@
 #include "appservices.h"
 #include "countdownapp.h"
 #include "selftest.h"
+#include "translations.h"
 #include "usernotificationcenter.h"
 
 #include <QFont>
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Dayspark"));
     QGuiApplication::setOrganizationDomain(QStringLiteral("app.dayspark"));
+    installTranslations(app);
     const bool selfTest = QCoreApplication::arguments().contains(QStringLiteral("--self-test"));
 
     QFont font(QStringLiteral("Inter"));

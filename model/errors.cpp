@@ -2,6 +2,8 @@
 
 #include "event.h"
 
+#include <QCoreApplication>
+
 const char *AppError::what() const noexcept
 {
     m_what = localizedDescription().toUtf8();
@@ -12,35 +14,36 @@ QString EventError::localizedDescription() const
 {
     switch (m_kind) {
     case Kind::invalidEventData:
-        return QStringLiteral("Invalid event data: ") + m_text;
+        return QCoreApplication::translate("EventError", "Invalid event data: %1").arg(m_text);
     case Kind::eventNotFound:
-        return QStringLiteral("Event with ID %1 not found").arg(uuidString(m_id));
+        return QCoreApplication::translate("EventError", "Event with ID %1 not found").arg(uuidString(m_id));
     case Kind::duplicateEvent:
-        return QStringLiteral("Event '%1' already exists").arg(m_text);
+        return QCoreApplication::translate("EventError", "Event '%1' already exists").arg(m_text);
     }
     return {};
 }
 
 QString TagError::localizedDescription() const
 {
-    return QStringLiteral("The operation couldn’t be completed.");
+    return QCoreApplication::translate("TagError", "The operation couldn’t be completed.");
 }
 
 QString CoreDataError::localizedDescription() const
 {
     switch (m_kind) {
     case Kind::saveFailed:
-        return QStringLiteral("Failed to save data: ") + m_detail;
+        return QCoreApplication::translate("CoreDataError", "Failed to save data: %1").arg(m_detail);
     case Kind::fetchFailed:
-        return QStringLiteral("Failed to fetch data: ") + m_detail;
+        return QCoreApplication::translate("CoreDataError", "Failed to fetch data: %1").arg(m_detail);
     case Kind::deleteFailed:
-        return QStringLiteral("Failed to delete data: ") + m_detail;
+        return QCoreApplication::translate("CoreDataError", "Failed to delete data: %1").arg(m_detail);
     case Kind::invalidData:
-        return QStringLiteral("Invalid data: ") + m_detail;
+        return QCoreApplication::translate("CoreDataError", "Invalid data: %1").arg(m_detail);
     case Kind::entityNotFound:
-        return m_detail + QStringLiteral(" not found");
+        //: %1 names what was looked for, e.g. "Event or Tag"
+        return QCoreApplication::translate("CoreDataError", "%1 not found").arg(m_detail);
     case Kind::validationFailed:
-        return QStringLiteral("Validation failed: ") + m_detail;
+        return QCoreApplication::translate("CoreDataError", "Validation failed: %1").arg(m_detail);
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QtGlobal>
 
 #include <array>
 #include <cstddef>
@@ -9,7 +10,8 @@
 #include <string_view>
 
 // The small option types of an event and of the app's preferences. The stored string of each case
-// is at the same time the label shown to the user, so it doubles as a file format: never rename one.
+// is at the same time the English label shown to the user and the key of its translation, so it
+// doubles as a file format: never rename one.
 
 enum class EventColor { purple, red, green, orange, indigo };
 enum class CountMode { countdown, countup };
@@ -19,40 +21,79 @@ enum class EventCardStyle { simple, gradient, modern };
 enum class Theme { system, light, dark };
 enum class EventSortOption { dateAscending, dateDescending, titleAscending, titleDescending };
 
-// Cases in their defined order, next to their stored strings (index = case value).
+// Cases in their defined order, next to their stored strings (index = case value). `context` is
+// where the translations of the labels live; the stored strings are marked for the translation tools
+// but never translated themselves.
 template <typename Option> struct OptionTraits;
 
 template <> struct OptionTraits<EventColor>
 {
-    static constexpr std::array<std::string_view, 5> rawValues { "purple", "red", "green", "orange",
-        "indigo" };
+    static constexpr const char *context = "EventColor";
+    static constexpr std::array<std::string_view, 5> rawValues {
+        QT_TRANSLATE_NOOP("EventColor", "purple"),
+        QT_TRANSLATE_NOOP("EventColor", "red"),
+        QT_TRANSLATE_NOOP("EventColor", "green"),
+        QT_TRANSLATE_NOOP("EventColor", "orange"),
+        QT_TRANSLATE_NOOP("EventColor", "indigo"),
+    };
 };
 template <> struct OptionTraits<CountMode>
 {
-    static constexpr std::array<std::string_view, 2> rawValues { "Countdown", "Count Up" };
+    static constexpr const char *context = "CountMode";
+    static constexpr std::array<std::string_view, 2> rawValues {
+        QT_TRANSLATE_NOOP("CountMode", "Countdown"),
+        QT_TRANSLATE_NOOP("CountMode", "Count Up"),
+    };
 };
 template <> struct OptionTraits<ReminderOption>
 {
-    static constexpr std::array<std::string_view, 4> rawValues { "None", "1 Day Before", "1 Week Before",
-        "When Finished" };
+    static constexpr const char *context = "ReminderOption";
+    static constexpr std::array<std::string_view, 4> rawValues {
+        QT_TRANSLATE_NOOP("ReminderOption", "None"),
+        QT_TRANSLATE_NOOP("ReminderOption", "1 Day Before"),
+        QT_TRANSLATE_NOOP("ReminderOption", "1 Week Before"),
+        QT_TRANSLATE_NOOP("ReminderOption", "When Finished"),
+    };
 };
 template <> struct OptionTraits<TimeUnit>
 {
-    static constexpr std::array<std::string_view, 6> rawValues { "Years", "Months", "Days", "Hours",
-        "Minutes", "Seconds" };
+    static constexpr const char *context = "TimeUnit";
+    static constexpr std::array<std::string_view, 6> rawValues {
+        QT_TRANSLATE_NOOP("TimeUnit", "Years"),
+        QT_TRANSLATE_NOOP("TimeUnit", "Months"),
+        QT_TRANSLATE_NOOP("TimeUnit", "Days"),
+        QT_TRANSLATE_NOOP("TimeUnit", "Hours"),
+        QT_TRANSLATE_NOOP("TimeUnit", "Minutes"),
+        QT_TRANSLATE_NOOP("TimeUnit", "Seconds"),
+    };
 };
 template <> struct OptionTraits<EventCardStyle>
 {
-    static constexpr std::array<std::string_view, 3> rawValues { "Simple", "Gradient", "Modern" };
+    static constexpr const char *context = "EventCardStyle";
+    static constexpr std::array<std::string_view, 3> rawValues {
+        QT_TRANSLATE_NOOP("EventCardStyle", "Simple"),
+        QT_TRANSLATE_NOOP("EventCardStyle", "Gradient"),
+        QT_TRANSLATE_NOOP("EventCardStyle", "Modern"),
+    };
 };
 template <> struct OptionTraits<Theme>
 {
-    static constexpr std::array<std::string_view, 3> rawValues { "System", "Light", "Dark" };
+    static constexpr const char *context = "Theme";
+    static constexpr std::array<std::string_view, 3> rawValues {
+        QT_TRANSLATE_NOOP("Theme", "System"),
+        QT_TRANSLATE_NOOP("Theme", "Light"),
+        QT_TRANSLATE_NOOP("Theme", "Dark"),
+    };
 };
 template <> struct OptionTraits<EventSortOption>
 {
-    static constexpr std::array<std::string_view, 4> rawValues { "Upcoming First", "Latest First",
-        "Title (A-Z)", "Title (Z-A)" };
+    static constexpr const char *context = "EventSortOption";
+    static constexpr std::array<std::string_view, 4> rawValues {
+        QT_TRANSLATE_NOOP("EventSortOption", "Upcoming First"),
+        QT_TRANSLATE_NOOP("EventSortOption", "Latest First"),
+        QT_TRANSLATE_NOOP("EventSortOption", "Title (A-Z)"),
+        QT_TRANSLATE_NOOP("EventSortOption", "Title (Z-A)"),
+    };
 };
 
 template <typename Option> constexpr auto allCases()
@@ -82,13 +123,19 @@ template <typename Option> std::optional<Option> fromRawValue(QStringView text)
     return std::nullopt;
 }
 
-// The user-visible label of a case; the English text is the stored string.
+// `english` in the user's language, looked up in `context`.
+QString translatedLabel(const char *context, const char *english);
+
+// The user-visible label of a case, in the user's language; in English it is the stored string.
 template <typename Option> QString displayName(Option option)
 {
-    return rawValue(option);
+    return translatedLabel(OptionTraits<Option>::context,
+        // Every stored string is a literal, so its data ends in a zero.
+        OptionTraits<Option>::rawValues[static_cast<std::size_t>(option)].data());
 }
 
-// "Day" for exactly one, "Days" for every other count, zero and negatives included.
+// The unit's label after a count, in the user's language: in English "Day" for exactly one, "Days"
+// for every other count, zero and negatives included.
 QString label(TimeUnit unit, qint64 count);
 
 // Largest unit first: years 6 ... seconds 1.

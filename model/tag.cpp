@@ -1,8 +1,11 @@
 #include "tag.h"
 
+#include <QCoreApplication>
+
 namespace {
 constexpr std::array<const char *, 3> storedNames { "uncategorized", "birthdays", "anniversaries" };
-constexpr std::array<const char *, 3> displayNames { "Uncategorized", "Birthdays", "Anniversaries" };
+constexpr std::array<const char *, 3> displayNames { QT_TRANSLATE_NOOP("SystemTagKind", "Uncategorized"),
+    QT_TRANSLATE_NOOP("SystemTagKind", "Birthdays"), QT_TRANSLATE_NOOP("SystemTagKind", "Anniversaries") };
 
 // First letter of each word upper-case, the rest lower-case; white space is kept as it stands.
 QString capitalisedWords(const QString &text)
@@ -36,7 +39,7 @@ QString storedName(SystemTagKind kind)
 
 QString displayName(SystemTagKind kind)
 {
-    return QString::fromLatin1(displayNames[static_cast<std::size_t>(kind)]);
+    return QCoreApplication::translate("SystemTagKind", displayNames[static_cast<std::size_t>(kind)]);
 }
 
 QString Tag::displayName() const

@@ -14,7 +14,7 @@ constexpr std::array<SystemTagKind, 3> allSystemTagKinds { SystemTagKind::uncate
 
 // The lower-case name a system tag is stored under, e.g. "birthdays".
 QString storedName(SystemTagKind kind);
-// What the user sees, e.g. "Birthdays".
+// What the user sees, in the user's language: "Birthdays" in English.
 QString displayName(SystemTagKind kind);
 
 struct Tag

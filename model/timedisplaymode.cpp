@@ -1,5 +1,6 @@
 #include "timedisplaymode.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,18 +9,22 @@
 QString TimeDisplayMode::shortLabel() const
 {
     if (isDynamic())
-        return QStringLiteral("Dynamic");
-    return QStringLiteral("Custom (%1 units)").arg(m_selectedUnits.size());
+        return QCoreApplication::translate("TimeDisplayMode", "Dynamic");
+    // English says "units" for one unit too; a translation may choose by the count.
+    return QCoreApplication::translate(
+        "TimeDisplayMode", "Custom (%n units)", nullptr, int(m_selectedUnits.size()));
 }
 
 QString TimeDisplayMode::summary() const
 {
     if (isDynamic())
-        return QStringLiteral("Automatically adapts based on time remaining");
+        return QCoreApplication::translate("TimeDisplayMode", "Automatically adapts based on time remaining");
     QStringList labels;
     for (TimeUnit unit : m_selectedUnits)
-        labels.append(rawValue(unit));
-    return QStringLiteral("Custom: ") + labels.join(QStringLiteral(", "));
+        labels.append(displayName(unit));
+    //: %1 lists the chosen units, largest first ("Days, Hours")
+    return QCoreApplication::translate("TimeDisplayMode", "Custom: %1")
+        .arg(labels.join(QStringLiteral(", ")));
 }
 
 QByteArray TimeDisplayMode::toJson() const

@@ -1,36 +1,48 @@
 #include "validationerror.h"
 
+#include <QCoreApplication>
+
+// The limits go in as plural counts, so that a translation can agree with them.
 QString ValidationError::message() const
 {
-    const QString n = QString::number(m_number);
     switch (m_kind) {
     case Kind::titleTooShort:
-        return QStringLiteral("Title must be at least ") + n + QStringLiteral(" characters long");
+        return QCoreApplication::translate(
+            "ValidationError", "Title must be at least %n characters long", nullptr, m_number);
     case Kind::titleTooLong:
-        return QStringLiteral("Title cannot exceed ") + n + QStringLiteral(" characters");
+        return QCoreApplication::translate(
+            "ValidationError", "Title cannot exceed %n characters", nullptr, m_number);
     case Kind::dateTooFarInFuture:
-        return QStringLiteral("Date cannot be more than ") + n + QStringLiteral(" year")
-            + (m_number == 1 ? QString() : QStringLiteral("s")) + QStringLiteral(" in the future");
+        // English changes its words for exactly one year, so that case has its own text and reads
+        // right without any translation loaded.
+        if (m_number == 1)
+            return QCoreApplication::translate(
+                "ValidationError", "Date cannot be more than 1 year in the future");
+        return QCoreApplication::translate(
+            "ValidationError", "Date cannot be more than %n years in the future", nullptr, m_number);
     case Kind::tagTooShort:
-        return QStringLiteral("Tag name must be at least ") + n + QStringLiteral(" character");
+        return QCoreApplication::translate(
+            "ValidationError", "Tag name must be at least %n character", nullptr, m_number);
     case Kind::tagTooLong:
-        return QStringLiteral("Tag name cannot exceed ") + n + QStringLiteral(" characters");
+        return QCoreApplication::translate(
+            "ValidationError", "Tag name cannot exceed %n characters", nullptr, m_number);
     case Kind::emptyTitle:
-        return QStringLiteral("Event title cannot be empty");
+        return QCoreApplication::translate("ValidationError", "Event title cannot be empty");
     case Kind::titleContainsEmoji:
-        return QStringLiteral("Title cannot contain emojis");
+        return QCoreApplication::translate("ValidationError", "Title cannot contain emojis");
     case Kind::titleContainsSpecialCharacters:
-        return QStringLiteral("Title cannot contain special characters");
+        return QCoreApplication::translate("ValidationError", "Title cannot contain special characters");
     case Kind::invalidDate:
-        return QStringLiteral("Please select a valid date");
+        return QCoreApplication::translate("ValidationError", "Please select a valid date");
     case Kind::emptyEmoji:
-        return QStringLiteral("Please select an emoji for your event");
+        return QCoreApplication::translate("ValidationError", "Please select an emoji for your event");
     case Kind::emptyTag:
-        return QStringLiteral("Tag name cannot be empty");
+        return QCoreApplication::translate("ValidationError", "Tag name cannot be empty");
     case Kind::tagContainsSpecialCharacters:
-        return QStringLiteral("Tag name can only contain letters, numbers, and spaces");
+        return QCoreApplication::translate(
+            "ValidationError", "Tag name can only contain letters, numbers, and spaces");
     case Kind::duplicateTag:
-        return QStringLiteral("A tag with this name already exists");
+        return QCoreApplication::translate("ValidationError", "A tag with this name already exists");
     }
     return {};
 }

@@ -8,23 +8,20 @@
 #include <QCoreApplication>
 
 namespace {
-QString text(const char *english)
-{
-    return QCoreApplication::translate("NotificationSchedulerService", english);
-}
-
 QString body(ReminderOption option)
 {
     switch (option) {
     case ReminderOption::oneDay:
-        return text("1 day left before the event starts!");
+        return QCoreApplication::translate(
+            "NotificationSchedulerService", "1 day left before the event starts!");
     case ReminderOption::oneWeek:
-        return text("1 week left before the event starts!");
+        return QCoreApplication::translate(
+            "NotificationSchedulerService", "1 week left before the event starts!");
     case ReminderOption::none:
     case ReminderOption::whenFinished:
         break;
     }
-    return text("Event starting now!");
+    return QCoreApplication::translate("NotificationSchedulerService", "Event starting now!");
 }
 } // namespace
 
@@ -40,12 +37,12 @@ void NotificationSchedulerService::registerNotificationCategories()
 {
     const NotificationAction start {
         QLatin1String(startLiveActivityActionIdentifier),
-        text("Start Live Countdown"),
+        QCoreApplication::translate("NotificationSchedulerService", "Start Live Countdown"),
         NotificationAction::Option::foreground,
     };
     const NotificationAction dismiss {
         QLatin1String(dismissActionIdentifier),
-        text("Dismiss"),
+        QCoreApplication::translate("NotificationSchedulerService", "Dismiss"),
         NotificationAction::Option::destructive,
     };
     m_notificationCenter.setNotificationCategories(
@@ -109,7 +106,9 @@ bool NotificationSchedulerService::scheduleLiveActivityNotification(const Event 
     }
     NotificationRequest request {
         liveActivityNotificationIdentifier(event.id),
-        content(event, text("Start Live Countdown to track your event in real-time!")),
+        content(event,
+            QCoreApplication::translate(
+                "NotificationSchedulerService", "Start Live Countdown to track your event in real-time!")),
         offerTrigger(fire),
     };
     request.content.categoryIdentifier = QLatin1String(liveActivityCategoryIdentifier);

@@ -5,6 +5,7 @@
 #include "permissionprompter.h"
 #include "platformerror.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 
@@ -215,10 +216,11 @@ void UserNotificationCenter::requestAuthorization(
         return; // the question is on screen already; everyone gets its one answer
 
     const PermissionPrompt prompt {
-        QStringLiteral("“Dayspark” Would Like to Send You Notifications"),
+        QCoreApplication::translate(
+            "UserNotificationCenter", "“Dayspark” Would Like to Send You Notifications"),
         QString(),
-        QStringLiteral("Don't Allow"),
-        QStringLiteral("Allow"),
+        QCoreApplication::translate("UserNotificationCenter", "Don't Allow"),
+        QCoreApplication::translate("UserNotificationCenter", "Allow"),
     };
     QPointer<UserNotificationCenter> self(this);
     m_prompter->ask(prompt, [self](bool allowed) {

@@ -5,6 +5,8 @@
 #include "managedobjectcontext.h"
 #include "storeerror.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -170,7 +172,8 @@ void CoreDataTagRepository::changeLink(const Tag &tag, const Event &event, LinkC
             const QList<EventEntity> events = m_context.fetch(eventById(event.id));
             const QList<TagEntity> tags = m_context.fetch(tagById(tag.id));
             if (events.isEmpty() || tags.isEmpty())
-                throw CoreDataError::entityNotFound(QStringLiteral("Event or Tag"));
+                throw CoreDataError::entityNotFound(
+                    QCoreApplication::translate("CoreDataTagRepository", "Event or Tag"));
             if (change == LinkChange::add)
                 m_context.addTag(events.constFirst(), tags.constFirst());
             else

@@ -2,7 +2,58 @@
 
 #include "timedisplay.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <climits>
 #include <utility>
+
+namespace {
+struct Message
+{
+    const char *source;
+    const char *comment;
+};
+
+// The unit labels once more, for the "since" phrase alone: in English they are the labels after any
+// count, but a language may inflect the unit after its word for "since" (German "seit 3 Tagen", not
+// "seit 3 Tage"). Same rule as the plain labels: the singular for exactly one, else the plural
+// looked up with the count.
+constexpr std::array<Message, 6> singularSinceLabels { {
+    QT_TRANSLATE_NOOP3("WidgetTimeDisplayService", "Year", "unit after \"since\" and a count of one"),
+    QT_TRANSLATE_NOOP3("WidgetTimeDisplayService", "Month", "unit after \"since\" and a count of one"),
+    QT_TRANSLATE_NOOP3("WidgetTimeDisplayService", "Day", "unit after \"since\" and a count of one"),
+    QT_TRANSLATE_NOOP3("WidgetTimeDisplayService", "Hour", "unit after \"since\" and a count of one"),
+    QT_TRANSLATE_NOOP3("WidgetTimeDisplayService", "Minute", "unit after \"since\" and a count of one"),
+    QT_TRANSLATE_NOOP3("WidgetTimeDisplayService", "Second", "unit after \"since\" and a count of one"),
+} };
+constexpr std::array<Message, 6> pluralSinceLabels { {
+    QT_TRANSLATE_N_NOOP3(
+        "WidgetTimeDisplayService", "Years", "unit after \"since\" and a count other than one"),
+    QT_TRANSLATE_N_NOOP3(
+        "WidgetTimeDisplayService", "Months", "unit after \"since\" and a count other than one"),
+    QT_TRANSLATE_N_NOOP3(
+        "WidgetTimeDisplayService", "Days", "unit after \"since\" and a count other than one"),
+    QT_TRANSLATE_N_NOOP3(
+        "WidgetTimeDisplayService", "Hours", "unit after \"since\" and a count other than one"),
+    QT_TRANSLATE_N_NOOP3(
+        "WidgetTimeDisplayService", "Minutes", "unit after \"since\" and a count other than one"),
+    QT_TRANSLATE_N_NOOP3(
+        "WidgetTimeDisplayService", "Seconds", "unit after \"since\" and a count other than one"),
+} };
+
+QString labelAfterSince(TimeUnit unit, qint64 count)
+{
+    const auto index = static_cast<std::size_t>(unit);
+    if (count == 1) {
+        return QCoreApplication::translate("WidgetTimeDisplayService", singularSinceLabels[index].source,
+            singularSinceLabels[index].comment);
+    }
+    const int n = int(std::clamp<qint64>(count, 0, INT_MAX));
+    return QCoreApplication::translate(
+        "WidgetTimeDisplayService", pluralSinceLabels[index].source, pluralSinceLabels[index].comment, n);
+}
+} // namespace
 
 WidgetTimeDisplayService::WidgetTimeDisplayService() = default;
 
@@ -26,9 +77,10 @@ WidgetTimeDisplay WidgetTimeDisplayService::widgetTimeDisplay(const Event &event
         = leadingUnit(event.date, now, event.countMode, m_calendar)) {
         // Plain digits: an amount is never grouped ("1200 Days", not "1,200 Days").
         const QString number = QString::number(leading->amount);
-        const QString unit = label(leading->unit, leading->amount);
+        if (countsDown)
+            return { false, false, tr("%1 %2 left").arg(number, label(leading->unit, leading->amount)) };
         return { false, false,
-            countsDown ? tr("%1 %2 left").arg(number, unit) : tr("since %1 %2").arg(number, unit) };
+            tr("since %1 %2").arg(number, labelAfterSince(leading->unit, leading->amount)) };
     }
 
     // Less than a second either way.
