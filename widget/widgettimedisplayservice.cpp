@@ -1,25 +1,17 @@
 #include "widgettimedisplayservice.h"
 
+#include "countedtext.h"
 #include "timedisplay.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
-#include <climits>
 #include <utility>
 
 namespace {
-struct Message
-{
-    const char *source;
-    const char *comment;
-};
-
 // The unit labels once more, for the "since" phrase alone: in English they are the labels after any
 // count, but a language may inflect the unit after its word for "since" (German "seit 3 Tagen", not
-// "seit 3 Tage"). Same rule as the plain labels: the singular for exactly one, else the plural
-// looked up with the count.
-constexpr std::array<Message, 6> singularSinceLabels { {
+// "seit 3 Tage").
+constexpr std::array<TranslatableText, 6> singularSinceLabels { {
     QT_TRANSLATE_NOOP3("WidgetTimeDisplayService", "Year", "unit after \"since\" and a count of one"),
     QT_TRANSLATE_NOOP3("WidgetTimeDisplayService", "Month", "unit after \"since\" and a count of one"),
     QT_TRANSLATE_NOOP3("WidgetTimeDisplayService", "Day", "unit after \"since\" and a count of one"),
@@ -27,7 +19,7 @@ constexpr std::array<Message, 6> singularSinceLabels { {
     QT_TRANSLATE_NOOP3("WidgetTimeDisplayService", "Minute", "unit after \"since\" and a count of one"),
     QT_TRANSLATE_NOOP3("WidgetTimeDisplayService", "Second", "unit after \"since\" and a count of one"),
 } };
-constexpr std::array<Message, 6> pluralSinceLabels { {
+constexpr std::array<TranslatableText, 6> pluralSinceLabels { {
     QT_TRANSLATE_N_NOOP3(
         "WidgetTimeDisplayService", "Years", "unit after \"since\" and a count other than one"),
     QT_TRANSLATE_N_NOOP3(
@@ -45,13 +37,8 @@ constexpr std::array<Message, 6> pluralSinceLabels { {
 QString labelAfterSince(TimeUnit unit, qint64 count)
 {
     const auto index = static_cast<std::size_t>(unit);
-    if (count == 1) {
-        return QCoreApplication::translate("WidgetTimeDisplayService", singularSinceLabels[index].source,
-            singularSinceLabels[index].comment);
-    }
-    const int n = int(std::clamp<qint64>(count, 0, INT_MAX));
-    return QCoreApplication::translate(
-        "WidgetTimeDisplayService", pluralSinceLabels[index].source, pluralSinceLabels[index].comment, n);
+    return countedText(
+        "WidgetTimeDisplayService", singularSinceLabels[index], pluralSinceLabels[index], count);
 }
 } // namespace
 
