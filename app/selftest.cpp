@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <cstdio>
@@ -24,6 +27,23 @@ void countingHandler(QtMsgType type, const QMessageLogContext &context, const QS
 void report(const QString &line)
 {
     std::fprintf(stderr, "%s\n", qPrintable(line));
+}
+
+// A singleton file cannot be compiled as a component of its own, and trying leaves its type broken
+// for the engine's lifetime: it is checked through its module instead, as the screens use it.
+QUrl singletonProbe(const QString &resourcePath, QByteArray &source)
+{
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly) || !file.readAll().contains("pragma Singleton"))
+        return {};
+    const QFileInfo info(resourcePath);
+    QString module = info.path();
+    module.remove(QRegularExpression(QStringLiteral("^:/qt/qml/")));
+    module.replace(u'/', u'.');
+    source = QStringLiteral("import QtQml\nimport %1\nQtObject { property var probe: %2 }\n")
+                 .arg(module, info.completeBaseName())
+                 .toUtf8();
+    return QUrl(QStringLiteral("qrc") + info.path() + QStringLiteral("/SingletonProbe.qml"));
 }
 } // namespace
 
@@ -53,7 +73,13 @@ bool SelfTest::compileAll(QQmlEngine &engine, const QString &resourceFolder)
         resourceFolder, { QStringLiteral("*.qml") }, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc") + path));
+        QByteArray probeSource;
+        const QUrl probe = singletonProbe(path, probeSource);
+        QQmlComponent component(&engine);
+        if (probe.isEmpty())
+            component.loadUrl(QUrl(QStringLiteral("qrc") + path));
+        else
+            component.setData(probeSource, probe);
         if (component.isError()) {
             ++m_failures;
             report(component.errorString());

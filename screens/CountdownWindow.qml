@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Dayspark.Look
 import Dayspark.Screens
 
 ApplicationWindow {

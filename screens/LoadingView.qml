@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
+import Dayspark.Look
 import Dayspark.Screens
 
 // The splash: the logo, pulsing, over the app's name and a spinner.
@@ -62,7 +63,7 @@ Item {
             objectName: "title"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Dayspark")
-            font: Typography.largeTitle
+            font: Typography.withWeight(Typography.largeTitle, Font.Bold)
             color: Colors.primaryText
         }
 

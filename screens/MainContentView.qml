@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Dayspark.Core
+import Dayspark.Look
 import Dayspark.Screens
 
 // The root screen: the splash while the launch state is loading, then the onboarding or the event
@@ -86,7 +87,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: qsTr("Welcome to Dayspark")
-                font: Typography.title
+                font: Typography.withWeight(Typography.title, Font.Bold)
                 color: Colors.primaryText
             }
 
@@ -110,7 +111,7 @@ Item {
             height: 60
             verticalAlignment: Text.AlignVCenter
             text: qsTr("Dayspark")
-            font: Typography.largeTitle
+            font: Typography.withWeight(Typography.largeTitle, Font.Bold)
             color: Colors.primaryText
         }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Dayspark.Core
+import Dayspark.Look
 import Dayspark.Screens
 
 // The permission question of the notification centre, over whatever screen is showing: open while

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
-import Dayspark.Screens
+import Dayspark.Core
+import Dayspark.Look
 
 // Wraps the whole screen tree and draws it in the app theme's appearance: the desktop's for
 // "System", forced for "Light" and "Dark". Everything below binds to Colors, so a change of theme
@@ -9,6 +10,12 @@ Item {
     id: root
 
     default property alias content: container.data
+
+    Binding {
+        target: Colors
+        property: "dark"
+        value: AppThemeSettings.isDark
+    }
 
     Material.theme: Colors.dark ? Material.Dark : Material.Light
     Material.accent: Colors.accentColor

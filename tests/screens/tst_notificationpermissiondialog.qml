@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Dayspark.Core
+import Dayspark.Look
 import Dayspark.Screens
 import Dayspark.TestSupport
 

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtTest
 import Dayspark.Core
+import Dayspark.Model
+import Dayspark.Look
 import Dayspark.Screens
 
 TestCase {

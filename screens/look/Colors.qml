@@ -1,12 +1,14 @@
 pragma Singleton
 import QtQuick
-import Dayspark.Core
+import Dayspark.Model
 
 // Every colour the screens use, by role, in the appearance in force. The three named colours
 // ("AccentColor", "dominant", "complementary") and the five event colours are defined here and
 // nowhere else; each has a light and a dark variant.
 QtObject {
-    readonly property bool dark: AppThemeSettings.isDark
+    // Whether the dark variants are in force. The program decides: the app binds it to the theme
+    // the user chose, the widget host to the desktop's colour scheme or its command line.
+    property bool dark: false
 
     // "AccentColor": buttons, pills, selection. The logo's orange.
     readonly property color accentColor: dark ? "#FF7A45" : "#F26430"
