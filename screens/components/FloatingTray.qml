@@ -23,7 +23,7 @@ Popup {
     // The user closed it (drag, Escape, tap beside it), as against the owner clearing `presented`.
     signal dismissed()
 
-    readonly property real availableWidth: parent ? parent.width - 2 * config.horizontalPadding : 0
+    readonly property real widthBetweenMargins: parent ? parent.width - 2 * config.horizontalPadding : 0
     readonly property real maxHeight: parent ? parent.height * config.maxDetent - config.bottomPadding : 0
     readonly property real restingY: parent ? parent.height - config.bottomPadding - height : 0
     // How far the card is dragged down from its resting place.
@@ -36,12 +36,10 @@ Popup {
     padding: 0
     closePolicy: config.interactiveDismissDisabled ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
-    width: Math.min(availableWidth, maxCardWidth)
+    width: Math.min(widthBetweenMargins, maxCardWidth)
     height: Math.min(holder.childrenRect.height, maxHeight)
     x: parent ? (parent.width - width) / 2 : 0
     y: restingY + dragOffset
-
-    Accessible.role: Accessible.Dialog
 
     background: Rectangle {
         radius: tray.config.cornerRadius
@@ -50,6 +48,7 @@ Popup {
 
     contentItem: Item {
         clip: true
+        Accessible.role: Accessible.Dialog
 
         Item {
             id: holder

@@ -15,6 +15,7 @@ Item {
 
     NoticeBox {
         id: box
+        objectName: "noticeBox"
         anchors.centerIn: parent
         width: parent.width
         headline: qsTr("Completed!")

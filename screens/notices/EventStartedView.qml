@@ -23,6 +23,7 @@ Item {
 
     NoticeBox {
         id: box
+        objectName: "noticeBox"
         anchors.centerIn: parent
         width: parent.width
         headline: qsTr("Event Started!")

@@ -22,7 +22,7 @@ FloatingTray {
         PromptCountdown {
             id: countdown
             date: LiveActivityPromptService.eventForPrompt.date
-            running: sheet.visible
+            now: new Date()
         }
     }
 }
