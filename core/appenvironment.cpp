@@ -21,6 +21,7 @@ AppEnvironment AppEnvironment::system()
     environment.calendar = Calendar(environment.timeZone);
     environment.watchSystemTimeZone = true;
     environment.desktopNotifications = true;
+    environment.desktopColorScheme = true;
     return environment;
 }
 

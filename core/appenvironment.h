@@ -34,6 +34,9 @@ struct AppEnvironment
     // Delivered notifications go to the desktop's notification server when the session has a bus;
     // off, they become console lines.
     bool desktopNotifications = false;
+    // "System" follows the desktop's colour scheme from its settings portal on the session bus; off,
+    // the desktop counts as light.
+    bool desktopColorScheme = false;
 
     // This user's folders. The shared folder is the app group's; when that cannot be had, the app's
     // own data folder stands in for it, so the app still runs, unshared with Dialface.

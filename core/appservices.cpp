@@ -10,6 +10,7 @@
 #include "countdownapp.h"
 #include "dbusnotificationpresenter.h"
 #include "dependencycontainer.h"
+#include "desktopcolorscheme.h"
 #include "eventservice.h"
 #include "hapticservice.h"
 #include "liveactivitymanager.h"
@@ -74,8 +75,12 @@ AppServices::AppServices(AppEnvironment environment)
             m_groupDefaults.get(), m_environment.sharedContainerPath, *m_liveActivityManager });
     DependencyContainer::sharedSlot() = m_dependencyContainer.get();
 
+    m_desktopColorScheme = m_environment.desktopColorScheme
+        ? std::make_unique<DesktopColorScheme>(QDBusConnection::sessionBus())
+        : std::make_unique<DesktopColorScheme>();
+
     m_countdownApp = std::make_unique<CountdownApp>(*m_dependencyContainer, *m_standardDefaults,
-        *m_hapticService, *m_notificationCenter, *m_backgroundTaskScheduler);
+        *m_hapticService, *m_notificationCenter, *m_backgroundTaskScheduler, m_desktopColorScheme.get());
 }
 
 AppServices::~AppServices()

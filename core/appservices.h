@@ -12,6 +12,7 @@ class CountdownApp;
 class DependencyContainer;
 class HapticService;
 class LiveActivityManager;
+class DesktopColorScheme;
 class NotificationPresenter;
 class PermissionDialogController;
 class ReviewService;
@@ -58,6 +59,8 @@ public:
     // The desktop's notification server; null when the environment keeps notifications off the
     // desktop or the session has no bus.
     NotificationPresenter *notificationPresenter() const { return m_presenter.get(); }
+    // The desktop's light or dark preference, which the "System" theme follows.
+    DesktopColorScheme &desktopColorScheme() const { return *m_desktopColorScheme; }
     BackgroundTaskScheduler &backgroundTaskScheduler() const { return *m_backgroundTaskScheduler; }
     DependencyContainer &dependencyContainer() const { return *m_dependencyContainer; }
     CountdownApp &countdownApp() const { return *m_countdownApp; }
@@ -86,6 +89,7 @@ private:
     // never gave.
     std::unique_ptr<PermissionDialogController> m_permissionDialog;
     std::unique_ptr<NotificationPresenter> m_presenter;
+    std::unique_ptr<DesktopColorScheme> m_desktopColorScheme;
     std::unique_ptr<UserNotificationCenter> m_notificationCenter;
     std::unique_ptr<BackgroundTaskScheduler> m_backgroundTaskScheduler;
     std::unique_ptr<DependencyContainer> m_dependencyContainer;

@@ -1,31 +1,20 @@
 #include "appthemesettings.h"
 
+#include "desktopcolorscheme.h"
 #include "qmlinstance.h"
 #include "unsavedpreference.h"
 #include "userdefaults.h"
 
-#include <QEvent>
-#include <QGuiApplication>
-#include <QPalette>
-
-namespace {
-// Qt 6.4 cannot ask the desktop for its colour scheme; a dark window colour is the best sign of it.
-bool desktopIsDark()
-{
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return false;
-    return QGuiApplication::palette().color(QPalette::Active, QPalette::Window).lightness() < 128;
-}
-} // namespace
-
-AppThemeSettings::AppThemeSettings(UserDefaults &defaults, QObject *parent)
+AppThemeSettings::AppThemeSettings(UserDefaults &defaults, const DesktopColorScheme *desktop, QObject *parent)
     : QObject(parent)
     , m_defaults(defaults)
+    , m_desktop(desktop)
     , m_theme(storedTheme(defaults))
-    , m_systemIsDark(desktopIsDark())
+    , m_systemIsDark(desktop && desktop->prefersDark())
 {
-    if (QCoreApplication *app = QCoreApplication::instance())
-        app->installEventFilter(this);
+    if (m_desktop)
+        connect(m_desktop, &DesktopColorScheme::prefersDarkChanged, this,
+            &AppThemeSettings::updateSystemAppearance);
 }
 
 AppThemeSettings *AppThemeSettings::create(QQmlEngine *qmlEngine, QJSEngine *jsEngine)
@@ -70,16 +59,9 @@ bool AppThemeSettings::isDark() const
     return m_systemIsDark;
 }
 
-bool AppThemeSettings::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange)
-        updateSystemAppearance();
-    return QObject::eventFilter(watched, event);
-}
-
 void AppThemeSettings::updateSystemAppearance()
 {
-    const bool dark = desktopIsDark();
+    const bool dark = m_desktop && m_desktop->prefersDark();
     if (dark == m_systemIsDark)
         return;
     const bool wasDark = isDark();

@@ -6,13 +6,14 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class DesktopColorScheme;
 class QJSEngine;
 class QQmlEngine;
 class UserDefaults;
 
 // The app-wide appearance: the theme the user chose, kept under "AppTheme" in the standard suite, and
-// whether the screens are to be drawn dark. "System" follows the desktop and keeps following it while
-// the app runs; "Light" and "Dark" force their appearance.
+// whether the screens are to be drawn dark. "System" follows the desktop's colour scheme (its settings
+// portal) and keeps following it while the app runs; "Light" and "Dark" force their appearance.
 class AppThemeSettings : public QObject
 {
     Q_OBJECT
@@ -26,7 +27,9 @@ class AppThemeSettings : public QObject
 public:
     static inline const QString appThemeKey = QStringLiteral("AppTheme");
 
-    explicit AppThemeSettings(UserDefaults &defaults, QObject *parent = nullptr);
+    // Without a colour scheme the desktop counts as light. `desktop` is not owned and outlives this.
+    explicit AppThemeSettings(
+        UserDefaults &defaults, const DesktopColorScheme *desktop = nullptr, QObject *parent = nullptr);
 
     static AppThemeSettings *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
@@ -42,9 +45,6 @@ public:
     bool systemIsDark() const { return m_systemIsDark; }
     bool isDark() const;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 signals:
     void themeChanged();
     void systemIsDarkChanged();
@@ -54,6 +54,7 @@ private:
     void updateSystemAppearance();
 
     UserDefaults &m_defaults;
+    const DesktopColorScheme *m_desktop;
     Theme m_theme;
     bool m_systemIsDark = false;
 };

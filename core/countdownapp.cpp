@@ -21,7 +21,8 @@
 // neither opens the store file yet.
 CountdownApp::CountdownApp(DependencyContainer &dependencyContainer, UserDefaults &standardDefaults,
     HapticService &hapticService, UserNotificationCenter &notificationCenter,
-    BackgroundTaskScheduler &backgroundTaskScheduler, QObject *parent)
+    BackgroundTaskScheduler &backgroundTaskScheduler, const DesktopColorScheme *desktopColorScheme,
+    QObject *parent)
     : QObject(parent)
     , m_coreDataStack(dependencyContainer.coreDataStack())
     , m_dependencyContainer(dependencyContainer)
@@ -40,7 +41,7 @@ CountdownApp::CountdownApp(DependencyContainer &dependencyContainer, UserDefault
         m_notificationCenter, liveActivityManager, environment.clock, environment.calendar, this);
     m_liveActivityPromptService = &m_dependencyContainer.liveActivityPromptService();
     m_userPreferences = new UserPreferences(standardDefaults, hapticService, this);
-    m_appThemeSettings = new AppThemeSettings(standardDefaults, this);
+    m_appThemeSettings = new AppThemeSettings(standardDefaults, desktopColorScheme, this);
     m_notificationHandler = new NotificationHandler(this);
 
     // Each activation also ends expired live countdowns and runs the daily clean-up of the offers.

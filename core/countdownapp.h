@@ -6,6 +6,7 @@ class AppThemeSettings;
 class BackgroundTaskManager;
 class BackgroundTaskScheduler;
 class CoreDataStack;
+class DesktopColorScheme;
 class DependencyContainer;
 class HapticService;
 class LiveActivityPromptService;
@@ -23,10 +24,12 @@ class CountdownApp : public QObject
     Q_OBJECT
 
 public:
-    // None of the references is owned; all outlive the entry object.
+    // None of the references is owned; all outlive the entry object. Without `desktopColorScheme` the
+    // desktop counts as light.
     CountdownApp(DependencyContainer &dependencyContainer, UserDefaults &standardDefaults,
         HapticService &hapticService, UserNotificationCenter &notificationCenter,
-        BackgroundTaskScheduler &backgroundTaskScheduler, QObject *parent = nullptr);
+        BackgroundTaskScheduler &backgroundTaskScheduler,
+        const DesktopColorScheme *desktopColorScheme = nullptr, QObject *parent = nullptr);
     ~CountdownApp() override;
 
     CoreDataStack &coreDataStack() const { return m_coreDataStack; }

@@ -1,11 +1,10 @@
 #include "appthemesettings.h"
 #include "console.h"
+#include "desktopcolorscheme.h"
 #include "userdefaults.h"
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
-#include <QPalette>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,20 +23,17 @@ private slots:
     void switchingThemesChangesTheAppearanceAtOnce();
 
 private:
-    static void setDesktopDark(bool dark)
-    {
-        QPalette palette;
-        palette.setColor(QPalette::Window, dark ? QColor(0x20, 0x20, 0x20) : QColor(0xef, 0xef, 0xef));
-        QGuiApplication::setPalette(palette);
-    }
+    void setDesktopDark(bool dark) { m_desktop->setPrefersDark(dark); }
 
     QString filePath() const { return m_dir->filePath(QStringLiteral("standard.json")); }
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<DesktopColorScheme> m_desktop;
 };
 
 void TestAppThemeSettings::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
+    m_desktop = std::make_unique<DesktopColorScheme>();
     setDesktopDark(false);
 }
 
@@ -112,7 +108,7 @@ void TestAppThemeSettings::aThemeThatCannotBeSavedIsReportedAndStillHolds()
 void TestAppThemeSettings::systemFollowsTheDesktopWhileForcedThemesDoNot()
 {
     UserDefaults defaults(filePath());
-    AppThemeSettings settings(defaults);
+    AppThemeSettings settings(defaults, m_desktop.get());
     QSignalSpy darkSpy(&settings, &AppThemeSettings::isDarkChanged);
     QVERIFY(!settings.isDark());
 
