@@ -20,7 +20,7 @@ void TagLayout::setSpacing(qreal spacing)
         return;
     m_spacing = spacing;
     emit spacingChanged();
-    polish();
+    relayout();
 }
 
 void TagLayout::forceLayout()
@@ -28,20 +28,28 @@ void TagLayout::forceLayout()
     updatePolish();
 }
 
+void TagLayout::relayout()
+{
+    // Chips are few: laying them out at once keeps the measured height right for whoever reads it
+    // next, with no frame in between where the rows overlap.
+    if (isComponentComplete())
+        updatePolish();
+}
+
 void TagLayout::componentComplete()
 {
     QQuickItem::componentComplete();
-    polish();
+    relayout();
 }
 
 void TagLayout::itemChange(ItemChange change, const ItemChangeData &value)
 {
     if (change == ItemChildAddedChange) {
         watch(value.item);
-        polish();
+        relayout();
     } else if (change == ItemChildRemovedChange) {
         unwatch(value.item);
-        polish();
+        relayout();
     }
     QQuickItem::itemChange(change, value);
 }
@@ -50,14 +58,14 @@ void TagLayout::geometryChange(const QRectF &newGeometry, const QRectF &oldGeome
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.width() != oldGeometry.width())
-        polish();
+        relayout();
 }
 
 void TagLayout::watch(QQuickItem *child)
 {
-    connect(child, &QQuickItem::implicitWidthChanged, this, &QQuickItem::polish);
-    connect(child, &QQuickItem::implicitHeightChanged, this, &QQuickItem::polish);
-    connect(child, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
+    connect(child, &QQuickItem::implicitWidthChanged, this, &TagLayout::relayout);
+    connect(child, &QQuickItem::implicitHeightChanged, this, &TagLayout::relayout);
+    connect(child, &QQuickItem::visibleChanged, this, &TagLayout::relayout);
 }
 
 void TagLayout::unwatch(QQuickItem *child)

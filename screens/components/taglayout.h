@@ -34,6 +34,7 @@ protected:
     void updatePolish() override;
 
 private:
+    void relayout();
     void watch(QQuickItem *child);
     void unwatch(QQuickItem *child);
     QList<QQuickItem *> laidOutChildren() const;

@@ -48,24 +48,22 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: box.headline
                 font: Typography.withWeight(Typography.title, Font.Bold)
-                color: "white"
-                visible: box.onGradient
-            }
-
-            LinearGradient {
-                anchors.fill: headlineText
-                source: headlineText
-                visible: !box.onGradient
-                start: Qt.point(0, 0)
-                end: Qt.point(width, height)
-                gradient: Gradient {
-                    GradientStop {
-                        position: 0
-                        color: box.eventColor
-                    }
-                    GradientStop {
-                        position: 1
-                        color: box.faded(box.eventColor, 0.7)
+                // Off the gradient card the letters are filled with the event colour fading to 70%;
+                // the software renderer has no shaders and draws them in the plain colour.
+                color: box.onGradient || layer.enabled ? "white" : box.eventColor
+                layer.enabled: !box.onGradient && GraphicsInfo.api !== GraphicsInfo.Software
+                layer.effect: LinearGradient {
+                    start: Qt.point(0, 0)
+                    end: Qt.point(width, height)
+                    gradient: Gradient {
+                        GradientStop {
+                            position: 0
+                            color: box.eventColor
+                        }
+                        GradientStop {
+                            position: 1
+                            color: box.faded(box.eventColor, 0.7)
+                        }
                     }
                 }
             }
