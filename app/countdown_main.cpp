@@ -1,5 +1,6 @@
 #include "appservices.h"
 #include "countdownapp.h"
+#include "framereport.h"
 #include "selftest.h"
 #include "translations.h"
 #include "usernotificationcenter.h"
@@ -52,7 +53,9 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &countdown,
         &CountdownApp::handleApplicationStateChanged);
     countdown.handleApplicationStateChanged(QGuiApplication::applicationState());
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    FrameReport::attachIfAsked(window);
     if (selfTest)
-        check.finishAfterFirstFrame(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
+        check.finishAfterFirstFrame(window);
     return app.exec();
 }
