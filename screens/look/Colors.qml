@@ -30,6 +30,11 @@ QtObject {
     // Not an event colour: confetti over a card already filled with one.
     readonly property color yellow: dark ? "#FFD60A" : "#FFCC00"
 
+    // `base` at `opacity` of its own alpha (Qt 6.4 has no Qt.alpha).
+    function withAlpha(base, opacity) {
+        return Qt.rgba(base.r, base.g, base.b, base.a * opacity)
+    }
+
     // A named colour by its resource name.
     function named(name) {
         switch (name) {
