@@ -2,6 +2,7 @@ import QtQuick
 import Dayspark.Look
 import Dayspark.Model
 import Dayspark.Screens
+import Dayspark.TimeDisplay
 
 // Shown in place of the badges once a count-down event's first hour has passed.
 Item {
@@ -20,7 +21,7 @@ Item {
         width: parent.width
         headline: qsTr("Completed!")
         // The event's own date, not the moment it completed.
-        caption: qsTr("Completed on %1").arg(NoticeDates.abbreviatedDateTime(notice.event.date))
+        caption: qsTr("Completed on %1").arg(TimeSource.abbreviatedDateTime(notice.event.date, TimeSource.revision))
         eventColor: Colors.eventColor(notice.event.color)
         cardStyle: notice.cardStyle
     }

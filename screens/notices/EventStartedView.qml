@@ -3,6 +3,7 @@ import Dayspark.Core
 import Dayspark.Look
 import Dayspark.Model
 import Dayspark.Screens
+import Dayspark.TimeDisplay
 
 // Shown in place of the badges for the first hour after a count-down event's time: "Event
 // Started!", with one burst of confetti the first time the event is seen in this run.
@@ -27,7 +28,7 @@ Item {
         anchors.centerIn: parent
         width: parent.width
         headline: qsTr("Event Started!")
-        caption: qsTr("Started at %1").arg(NoticeDates.abbreviatedDateTime(notice.event.date))
+        caption: qsTr("Started at %1").arg(TimeSource.abbreviatedDateTime(notice.event.date, TimeSource.revision))
         eventColor: notice.eventColor
         cardStyle: notice.cardStyle
     }

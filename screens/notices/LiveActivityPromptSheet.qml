@@ -1,6 +1,7 @@
 import QtQuick
 import Dayspark.Core
 import Dayspark.Screens
+import Dayspark.TimeDisplay
 
 // The root's offer of a live countdown, in a floating tray while the prompt service asks for it.
 // Swiping it away only hides it: the offer stays queued and comes back at the next processing.
@@ -22,7 +23,8 @@ FloatingTray {
         PromptCountdown {
             id: countdown
             date: LiveActivityPromptService.eventForPrompt.date
-            now: new Date()
+            timeSource: TimeSource
+            running: sheet.visible
         }
     }
 }

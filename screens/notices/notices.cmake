@@ -1,9 +1,7 @@
 # The started and completed notices with their confetti, and the offer of a live countdown.
 target_sources(dayspark_screens PRIVATE
     notices/confettiparticles.h notices/confettiparticles.cpp
-    notices/noticedates.h notices/noticedates.cpp
     notices/promptcountdown.h notices/promptcountdown.cpp)
-target_link_libraries(dayspark_screens PUBLIC ICU::i18n)
 
 qt_target_qml_sources(dayspark_screens
     QML_FILES

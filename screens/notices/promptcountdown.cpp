@@ -1,5 +1,7 @@
 #include "promptcountdown.h"
 
+#include "wallclockticker.h"
+
 QString PromptCountdown::format(const QDateTime &now, const QDateTime &date)
 {
     // Whole seconds left, rounded up, as a countdown that reaches 0:00 at the event itself.
@@ -8,12 +10,10 @@ QString PromptCountdown::format(const QDateTime &now, const QDateTime &date)
     const qint64 hours = seconds / 3600;
     const qint64 minutes = seconds / 60 % 60;
     const qint64 rest = seconds % 60;
+    const QLatin1Char zero('0');
     if (hours > 0)
-        return QStringLiteral("%1:%2:%3")
-            .arg(hours)
-            .arg(minutes, 2, 10, QLatin1Char('0'))
-            .arg(rest, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1:%2").arg(minutes).arg(rest, 2, 10, QLatin1Char('0'));
+        return QStringLiteral("%1:%2:%3").arg(hours).arg(minutes, 2, 10, zero).arg(rest, 2, 10, zero);
+    return QStringLiteral("%1:%2").arg(minutes).arg(rest, 2, 10, zero);
 }
 
 void PromptCountdown::setDate(const QDateTime &date)
@@ -25,18 +25,41 @@ void PromptCountdown::setDate(const QDateTime &date)
     update();
 }
 
-void PromptCountdown::setNow(const QDateTime &now)
+void PromptCountdown::setTimeSource(TimeSource *source)
 {
-    if (now == m_now)
+    if (source == m_timeSource)
         return;
-    m_now = now;
-    emit nowChanged();
+    m_timeSource = source;
+    emit timeSourceChanged();
+    follow();
+}
+
+void PromptCountdown::setRunning(bool running)
+{
+    if (running == m_running)
+        return;
+    m_running = running;
+    emit runningChanged();
+    follow();
+}
+
+void PromptCountdown::follow()
+{
+    disconnect(m_tick);
+    disconnect(m_jump);
+    if (m_timeSource && m_running) {
+        WallClockTicker &ticker = m_timeSource->ticker();
+        m_tick = ticker.connectTick(WallClockTicker::Period::second, this, [this] { update(); });
+        m_jump = connect(&ticker, &WallClockTicker::clockJumped, this, &PromptCountdown::update);
+    }
     update();
 }
 
 void PromptCountdown::update()
 {
-    const QString text = format(m_now, m_date);
+    if (!m_timeSource)
+        return;
+    const QString text = format(m_timeSource->now(), m_date);
     if (text == m_text)
         return;
     m_text = text;

@@ -4,6 +4,7 @@ import Dayspark.Core
 import Dayspark.Look
 import Dayspark.Model
 import Dayspark.Screens
+import Dayspark.TimeDisplay
 import Dayspark.TestSupport
 
 TestCase {
@@ -93,7 +94,7 @@ TestCase {
         const event = NoticeTestSupport.eventAt(-7200)
         const completed = createTemporaryObject(completionView, testCase, { event: event })
         const started = createTemporaryObject(startedView, testCase, { event: event })
-        const date = NoticeDates.abbreviatedDateTime(event.date)
+        const date = TimeSource.abbreviatedDateTime(event.date)
         verify(date.length > 0)
         compare(findChild(completed, "noticeBox").headline, "Completed!")
         compare(findChild(completed, "noticeBox").caption, "Completed on " + date)

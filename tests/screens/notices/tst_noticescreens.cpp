@@ -7,6 +7,7 @@
 #include "eventvalue.h"
 #include "hapticservice.h"
 #include "liveactivitypromptservice.h"
+#include "screenservices.h"
 #include "userdefaults.h"
 
 #include <QQmlEngine>
@@ -32,9 +33,11 @@ struct Run
         app.services.countdownApp().loadStore();
         app.services.countdownApp().runStartupTask();
         app.services.exposeToQml();
+        screens.exposeToQml();
     }
 
     TestApp app;
+    ScreenServices screens { app.services };
 };
 } // namespace
 
