@@ -19,7 +19,8 @@ Item {
         id: circle
         anchors.fill: parent
         radius: width / 2
-        color: "black"
+        // The shadow effect draws its source over the shadow: the disc's own colour, made opaque.
+        color: Qt.rgba(root.fill.r, root.fill.g, root.fill.b, 1)
         visible: false
     }
 

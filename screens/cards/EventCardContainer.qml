@@ -20,7 +20,8 @@ Item {
         width: root.width - 2 * 16
         height: root.height
         radius: 20
-        color: "black"
+        // The shadow effect draws its source over the shadow, so the source is the card itself.
+        color: root.background
         visible: false
     }
 

@@ -28,7 +28,9 @@ Item {
         width: root.width - 2 * 12
         height: root.height
         radius: 24
-        color: "black"
+        // The shadow effect draws its source over the shadow: the screen behind the card, so that
+        // the translucent gradient looks the same with and without the effect.
+        color: Colors.dominant
         visible: false
     }
 
@@ -143,7 +145,7 @@ Item {
             id: leafShape
             anchors.fill: parent
             radius: 12
-            color: "black"
+            color: "white"
             visible: false
         }
 
