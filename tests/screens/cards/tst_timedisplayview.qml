@@ -34,6 +34,42 @@ TestCase {
         }
     }
 
+    Component {
+        id: digitsComponent
+        FixedDigitsText {
+            font: Typography.rounded(24, Font.Bold)
+        }
+    }
+
+    // Seconds ticking from 11 to 08 must not move anything sideways.
+    function test_digitsKeepTheirWidth_data() {
+        return [
+            { tag: "two digits", texts: ["11", "88", "40", "07"] },
+            { tag: "three digits", texts: ["111", "184", "999"] },
+        ]
+    }
+
+    function test_digitsKeepTheirWidth(data) {
+        const text = createTemporaryObject(digitsComponent, testCase)
+        let widths = []
+        for (const value of data.texts) {
+            text.text = value
+            widths.push(text.implicitWidth)
+        }
+        for (const width of widths)
+            compare(width, widths[0])
+        verify(widths[0] > 0)
+    }
+
+    function test_digitsShrinkToFit() {
+        const text = createTemporaryObject(digitsComponent, testCase,
+                                           { text: "1234567890", maximumWidth: 80, minimumScale: 0.8 })
+        // Too long for 80 even at 0.8: it stops shrinking there.
+        compare(text.fit, 0.8)
+        text.text = "12"
+        compare(text.fit, 1)
+    }
+
     function badgesOf(row) {
         let badges = []
         for (let i = 0; i < row.children.length; ++i) {
