@@ -51,12 +51,22 @@ Item {
         onTriggered: notice.showConfetti = true
     }
 
-    // Whoever shows the confetti claims the event at once, so no other appearance plays it again.
-    Component.onCompleted: {
+    // Asked once per appearance, as soon as the notice knows its event: a holder may hand the event
+    // over only after creating the notice. Whoever shows the confetti claims the event at once, so no
+    // other appearance plays it again.
+    property bool asked: false
+
+    function appear() {
+        if (asked || !event.isValid)
+            return
+        asked = true
         if (!ConfettiService.shouldShowConfetti(event))
             return
         ConfettiService.insertConfettiShownEvent(event.eventId)
         HapticService.notifySuccess()
         confettiStart.start()
     }
+
+    onEventChanged: appear()
+    Component.onCompleted: appear()
 }

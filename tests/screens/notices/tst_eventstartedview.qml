@@ -60,6 +60,19 @@ TestCase {
         tryCompare(other, "showConfetti", true)
     }
 
+    // A holder that hands the event over after creating the notice (a Loader's onLoaded) still gets
+    // the confetti, once.
+    function test_eventHandedOverAfterCreation() {
+        const view = createTemporaryObject(startedView, testCase)
+        wait(0)
+        compare(view.showConfetti, false)
+        const event = NoticeTestSupport.eventAt(-20)
+        view.event = event
+        tryCompare(view, "showConfetti", true)
+        view.event = event
+        compare(ConfettiService.confettiShownEvents.filter(id => id === event.eventId).length, 1)
+    }
+
     function test_noConfettiBeforeTheEventOrLongAfter_data() {
         return [
             { tag: "in the future", seconds: 30 },
