@@ -1,13 +1,10 @@
 #include "apptestfixture.h"
-#include "cardfixtures.h"
 #include "countdownapp.h"
 #include "notificationpermissionservice.h"
 #include "notificationservice.h"
 #include "screenservices.h"
 #include "usernotificationcenter.h"
 
-#include <QFont>
-#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
@@ -34,7 +31,6 @@ public:
         app.services.countdownApp().loadStore();
         app.services.exposeToQml();
         screens.exposeToQml();
-        screens.timeSource().setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     NotificationService *notificationService() const
@@ -88,13 +84,6 @@ public slots:
         QQuickStyle::setStyle(QStringLiteral("Material"));
         qmlRegisterSingletonType<PermissionTestSupport>("Dayspark.TestSupport", 1, 0, "PermissionTestSupport",
             [this](QQmlEngine *, QJSEngine *) -> QObject * { return new PermissionTestSupport(m_runs); });
-        // An engine asks for its fixtures after its own app was built: they belong to the newest.
-        qmlRegisterSingletonType<CardFixtures>("Dayspark.CardFixtures", 1, 0, "CardFixtures",
-            [this](QQmlEngine *, QJSEngine *) -> QObject * { return new CardFixtures(m_runs.back()->app); });
-        // The programs' text faces, so that the renders look like the app.
-        QFont font(QStringLiteral("Inter"));
-        font.setFamilies({ QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji") });
-        QGuiApplication::setFont(font);
     }
 
     // Each engine's objects are kept to the end: an engine may outlive the next one's creation.
