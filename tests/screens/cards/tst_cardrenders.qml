@@ -7,7 +7,7 @@ import Dayspark.CardFixtures
 // Writes each card style, light and dark, narrow and wide, to renders/ in the build folder, for
 // looking at. Checks only that every render was written. Offscreen the scene graph draws in software,
 // which has no shader effects (no shadows); on a display the renders show them:
-//   QT_QPA_PLATFORM=xcb tests/screens/tst_cards CardRenders::test_render
+//   QT_QPA_PLATFORM=xcb tests/screens/cards/tst_cards CardRenders::test_render
 TestCase {
     id: testCase
     name: "CardRenders"
