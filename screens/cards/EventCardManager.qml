@@ -11,9 +11,13 @@ FocusScope {
 
     property eventValue event
     property int cardStyle: EventCardStyle.Simple
-    // The notice views a time display shows once a count-down event has begun; plain ones if unset.
-    property Component startedNotice: null
-    property Component completedNotice: null
+    // The notice views a time display shows once a count-down event has begun.
+    property Component startedNotice: Component {
+        EventStartedView {}
+    }
+    property Component completedNotice: Component {
+        EventCompletionView {}
+    }
 
     signal opened()
 

@@ -169,6 +169,25 @@ TestCase {
         compare(runs, 1)
     }
 
+    // A card shows the screens' own notices, for its event and in its style.
+    function test_cardsShowTheNotices_data() {
+        return [
+            { tag: "started", seconds: -10, content: TimeDisplayController.Started, type: "EventStartedView" },
+            { tag: "completed", seconds: -7200, content: TimeDisplayController.Completed, type: "EventCompletionView" },
+        ]
+    }
+
+    function test_cardsShowTheNotices(data) {
+        const event = CardFixtures.event("Launch", "🚀", data.seconds, EventColor.Red, CountMode.Countdown)
+        const card = createTemporaryObject(cardComponent, testCase, { event: event, cardStyle: EventCardStyle.Gradient })
+        const display = findChild(card, "timeDisplay")
+        compare(display.content, data.content)
+        const notice = findChild(display, "notice").item
+        verify(notice.toString().startsWith(data.type), notice.toString())
+        compare(notice.event.title, "Launch")
+        compare(notice.cardStyle, EventCardStyle.Gradient)
+    }
+
     function test_fullProgressWhenSavedAfterTheDate() {
         // Saved a day ago, dated two days ago: nothing left to fill.
         const event = CardFixtures.event("Old", "📦", -2 * day, EventColor.Red, CountMode.Countdown)
