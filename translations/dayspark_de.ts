@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CardCaption</name>
+    <message>
+        <source>since the celebration!</source>
+        <translation>seit dem großen Tag!</translation>
+    </message>
+    <message>
+        <source>until the celebration!</source>
+        <translation>bis zum großen Tag!</translation>
+    </message>
+</context>
+<context>
     <name>CoreDataError</name>
     <message>
         <source>Failed to save data: %1</source>
@@ -55,6 +66,13 @@
     </message>
 </context>
 <context>
+    <name>DateBadge</name>
+    <message>
+        <source>Add Date</source>
+        <translation>Datum hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>EventCardStyle</name>
     <message>
         <source>Simple</source>
@@ -93,6 +111,17 @@
     </message>
 </context>
 <context>
+    <name>EventCompletionView</name>
+    <message>
+        <source>Completed!</source>
+        <translation>Abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>Completed on %1</source>
+        <translation>Abgeschlossen am %1</translation>
+    </message>
+</context>
+<context>
     <name>EventError</name>
     <message>
         <source>Invalid event data: %1</source>
@@ -127,6 +156,17 @@
     </message>
 </context>
 <context>
+    <name>EventStartedView</name>
+    <message>
+        <source>Event Started!</source>
+        <translation>Ereignis hat begonnen!</translation>
+    </message>
+    <message>
+        <source>Started at %1</source>
+        <translation>Begonnen am %1</translation>
+    </message>
+</context>
+<context>
     <name>LiveActivityError</name>
     <message>
         <source>Live Activities are turned off for this app.</source>
@@ -147,6 +187,29 @@
     <message>
         <source>No Live Activity is running for this event.</source>
         <translation>Für dieses Ereignis läuft keine Live-Aktivität.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveActivityPromptView</name>
+    <message>
+        <source>Event starting soon!</source>
+        <translation>Dein Ereignis beginnt gleich!</translation>
+    </message>
+    <message>
+        <source>Start a Live Activity to track your event in real-time on your Lock Screen.</source>
+        <translation>Starte eine Live-Aktivität, um dein Ereignis in Echtzeit auf dem Sperrbildschirm zu verfolgen.</translation>
+    </message>
+    <message>
+        <source>This prompt will only appear once for this event</source>
+        <translation>Dieser Hinweis erscheint für dieses Ereignis nur einmal</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Start Live Activity</source>
+        <translation>Live-Aktivität starten</translation>
     </message>
 </context>
 <context>
@@ -196,6 +259,13 @@
     <message>
         <source>Start Live Countdown to track your event in real-time!</source>
         <translation>Starte den Live-Countdown, um dein Ereignis in Echtzeit zu verfolgen!</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBar</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
     </message>
 </context>
 <context>
@@ -275,6 +345,25 @@
         <source>Custom: %1</source>
         <extracomment>%1 lists the chosen units, largest first (&quot;Days, Hours&quot;)</extracomment>
         <translation>Benutzerdefiniert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimeDisplayView</name>
+    <message>
+        <source>Event Started!</source>
+        <translation>Ereignis hat begonnen!</translation>
+    </message>
+    <message>
+        <source>Completed!</source>
+        <translation>Abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>Started at %1</source>
+        <translation>Begonnen am %1</translation>
+    </message>
+    <message>
+        <source>Completed on %1</source>
+        <translation>Abgeschlossen am %1</translation>
     </message>
 </context>
 <context>

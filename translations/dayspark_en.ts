@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>CardCaption</name>
+    <message>
+        <source>since the celebration!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>until the celebration!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CoreDataError</name>
     <message>
         <source>Failed to save data: %1</source>
@@ -55,6 +66,13 @@
     </message>
 </context>
 <context>
+    <name>DateBadge</name>
+    <message>
+        <source>Add Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EventCardStyle</name>
     <message>
         <source>Simple</source>
@@ -93,6 +111,17 @@
     </message>
 </context>
 <context>
+    <name>EventCompletionView</name>
+    <message>
+        <source>Completed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EventError</name>
     <message>
         <source>Invalid event data: %1</source>
@@ -127,6 +156,17 @@
     </message>
 </context>
 <context>
+    <name>EventStartedView</name>
+    <message>
+        <source>Event Started!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LiveActivityError</name>
     <message>
         <source>Live Activities are turned off for this app.</source>
@@ -146,6 +186,29 @@
     </message>
     <message>
         <source>No Live Activity is running for this event.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiveActivityPromptView</name>
+    <message>
+        <source>Event starting soon!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a Live Activity to track your event in real-time on your Lock Screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This prompt will only appear once for this event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Live Activity</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -195,6 +258,13 @@
     </message>
     <message>
         <source>Start Live Countdown to track your event in real-time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBar</name>
+    <message>
+        <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -274,6 +344,25 @@
     <message>
         <source>Custom: %1</source>
         <extracomment>%1 lists the chosen units, largest first (&quot;Days, Hours&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimeDisplayView</name>
+    <message>
+        <source>Event Started!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed on %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
