@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Shapes
-import Qt5Compat.GraphicalEffects
+import Qt5Compat.GraphicalEffects as Effects
 import Dayspark.Look
 
 // The floating round button that starts a new event.
@@ -20,7 +20,7 @@ AbstractButton {
             anchors.fill: parent
             layer.enabled: true
             layer.samples: 4
-            layer.effect: DropShadow {
+            layer.effect: Effects.DropShadow {
                 radius: 8
                 samples: 17
                 color: Qt.rgba(0, 0, 0, 0.33)

@@ -63,7 +63,10 @@ FocusScope {
         // Where the top of the content is relative to its resting place: negative once moved up.
         readonly property real restingContentY: originY - topMargin
         onContentYChanged: root.viewModel.scrollTracker.scrollOffset = -(contentY - restingContentY)
-        onTopMarginChanged: if (!root.viewModel.scrollTracker.isCollapsed) contentY = restingContentY
+        // The bar and the strip above the cards change height (search, tags arriving); at rest the list
+        // stays at rest instead of sliding under the bar.
+        onRestingContentYChanged: if (!moving && !root.viewModel.scrollTracker.isCollapsed) contentY = restingContentY
+        Component.onCompleted: contentY = restingContentY
 
         header: Column {
             width: list.width
