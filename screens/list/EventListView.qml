@@ -62,10 +62,14 @@ FocusScope {
 
         // Where the top of the content is relative to its resting place: negative once moved up.
         readonly property real restingContentY: originY - topMargin
-        onContentYChanged: root.viewModel.scrollTracker.scrollOffset = -(contentY - restingContentY)
+        readonly property real scrollOffset: -(contentY - restingContentY)
+        onScrollOffsetChanged: root.viewModel.scrollTracker.scrollOffset = scrollOffset
         // The bar and the strip above the cards change height (search, tags arriving); at rest the list
         // stays at rest instead of sliding under the bar.
-        onRestingContentYChanged: if (!moving && !root.viewModel.scrollTracker.isCollapsed) contentY = restingContentY
+        property bool resting: true
+        onRestingContentYChanged: if (resting) Qt.callLater(settle)
+        onMovementStarted: resting = false
+        onMovementEnded: resting = contentY - restingContentY < 1
         Component.onCompleted: contentY = restingContentY
 
         header: Column {
@@ -248,9 +252,15 @@ FocusScope {
                 event.accepted = true
             } else if (event.key === Qt.Key_Home && event.modifiers & Qt.ControlModifier) {
                 contentY = restingContentY
+                resting = true
                 currentIndex = count > 0 ? 0 : -1
                 event.accepted = true
             }
+        }
+
+        function settle() {
+            if (resting)
+                contentY = restingContentY
         }
 
         function openCurrent() {
@@ -261,6 +271,7 @@ FocusScope {
         function scrollBy(distance) {
             const bottom = Math.max(restingContentY, originY + contentHeight - height)
             contentY = Math.max(restingContentY, Math.min(bottom, contentY + distance))
+            resting = contentY - restingContentY < 1
         }
     }
 
