@@ -13,7 +13,7 @@ Item {
 
     readonly property bool hasTags: strip.count > 0
 
-    implicitHeight: hasTags ? 34 + 20 : 0
+    implicitHeight: hasTags ? 36 + 20 : 0
     visible: hasTags
 
     ListView {
@@ -30,15 +30,14 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         model: root.tagFilterService.availableTags
 
-        delegate: ListTagChip {
-            required property string tagId
-            required property string displayName
-            required property bool isSelected
+        delegate: TagChipView {
+            required property var model
 
-            text: displayName
+            y: (strip.height - height) / 2
+            displayName: model.displayName
             eventColor: root.eventColor
-            isSelected: isSelected
-            onClicked: root.toggled(tagId)
+            isSelected: model.isSelected
+            onTap: root.toggled(model.tagId)
         }
     }
 }

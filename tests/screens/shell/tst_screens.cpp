@@ -4,6 +4,7 @@
 #include "eventrepositoryprotocol.h"
 #include "notificationpermissionservice.h"
 #include "notificationservice.h"
+#include "screenservices.h"
 #include "usernotificationcenter.h"
 
 #include <QQmlEngine>
@@ -17,6 +18,7 @@
 Q_IMPORT_QML_PLUGIN(Dayspark_ModelPlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_LookPlugin)
+Q_IMPORT_QML_PLUGIN(Dayspark_TimeDisplayPlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_ScreensPlugin)
 
 namespace {
@@ -26,9 +28,11 @@ class Run
 {
 public:
     Run()
+        : screens(app.services)
     {
         app.services.countdownApp().loadStore();
         app.services.exposeToQml();
+        screens.exposeToQml();
     }
 
     NotificationService *notificationService() const
@@ -37,6 +41,7 @@ public:
     }
 
     TestApp app;
+    ScreenServices screens;
 };
 } // namespace
 
