@@ -101,5 +101,4 @@ void AppServices::exposeToQml() const
     QmlInstance<PermissionDialogController>::set(m_permissionDialog.get());
     QmlInstance<HapticService>::set(m_hapticService.get());
     QmlInstance<ReviewTriggerManager>::set(m_reviewTriggerManager.get());
-    QmlInstance<WallClockTicker>::set(m_ticker.get());
 }

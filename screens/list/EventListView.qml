@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import Dayspark.Core
 import Dayspark.Model
 import Dayspark.Look
+import Dayspark.TimeDisplay
 import Dayspark.Screens
 
 // The main screen: the collapsing header with search, sort and settings, the tag filter strip, the
@@ -24,7 +25,7 @@ FocusScope {
     EventListViewModel {
         id: model
         userPreferences: UserPreferences
-        ticker: WallClockTicker
+        timeSource: TimeSource
         hapticService: HapticService
     }
 

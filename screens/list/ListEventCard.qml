@@ -2,6 +2,7 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 import Dayspark.Model
 import Dayspark.Look
+import Dayspark.TimeDisplay
 
 // The list's card for one event until the styled cards take its place: emoji, title and date on the
 // event's colour.
@@ -68,7 +69,7 @@ Rectangle {
 
             Text {
                 width: parent.width
-                text: root.event.date.toLocaleString(Qt.locale(), Locale.ShortFormat)
+                text: TimeSource.abbreviatedDateTime(root.event.date, TimeSource.revision)
                 elide: Text.ElideRight
                 font: Typography.subheadline
                 color: root.textColor

@@ -73,6 +73,14 @@ void EventListViewModel::setUserPreferences(UserPreferences *preferences)
     refresh();
 }
 
+void EventListViewModel::setTimeSource(TimeSource *timeSource)
+{
+    if (timeSource == m_timeSource)
+        return;
+    m_timeSource = timeSource;
+    setTicker(timeSource ? &timeSource->ticker() : nullptr);
+}
+
 void EventListViewModel::setTicker(WallClockTicker *ticker)
 {
     if (ticker == m_ticker)

@@ -9,6 +9,7 @@
 #include "qmloptions.h"
 #include "scrolltrackingservice.h"
 #include "tagfilterservice.h"
+#include "timesource.h"
 #include "userpreferences.h"
 #include "wallclockticker.h"
 
@@ -35,7 +36,8 @@ class EventListViewModel : public QObject
     // not refresh on the clock and gives no haptic feedback.
     Q_PROPERTY(UserPreferences *userPreferences READ userPreferences WRITE setUserPreferences NOTIFY
             userPreferencesChanged)
-    Q_PROPERTY(WallClockTicker *ticker READ ticker WRITE setTicker NOTIFY tickerChanged)
+    // Its ticker refreshes the list as events cross an hour past their time.
+    Q_PROPERTY(TimeSource *timeSource READ timeSource WRITE setTimeSource NOTIFY tickerChanged)
     Q_PROPERTY(
         HapticService *hapticService READ hapticService WRITE setHapticService NOTIFY hapticServiceChanged)
 
@@ -94,6 +96,8 @@ public:
 
     UserPreferences *userPreferences() const { return m_userPreferences; }
     void setUserPreferences(UserPreferences *preferences);
+    TimeSource *timeSource() const { return m_timeSource; }
+    void setTimeSource(TimeSource *timeSource);
     WallClockTicker *ticker() const { return m_ticker; }
     void setTicker(WallClockTicker *ticker);
     HapticService *hapticService() const { return m_hapticService; }
@@ -174,6 +178,7 @@ private:
     EventService &m_eventService;
     const Clock &m_clock;
     QPointer<UserPreferences> m_userPreferences;
+    QPointer<TimeSource> m_timeSource;
     QPointer<WallClockTicker> m_ticker;
     QPointer<HapticService> m_hapticService;
     QMetaObject::Connection m_tickConnection;

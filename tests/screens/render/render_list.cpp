@@ -6,6 +6,7 @@
 #include "dependencycontainer.h"
 #include "eventrepositoryprotocol.h"
 #include "manualclock.h"
+#include "screenservices.h"
 #include "tagrepositoryprotocol.h"
 #include "userpreferences.h"
 
@@ -26,6 +27,7 @@
 Q_IMPORT_QML_PLUGIN(Dayspark_ModelPlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_LookPlugin)
+Q_IMPORT_QML_PLUGIN(Dayspark_TimeDisplayPlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_ScreensPlugin)
 
 namespace {
@@ -155,6 +157,8 @@ int main(int argc, char *argv[])
                     services.countdownApp().userPreferences()->setSelectedCardStyle(style);
                     services.countdownApp().appThemeSettings()->setTheme(dark ? Theme::dark : Theme::light);
                     services.exposeToQml();
+                    ScreenServices screens(services);
+                    screens.exposeToQml();
                     QQmlEngine engine;
                     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
                     const QString path
