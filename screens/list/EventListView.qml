@@ -404,7 +404,7 @@ FocusScope {
     readonly property bool presenting: addSheet.opened || detailScreen.opened || settingsSheet.opened
 
     Shortcut {
-        sequences: [StandardKey.Find, "Ctrl+F"]
+        sequence: StandardKey.Find
         enabled: !root.presenting
         onActivated: {
             if (!root.viewModel.searchService.isSearchActive)
@@ -413,7 +413,7 @@ FocusScope {
         }
     }
     Shortcut {
-        sequences: [StandardKey.New, "Ctrl+N"]
+        sequence: StandardKey.New
         enabled: !root.presenting
         onActivated: root.viewModel.requestAddEvent()
     }

@@ -114,4 +114,19 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryVerify(() => !view.viewModel.openSettings)
     }
+
+    function test_keyboardShortcuts() {
+        const view = createList()
+        view.forceActiveFocus()
+        keyClick(Qt.Key_F, Qt.ControlModifier)
+        verify(view.viewModel.searchService.isSearchActive)
+        verify(findChild(view, "searchField").activeFocus)
+        keyClick(Qt.Key_Escape)
+        verify(!view.viewModel.searchService.isSearchActive)
+
+        keyClick(Qt.Key_N, Qt.ControlModifier)
+        verify(view.viewModel.openAddEventView)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !view.viewModel.openAddEventView)
+    }
 }
