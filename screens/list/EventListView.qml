@@ -103,20 +103,15 @@ FocusScope {
             x: 16
             width: list.width - 32
             height: card.implicitHeight
-            Accessible.role: Accessible.Button
-            Accessible.name: event.emoji + " " + event.title
-            Accessible.onPressAction: root.viewModel.selectEvent(index)
 
-            ListEventCard {
+            EventCardManager {
                 id: card
                 anchors.fill: parent
                 event: cardItem.event
                 cardStyle: root.viewModel.cardStyle
-                scale: tap.pressed ? 0.98 : 1
-                Behavior on scale {
-                    NumberAnimation {
-                        duration: 120
-                    }
+                onOpened: {
+                    list.currentIndex = cardItem.index
+                    root.viewModel.selectEvent(cardItem.index)
                 }
             }
 
@@ -128,14 +123,6 @@ FocusScope {
                 border.width: 2
                 border.color: Colors.accentColor
                 visible: cardItem.focused
-            }
-
-            TapHandler {
-                id: tap
-                onTapped: {
-                    list.currentIndex = cardItem.index
-                    root.viewModel.selectEvent(cardItem.index)
-                }
             }
         }
 

@@ -14,7 +14,6 @@ qt_target_qml_sources(dayspark_screens QML_FILES
     list/SearchBarView.qml
     list/EmptySearchView.qml
     list/TagFilterBar.qml
-    list/ListEventCard.qml
     list/AddButton.qml
     list/ToastNotification.qml
     list/ToastNotificationModifier.qml
