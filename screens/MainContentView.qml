@@ -66,12 +66,12 @@ Item {
 
     Component {
         id: eventListScreen
-        EventListPlaceholder {
-            objectName: "eventListPlaceholder"
+        EventListView {
+            objectName: "eventListView"
         }
     }
 
-    // Stand-ins until the onboarding and the event list arrive.
+    // Stands in until the onboarding arrives.
     component OnboardingPlaceholder: Item {
         id: placeholder
 
@@ -99,29 +99,6 @@ Item {
                 font.capitalization: Font.MixedCase
                 onClicked: placeholder.finished()
             }
-        }
-    }
-
-    component EventListPlaceholder: Item {
-        Text {
-            id: header
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.leftMargin: 16
-            height: 60
-            verticalAlignment: Text.AlignVCenter
-            text: qsTr("Dayspark")
-            font: Typography.withWeight(Typography.largeTitle, Font.Bold)
-            color: Colors.primaryText
-        }
-
-        ListView {
-            objectName: "eventList"
-            anchors.top: header.bottom
-            anchors.bottom: parent.bottom
-            anchors.left: parent.left
-            anchors.right: parent.right
-            model: 0
         }
     }
 }

@@ -51,7 +51,7 @@ TestCase {
         mouseClick(next)
         verify(UserPreferences.hasCompletedOnboarding)
         compare(manager.currentState, AppStateManager.Main)
-        tryVerify(() => findChild(view, "eventListPlaceholder") !== null)
+        tryVerify(() => findChild(view, "eventListView") !== null)
         tryVerify(() => findChild(view, "onboardingPlaceholder") === null)
         compare(stateSpy.count, 2)
     }
@@ -62,7 +62,7 @@ TestCase {
         stateSpy.target = view.appStateManager
         verify(findChild(view, "loadingView"))
         tryCompare(view.appStateManager, "currentState", AppStateManager.Main)
-        tryVerify(() => findChild(view, "eventListPlaceholder") !== null)
+        tryVerify(() => findChild(view, "eventListView") !== null)
         compare(stateSpy.count, 1)
     }
 }

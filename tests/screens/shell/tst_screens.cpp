@@ -1,5 +1,7 @@
 #include "apptestfixture.h"
 #include "countdownapp.h"
+#include "dependencycontainer.h"
+#include "eventrepositoryprotocol.h"
 #include "notificationpermissionservice.h"
 #include "notificationservice.h"
 #include "screenservices.h"
@@ -74,6 +76,31 @@ private:
     const std::vector<std::unique_ptr<Run>> &m_runs;
 };
 
+// Puts events into the store of the engine's app, as another screen would have saved them.
+class ListTestSupport : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ListTestSupport(const std::vector<std::unique_ptr<Run>> &runs)
+        : m_runs(runs)
+    {
+    }
+
+    Q_INVOKABLE void addEvent(const QString &title, int daysFromNow)
+    {
+        TestApp &app = m_runs.back()->app;
+        Event event = Event::newEvent(app.clock.now());
+        event.title = title;
+        event.emoji = QStringLiteral("🎉");
+        event.date = app.clock.now().addDays(daysFromNow);
+        app.services.dependencyContainer().eventRepository().createEvent(event);
+    }
+
+private:
+    const std::vector<std::unique_ptr<Run>> &m_runs;
+};
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -84,6 +111,8 @@ public slots:
         QQuickStyle::setStyle(QStringLiteral("Material"));
         qmlRegisterSingletonType<PermissionTestSupport>("Dayspark.TestSupport", 1, 0, "PermissionTestSupport",
             [this](QQmlEngine *, QJSEngine *) -> QObject * { return new PermissionTestSupport(m_runs); });
+        qmlRegisterSingletonType<ListTestSupport>("Dayspark.TestSupport", 1, 0, "ListTestSupport",
+            [this](QQmlEngine *, QJSEngine *) -> QObject * { return new ListTestSupport(m_runs); });
     }
 
     // Each engine's objects are kept to the end: an engine may outlive the next one's creation.

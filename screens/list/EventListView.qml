@@ -1,0 +1,586 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Dayspark.Core
+import Dayspark.Model
+import Dayspark.Look
+import Dayspark.TimeDisplay
+import Dayspark.Screens
+
+// The main screen: the collapsing header with search, sort and settings, the tag filter strip, the
+// cards with paging or an empty state, and the add button; the add, detail and settings screens open
+// from here.
+FocusScope {
+    id: root
+
+    readonly property EventListViewModel viewModel: model
+    readonly property alias list: list
+    readonly property alias topBar: bar
+    readonly property alias sortMenu: sortMenu
+    // The widest the list grows on a wide window, for a readable column.
+    property real maximumColumnWidth: 640
+
+    focus: true
+
+    EventListViewModel {
+        id: model
+        userPreferences: UserPreferences
+        timeSource: TimeSource
+        hapticService: HapticService
+    }
+
+    Component.onCompleted: model.appear()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.dominant
+    }
+
+    Item {
+        id: column
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, root.maximumColumnWidth)
+    }
+
+    ListView {
+        id: list
+        objectName: "eventList"
+        anchors.fill: column
+        // The header bar lies over the top of the list as an inset; the cards scroll beneath it.
+        topMargin: bar.expandedHeight
+        spacing: 16
+        focus: true
+        clip: false
+        keyNavigationEnabled: true
+        highlightFollowsCurrentItem: false
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        ScrollBar.vertical: null
+        model: root.viewModel.listState === EventListViewModel.List ? root.viewModel.filteredEvents : null
+        currentIndex: -1
+        Accessible.name: qsTr("Events")
+
+        // Where the top of the content is relative to its resting place: negative once moved up.
+        readonly property real restingContentY: originY - topMargin
+        readonly property real scrollOffset: -(contentY - restingContentY)
+        onScrollOffsetChanged: root.viewModel.scrollTracker.scrollOffset = scrollOffset
+        // The bar and the strip above the cards change height (search, tags arriving); at rest the list
+        // stays at rest instead of sliding under the bar.
+        property bool resting: true
+        onRestingContentYChanged: if (resting) Qt.callLater(settle)
+        onMovementStarted: resting = false
+        onMovementEnded: resting = contentY - restingContentY < 1
+        Component.onCompleted: contentY = restingContentY
+
+        header: Column {
+            width: list.width
+            // The collapse marker: the top of the content.
+            Item {
+                width: parent.width
+                height: 0
+            }
+            TagFilterBar {
+                objectName: "tagFilterBar"
+                width: parent.width
+                tagFilterService: root.viewModel.tagFilterService
+                eventColor: Colors.accentColor
+                onToggled: tagId => root.viewModel.toggleTag(tagId)
+            }
+            Item {
+                width: parent.width
+                height: 8
+            }
+        }
+
+        delegate: Item {
+            id: cardItem
+
+            required property int index
+            required property eventValue event
+            readonly property bool focused: ListView.isCurrentItem && list.activeFocus
+
+            x: 16
+            width: list.width - 32
+            height: card.implicitHeight
+
+            EventCardManager {
+                id: card
+                anchors.fill: parent
+                event: cardItem.event
+                cardStyle: root.viewModel.cardStyle
+                onOpened: {
+                    list.currentIndex = cardItem.index
+                    root.viewModel.selectEvent(cardItem.index)
+                }
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -4
+                radius: 24
+                color: "transparent"
+                border.width: 2
+                border.color: Colors.accentColor
+                visible: cardItem.focused
+            }
+        }
+
+        add: Transition {
+            ParallelAnimation {
+                NumberAnimation {
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: 400
+                    easing.type: Easing.OutCubic
+                }
+                NumberAnimation {
+                    property: "y"
+                    from: list.contentY + list.height
+                    duration: 600
+                    easing.type: Easing.OutBack
+                    easing.overshoot: 0.8
+                }
+            }
+        }
+        remove: Transition {
+            ParallelAnimation {
+                NumberAnimation {
+                    property: "x"
+                    to: -list.width
+                    duration: 400
+                    easing.type: Easing.InOutQuad
+                }
+                NumberAnimation {
+                    property: "opacity"
+                    to: 0
+                    duration: 400
+                }
+            }
+        }
+        displaced: Transition {
+            SpringAnimation {
+                properties: "x,y"
+                spring: 4
+                damping: 0.35
+                epsilon: 0.25
+            }
+        }
+        move: displaced
+
+        footer: Column {
+            width: list.width
+            topPadding: root.viewModel.listState === EventListViewModel.List ? 16 : 80
+            spacing: 16
+
+            Column {
+                objectName: "loadingState"
+                visible: root.viewModel.listState === EventListViewModel.Loading
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 16
+
+                BusyIndicator {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    running: parent.visible
+                    scale: 1.2
+                }
+                Text {
+                    text: qsTr("Loading events...")
+                    font: Typography.body
+                    color: Colors.secondaryText
+                }
+            }
+
+            EmptySearchView {
+                objectName: "emptyState"
+                visible: root.viewModel.listState === EventListViewModel.Empty
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width - 64
+                symbol: root.viewModel.emptySymbol
+                title: root.viewModel.emptyTitle
+                message: root.viewModel.emptyMessage
+            }
+
+            Button {
+                objectName: "loadMoreButton"
+                visible: root.viewModel.showsLoadMore
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Load More")
+                flat: true
+                font: Typography.withWeight(Typography.body, Font.DemiBold)
+                palette.buttonText: Colors.accentColor
+                Material.foreground: Colors.accentColor
+                onClicked: root.viewModel.loadMore()
+            }
+
+            BusyIndicator {
+                objectName: "pageSpinner"
+                visible: root.viewModel.showsPageSpinner
+                running: visible
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+
+            // Keeps the last card clear of the add button.
+            Item {
+                width: parent.width
+                height: 100
+            }
+        }
+
+        Keys.onReturnPressed: openCurrent()
+        Keys.onEnterPressed: openCurrent()
+        Keys.onSpacePressed: openCurrent()
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_PageDown) {
+                scrollBy(height * 0.8)
+                event.accepted = true
+            } else if (event.key === Qt.Key_PageUp) {
+                scrollBy(-height * 0.8)
+                event.accepted = true
+            } else if (event.key === Qt.Key_Home && event.modifiers & Qt.ControlModifier) {
+                contentY = restingContentY
+                resting = true
+                currentIndex = count > 0 ? 0 : -1
+                event.accepted = true
+            }
+        }
+
+        function settle() {
+            if (resting)
+                contentY = restingContentY
+        }
+
+        function openCurrent() {
+            if (currentIndex >= 0)
+                root.viewModel.selectEvent(currentIndex)
+        }
+
+        function scrollBy(distance) {
+            const bottom = Math.max(restingContentY, originY + contentHeight - height)
+            contentY = Math.max(restingContentY, Math.min(bottom, contentY + distance))
+            resting = contentY - restingContentY < 1
+        }
+    }
+
+    TopBar {
+        id: bar
+        objectName: "topBar"
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: column.width
+        title: qsTr("Dayspark")
+        titleFont: Typography.largeTitle
+        barHeight: 60
+        isCollapsed: root.viewModel.scrollTracker.isCollapsed
+        searchService: root.viewModel.searchService
+        onClearSearchRequested: root.viewModel.clearSearch()
+        trailing: Component {
+            Row {
+                spacing: 8
+
+                SearchButtonView {
+                    objectName: "searchButton"
+                    searchService: root.viewModel.searchService
+                    onClicked: root.toggleSearch()
+                }
+
+                NavBarButton {
+                    id: sortButton
+                    objectName: "sortButton"
+                    iconName: "arrow.up.arrow.down"
+                    text: qsTr("Sort")
+                    onClicked: sortMenu.popup(sortButton, sortButton.width - sortMenu.width, sortButton.height + 6)
+                }
+
+                NavBarButton {
+                    objectName: "settingsButton"
+                    iconName: "gear"
+                    text: qsTr("Settings")
+                    onClicked: root.viewModel.requestSettings()
+                }
+            }
+        }
+    }
+
+    Menu {
+        id: sortMenu
+        objectName: "sortMenu"
+        width: 240
+
+        Instantiator {
+            model: root.viewModel.sortService.sortOptions
+            delegate: CheckmarkMenuItem {
+                required property int modelData
+                objectName: "sortOption" + modelData
+                text: OptionNames.sortOption(modelData)
+                showsCheckmark: root.viewModel.sortService.currentSortOption === modelData
+                onTriggered: root.viewModel.selectSortOption(modelData)
+            }
+            onObjectAdded: (index, object) => sortMenu.insertItem(index, object)
+            onObjectRemoved: (index, object) => sortMenu.removeItem(object)
+        }
+
+        MenuSeparator {}
+
+        CheckmarkMenuItem {
+            objectName: "showCompletedItem"
+            text: qsTr("Show Completed")
+            showsCheckmark: root.viewModel.showCompletedEvents
+            onTriggered: root.viewModel.toggleShowCompleted()
+        }
+    }
+
+    component CheckmarkMenuItem: MenuItem {
+        id: item
+        property bool showsCheckmark: false
+        Accessible.name: text
+        Accessible.checkable: true
+        Accessible.checked: showsCheckmark
+        contentItem: Item {
+            implicitWidth: label.implicitWidth + 28
+            implicitHeight: label.implicitHeight
+            Text {
+                id: label
+                anchors.verticalCenter: parent.verticalCenter
+                text: item.text
+                font: Typography.body
+                color: Colors.primaryText
+            }
+            Symbol {
+                objectName: "checkmark"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: item.showsCheckmark
+                name: "checkmark"
+                size: 18
+                color: Colors.accentColor
+            }
+        }
+    }
+
+    AddButton {
+        id: addButton
+        objectName: "addButton"
+        anchors.right: column.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 20
+        onClicked: root.viewModel.requestAddEvent()
+    }
+
+    ToastNotificationModifier {
+        anchors.fill: parent
+        message: root.viewModel.toastMessage
+        type: root.viewModel.toastType
+        isPresented: root.viewModel.toastPresented
+        onDismissed: {
+            if (HapticService.isEnabled)
+                HapticService.lightImpact()
+            root.viewModel.toastPresented = false
+        }
+    }
+
+    function toggleSearch() {
+        root.viewModel.toggleSearch()
+        if (root.viewModel.searchService.isSearchActive)
+            bar.searchBar.focusField()
+        else
+            list.forceActiveFocus()
+    }
+
+    readonly property bool presenting: addSheet.opened || detailScreen.opened || settingsSheet.opened
+
+    Shortcut {
+        sequence: StandardKey.Find
+        enabled: !root.presenting
+        onActivated: {
+            if (!root.viewModel.searchService.isSearchActive)
+                root.viewModel.toggleSearch()
+            bar.searchBar.focusField()
+        }
+    }
+    Shortcut {
+        sequence: StandardKey.New
+        enabled: !root.presenting
+        onActivated: root.viewModel.requestAddEvent()
+    }
+    Shortcut {
+        sequence: "Escape"
+        enabled: !root.presenting && root.viewModel.searchService.isSearchActive
+        onActivated: root.toggleSearch()
+    }
+
+    // The add screen comes up over the whole window.
+    Popup {
+        id: addSheet
+        objectName: "addSheet"
+        parent: Overlay.overlay
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        modal: true
+        focus: true
+        padding: 0
+        closePolicy: Popup.CloseOnEscape
+        background: null
+        enter: Transition {
+            NumberAnimation {
+                property: "y"
+                from: addSheet.height
+                to: 0
+                duration: 350
+                easing.type: Easing.OutCubic
+            }
+        }
+        exit: Transition {
+            NumberAnimation {
+                property: "y"
+                from: 0
+                to: addSheet.height
+                duration: 300
+                easing.type: Easing.InCubic
+            }
+        }
+        onClosed: root.viewModel.openAddEventView = false
+
+        PresentedScreenPlaceholder {
+            anchors.fill: parent
+            title: qsTr("Add Event")
+            onCloseRequested: addSheet.close()
+        }
+    }
+
+    // The detail screen grows in from the list and grows out as it goes.
+    Popup {
+        id: detailScreen
+        objectName: "detailScreen"
+        parent: Overlay.overlay
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        modal: true
+        focus: true
+        padding: 0
+        closePolicy: Popup.CloseOnEscape
+        background: null
+        enter: Transition {
+            ParallelAnimation {
+                NumberAnimation {
+                    property: "scale"
+                    from: 0.8
+                    to: 1
+                    duration: 300
+                    easing.type: Easing.InOutQuad
+                }
+                NumberAnimation {
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: 300
+                    easing.type: Easing.InOutQuad
+                }
+            }
+        }
+        exit: Transition {
+            ParallelAnimation {
+                NumberAnimation {
+                    property: "scale"
+                    from: 1
+                    to: 1.2
+                    duration: 300
+                    easing.type: Easing.InOutQuad
+                }
+                NumberAnimation {
+                    property: "opacity"
+                    from: 1
+                    to: 0
+                    duration: 300
+                    easing.type: Easing.InOutQuad
+                }
+            }
+        }
+        onClosed: root.viewModel.closeSelectedEvent()
+
+        PresentedScreenPlaceholder {
+            anchors.fill: parent
+            title: root.viewModel.selectedEvent.emoji + " " + root.viewModel.selectedEvent.title
+            onCloseRequested: detailScreen.close()
+        }
+    }
+
+    // Settings come up as a sheet, leaving a glimpse of the list above it.
+    Popup {
+        id: settingsSheet
+        objectName: "settingsSheet"
+        parent: Overlay.overlay
+        readonly property real sheetWidth: parent ? Math.min(parent.width, root.maximumColumnWidth) : 0
+        x: parent ? (parent.width - sheetWidth) / 2 : 0
+        y: 40
+        width: sheetWidth
+        height: parent ? parent.height - 40 : 0
+        modal: true
+        focus: true
+        padding: 0
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        Overlay.modal: Rectangle {
+            color: Qt.rgba(0, 0, 0, 0.35)
+        }
+        background: Rectangle {
+            color: Colors.dominant
+            radius: 16
+            // Square bottom corners: the sheet runs off the bottom edge.
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 16
+                color: parent.color
+            }
+        }
+        enter: Transition {
+            NumberAnimation {
+                property: "y"
+                from: settingsSheet.parent ? settingsSheet.parent.height : 800
+                to: 40
+                duration: 350
+                easing.type: Easing.OutCubic
+            }
+        }
+        exit: Transition {
+            NumberAnimation {
+                property: "y"
+                to: settingsSheet.parent ? settingsSheet.parent.height : 800
+                duration: 300
+                easing.type: Easing.InCubic
+            }
+        }
+        onClosed: root.viewModel.openSettings = false
+
+        PresentedScreenPlaceholder {
+            anchors.fill: parent
+            color: "transparent"
+            title: qsTr("Settings")
+            onCloseRequested: settingsSheet.close()
+        }
+    }
+
+    Connections {
+        target: root.viewModel
+        function onOpenAddEventViewChanged() {
+            if (root.viewModel.openAddEventView)
+                addSheet.open()
+            else
+                addSheet.close()
+        }
+        function onOpenSettingsChanged() {
+            if (root.viewModel.openSettings)
+                settingsSheet.open()
+            else
+                settingsSheet.close()
+        }
+        function onSelectedEventChanged() {
+            if (root.viewModel.hasSelectedEvent)
+                detailScreen.open()
+            else
+                detailScreen.close()
+        }
+    }
+}

@@ -1,0 +1,177 @@
+// Writes PNGs of the event list in each card style, light and dark, narrow and wide, over a
+// temporary store filled with sample events, for looking at. Not a test: nothing is compared.
+#include "appservices.h"
+#include "appthemesettings.h"
+#include "countdownapp.h"
+#include "dependencycontainer.h"
+#include "eventrepositoryprotocol.h"
+#include "manualclock.h"
+#include "screenservices.h"
+#include "tagrepositoryprotocol.h"
+#include "userpreferences.h"
+
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Dayspark_ModelPlugin)
+Q_IMPORT_QML_PLUGIN(Dayspark_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Dayspark_LookPlugin)
+Q_IMPORT_QML_PLUGIN(Dayspark_TimeDisplayPlugin)
+Q_IMPORT_QML_PLUGIN(Dayspark_ScreensPlugin)
+
+namespace {
+const QDateTime now(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC);
+
+struct Sample
+{
+    const char *title;
+    const char *emoji;
+    qint64 secondsFromNow;
+    EventColor color;
+    CountMode mode;
+    const char *tag;
+};
+
+void fill(DependencyContainer &container)
+{
+    auto makeTag = [&](const QString &name) {
+        Tag tag;
+        tag.id = QUuid::createUuid();
+        tag.name = name;
+        tag.createdDate = now;
+        tag.lastModified = now;
+        return container.tagRepository().createTag(tag);
+    };
+    const Tag work = makeTag(QStringLiteral("work"));
+    const Tag travel = makeTag(QStringLiteral("travel"));
+    const Tag family = makeTag(QStringLiteral("family"));
+    const Sample samples[] = {
+        { "Summer in Lisbon", "🏖️", 112 * 86400, EventColor::orange, CountMode::countdown, "travel" },
+        { "Mia's birthday", "🎂", 9 * 86400, EventColor::purple, CountMode::countdown, "family" },
+        { "Quarterly review", "📊", 2 * 86400 + 5 * 3600, EventColor::indigo, CountMode::countdown, "work" },
+        { "Half marathon", "🏃", 40 * 86400, EventColor::green, CountMode::countdown, nullptr },
+        { "Smoke-free", "🚭", -200 * 86400, EventColor::red, CountMode::countup, nullptr },
+        { "Team offsite", "🏔️", 25 * 86400, EventColor::indigo, CountMode::countdown, "work" },
+    };
+    for (const Sample &sample : samples) {
+        Event event = Event::newEvent(now);
+        event.title = QString::fromUtf8(sample.title);
+        event.emoji = QString::fromUtf8(sample.emoji);
+        event.date = now.addSecs(sample.secondsFromNow);
+        event.color = sample.color;
+        event.countMode = sample.mode;
+        QList<Tag> tags;
+        const QString tag = sample.tag ? QString::fromLatin1(sample.tag) : QString();
+        if (tag == QLatin1String("work"))
+            tags = { work };
+        else if (tag == QLatin1String("travel"))
+            tags = { travel };
+        else if (tag == QLatin1String("family"))
+            tags = { family };
+        container.eventRepository().createEventWithTags(event, tags);
+    }
+}
+
+// One screen in one look, written to `path`.
+bool render(QQmlEngine &engine, const QSize &size, const QString &path, bool searching)
+{
+    QQmlComponent component(&engine);
+    component.setData(
+        QByteArrayLiteral("import QtQuick\n"
+                          "import Dayspark.Screens\n"
+                          "ThemeSwitcher { EventListView { objectName: \"list\"; anchors.fill: parent } }\n"),
+        QUrl(QStringLiteral("qrc:/render/List.qml")));
+    QQuickWindow window;
+    window.resize(size);
+    window.setColor(Qt::white);
+    QScopedPointer<QObject> object(component.create());
+    auto *item = qobject_cast<QQuickItem *>(object.data());
+    if (!item) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return false;
+    }
+    item->setParentItem(window.contentItem());
+    item->setSize(size);
+    window.show();
+    if (searching) {
+        QObject *list = item->findChild<QObject *>(QStringLiteral("list"));
+        QMetaObject::invokeMethod(list, "toggleSearch");
+    }
+    // Long enough for the loading fade and the header's animations to settle.
+    QTest::qWait(900);
+    const QImage image = window.grabWindow();
+    return image.save(path);
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("renders");
+    QDir().mkpath(outDir);
+
+    QFont font(QStringLiteral("Inter"));
+    font.setFamilies({ QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji") });
+    QGuiApplication::setFont(font);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    struct Scene
+    {
+        const char *name;
+        bool withEvents;
+        bool searching;
+    };
+    const Scene scenes[] = { { "events", true, false }, { "empty", false, false }, { "search", true, true } };
+    const std::pair<const char *, EventCardStyle> styles[] = { { "simple", EventCardStyle::simple },
+        { "gradient", EventCardStyle::gradient }, { "modern", EventCardStyle::modern } };
+    const std::pair<const char *, QSize> sizes[]
+        = { { "narrow", QSize(390, 844) }, { "wide", QSize(1200, 800) } };
+
+    int written = 0;
+    for (const Scene &scene : scenes) {
+        for (const auto &[styleName, style] : styles) {
+            if (!scene.withEvents && style != EventCardStyle::gradient)
+                continue; // the empty list looks the same in every style
+            for (const bool dark : { false, true }) {
+                for (const auto &[sizeName, size] : sizes) {
+                    // A fresh app for each picture: its own folder, store and preferences.
+                    QTemporaryDir dir;
+                    ManualClock clock(now);
+                    AppServices services(AppEnvironment::inFolder(dir.path(), &clock));
+                    services.countdownApp().loadStore();
+                    if (scene.withEvents)
+                        fill(services.dependencyContainer());
+                    services.countdownApp().userPreferences()->setSelectedCardStyle(style);
+                    services.countdownApp().appThemeSettings()->setTheme(dark ? Theme::dark : Theme::light);
+                    services.exposeToQml();
+                    ScreenServices screens(services);
+                    screens.exposeToQml();
+                    QQmlEngine engine;
+                    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+                    const QString path
+                        = QStringLiteral("%1/list-%2-%3-%4-%5.png")
+                              .arg(outDir, QLatin1String(scene.name), QLatin1String(styleName),
+                                  QLatin1String(dark ? "dark" : "light"), QLatin1String(sizeName));
+                    if (!render(engine, size, path, scene.searching))
+                        return 1;
+                    std::printf("%s\n", qPrintable(path));
+                    ++written;
+                }
+            }
+        }
+    }
+    return written > 0 ? 0 : 1;
+}
