@@ -40,7 +40,6 @@ DialfaceHost::DialfaceHost(DialfaceEnvironment environment, QObject *parent)
     , m_liveCountdowns(new LiveCountdownBoard(m_environment.containerPath, *m_clock, this))
     , m_changeToken(new ChangeTokenWatcher(m_environment.containerPath, this))
 {
-    connect(&m_zone, &SystemTimeZone::timeZoneChanged, &m_ticker, &WallClockTicker::handleTimeZoneChange);
 }
 
 DialfaceHost::~DialfaceHost() = default;

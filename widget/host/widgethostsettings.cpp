@@ -15,10 +15,8 @@ WidgetHostSettings::WidgetHostSettings(UserDefaults &defaults)
 QList<HostedWidget> WidgetHostSettings::widgets() const
 {
     const std::optional<QByteArray> data = m_defaults.dataValue(QLatin1String(widgetsKey));
-    if (!data)
-        return { HostedWidget { QUuid::createUuid().toString(QUuid::WithoutBraces), {}, std::nullopt } };
     QList<HostedWidget> widgets;
-    for (const QJsonValue &value : QJsonDocument::fromJson(*data).array()) {
+    for (const QJsonValue &value : QJsonDocument::fromJson(data.value_or(QByteArray())).array()) {
         const QJsonObject object = value.toObject();
         HostedWidget widget;
         widget.key = object.value(QStringLiteral("key")).toString();
@@ -37,6 +35,9 @@ QList<HostedWidget> WidgetHostSettings::widgets() const
             widget.position = QPoint(x.toInt(), y.toInt());
         widgets.append(widget);
     }
+    // No record, nothing legible in it, or every widget removed: start as the first time, with one.
+    if (widgets.isEmpty())
+        widgets.append(HostedWidget { QUuid::createUuid().toString(QUuid::WithoutBraces), {}, std::nullopt });
     return widgets;
 }
 

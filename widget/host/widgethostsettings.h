@@ -21,7 +21,7 @@ struct HostedWidget
 };
 
 // The widgets Dialface shows, kept in its own preferences suite. Unreadable entries are dropped one
-// by one; a suite without the record means a first start, which shows one widget.
+// by one; a suite without a legible widget starts as the first time did, with one widget.
 class WidgetHostSettings
 {
 public:
