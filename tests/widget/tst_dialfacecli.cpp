@@ -183,7 +183,7 @@ void TestDialfaceCli::badArguments()
 
 void TestDialfaceCli::renderWritesImage()
 {
-    add(QStringLiteral("B"), 7200);
+    add(QStringLiteral("Summer holiday in Lisbon with friends"), 7200);
     for (const bool dark : { false, true }) {
         const QString file
             = m_home->filePath(dark ? QStringLiteral("dark.png") : QStringLiteral("light.png"));
@@ -195,6 +195,9 @@ void TestDialfaceCli::renderWritesImage()
         QVERIFY2(run.exitCode == 0, run.err.constData());
         const QImage image(file);
         QCOMPARE(image.size(), QSize(240, 240));
+        // For looking at: DAYSPARK_RENDER_DIR=<folder> keeps the pictures.
+        if (const QString keep = qEnvironmentVariable("DAYSPARK_RENDER_DIR"); !keep.isEmpty())
+            QFile::copy(file, QDir(keep).filePath(QFileInfo(file).fileName()));
     }
     // The backdrop follows the appearance; the card is drawn in the event's colour on it.
     const QImage light(m_home->filePath(QStringLiteral("light.png")));

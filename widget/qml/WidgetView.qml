@@ -31,6 +31,7 @@ Item {
                      + (isError ? qsTr("Unable to load") : displayText + (hasEvent ? ", " + dateLabel : ""))
 
     Rectangle {
+        objectName: "card"
         anchors.fill: parent
         visible: root.preview
         radius: 16
@@ -74,6 +75,7 @@ Item {
                     color: "white"
                 }
                 Text {
+                    objectName: "badgeEmoji"
                     anchors.centerIn: parent
                     text: root.hasEvent ? root.event.emoji : "📅"
                     font: Typography.emoji(Typography.title2.pixelSize)
@@ -82,6 +84,7 @@ Item {
 
             Text {
                 id: title
+                objectName: "title"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, content.width - badge.width - topRow.spacing)
                 height: Math.min(implicitHeight, 2 * 15 * 1.25)
@@ -127,6 +130,7 @@ Item {
                     color: Qt.rgba(1, 1, 1, 0.8)
                 }
                 Text {
+                    objectName: "errorText"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("Unable to load")
