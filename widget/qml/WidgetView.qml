@@ -40,6 +40,7 @@ Item {
 
     Item {
         id: content
+        objectName: "content"
         anchors.fill: parent
         anchors.margins: root.preview ? 16 : 0
 
