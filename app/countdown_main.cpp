@@ -1,5 +1,6 @@
 #include "appservices.h"
 #include "countdownapp.h"
+#include "screenservices.h"
 #include "selftest.h"
 #include "translations.h"
 #include "usernotificationcenter.h"
@@ -15,6 +16,7 @@
 Q_IMPORT_QML_PLUGIN(Dayspark_ModelPlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_LookPlugin)
+Q_IMPORT_QML_PLUGIN(Dayspark_TimeDisplayPlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_ScreensPlugin)
 
 int main(int argc, char *argv[])
@@ -38,6 +40,8 @@ int main(int argc, char *argv[])
     CountdownApp &countdown = services.countdownApp();
     countdown.loadStore();
     services.exposeToQml();
+    ScreenServices screens(services);
+    screens.exposeToQml();
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -40,6 +40,11 @@ void ConfettiService::insertConfettiShownEvent(const QString &eventId)
         insertConfettiShownEvent(id);
 }
 
+bool ConfettiService::shouldShowConfetti(const EventValue &event) const
+{
+    return event.isValid() && shouldShowConfetti(event.event());
+}
+
 bool ConfettiService::shouldShowConfetti(const Event &event) const
 {
     const QDateTime now = m_clock.now();

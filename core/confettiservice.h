@@ -2,6 +2,7 @@
 
 #include "calendar.h"
 #include "event.h"
+#include "eventvalue.h"
 
 #include <QObject>
 #include <QSet>
@@ -39,6 +40,8 @@ public:
 
     // The event has started, started today or within the last day, and has had no confetti yet.
     bool shouldShowConfetti(const Event &event) const;
+    // The same for the event a screen holds; no event, no confetti.
+    Q_INVOKABLE bool shouldShowConfetti(const EventValue &event) const;
 
 signals:
     void confettiShownEventsChanged();

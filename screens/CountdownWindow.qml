@@ -20,5 +20,7 @@ ApplicationWindow {
 
         // Above every screen, whichever asks.
         NotificationPermissionDialog {}
+
+        LiveActivityPromptSheet {}
     }
 }

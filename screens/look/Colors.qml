@@ -27,6 +27,13 @@ QtObject {
     readonly property color green: dark ? "#30D158" : "#34C759"
     readonly property color orange: dark ? "#FF9F0A" : "#FF9500"
     readonly property color indigo: dark ? "#5E5CE6" : "#5856D6"
+    // Not an event colour: confetti over a card already filled with one.
+    readonly property color yellow: dark ? "#FFD60A" : "#FFCC00"
+
+    // `base` at `opacity` of its own alpha (Qt 6.4 has no Qt.alpha).
+    function withAlpha(base, opacity) {
+        return Qt.rgba(base.r, base.g, base.b, base.a * opacity)
+    }
 
     // A named colour by its resource name.
     function named(name) {

@@ -2,6 +2,7 @@
 #include "countdownapp.h"
 #include "notificationpermissionservice.h"
 #include "notificationservice.h"
+#include "screenservices.h"
 #include "usernotificationcenter.h"
 
 #include <QQmlEngine>
@@ -15,6 +16,7 @@
 Q_IMPORT_QML_PLUGIN(Dayspark_ModelPlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_LookPlugin)
+Q_IMPORT_QML_PLUGIN(Dayspark_TimeDisplayPlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_ScreensPlugin)
 
 namespace {
@@ -24,9 +26,11 @@ class Run
 {
 public:
     Run()
+        : screens(app.services)
     {
         app.services.countdownApp().loadStore();
         app.services.exposeToQml();
+        screens.exposeToQml();
     }
 
     NotificationService *notificationService() const
@@ -35,6 +39,7 @@ public:
     }
 
     TestApp app;
+    ScreenServices screens;
 };
 } // namespace
 

@@ -1,0 +1,124 @@
+import QtQuick
+import QtQuick.Controls
+import Dayspark.Core
+import Dayspark.Look
+import Dayspark.Screens
+
+// A tray: the content on a rounded card of the screen's colour, floating `horizontalPadding` clear of
+// the sides and `bottomPadding` above the bottom, as tall as its content up to `maxDetent` of the
+// window. It slides up from the bottom edge while fading in. Dragging it down, Escape or a tap beside
+// it closes it (unless `interactiveDismissDisabled`) and emits `dismissed`, on which the owner sets
+// its flag back to false. Wide windows keep it at a readable width, centred. No shadow: the card floats on
+// the dimmed screen.
+Popup {
+    id: tray
+
+    property trayConfig config
+    // The flag the tray is shown on.
+    property bool presented: false
+    // The widest the card grows on wide windows.
+    property real maxCardWidth: 560
+    default property alias content: holder.data
+
+    // The user closed it (drag, Escape, tap beside it), as against the owner clearing `presented`.
+    signal dismissed()
+
+    readonly property real widthBetweenMargins: parent ? parent.width - 2 * config.horizontalPadding : 0
+    readonly property real maxHeight: parent ? parent.height * config.maxDetent - config.bottomPadding : 0
+    readonly property real restingY: parent ? parent.height - config.bottomPadding - height : 0
+    // How far the card is dragged down from its resting place.
+    property real dragOffset: 0
+
+    parent: Overlay.overlay
+    modal: true
+    dim: true
+    focus: true
+    padding: 0
+    closePolicy: config.interactiveDismissDisabled ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    width: Math.min(widthBetweenMargins, maxCardWidth)
+    height: Math.min(holder.childrenRect.height, maxHeight)
+    x: parent ? (parent.width - width) / 2 : 0
+    y: restingY + dragOffset
+
+    background: Rectangle {
+        radius: tray.config.cornerRadius
+        color: Colors.dominant
+    }
+
+    contentItem: Item {
+        clip: true
+        Accessible.role: Accessible.Dialog
+
+        Item {
+            id: holder
+            width: parent.width
+            height: childrenRect.height
+        }
+
+        DragHandler {
+            id: drag
+            target: null
+            xAxis.enabled: false
+            enabled: !tray.config.interactiveDismissDisabled
+            onTranslationChanged: tray.dragOffset = Math.max(0, translation.y)
+            onActiveChanged: {
+                if (active)
+                    return
+                if (tray.dragOffset > Math.min(120, tray.height / 4))
+                    tray.close()
+                else
+                    settle.start()
+            }
+        }
+    }
+
+    NumberAnimation {
+        id: settle
+        target: tray
+        property: "dragOffset"
+        to: 0
+        duration: 250
+        easing.type: Easing.OutBack
+    }
+
+    enter: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: 250
+        }
+        NumberAnimation {
+            property: "dragOffset"
+            from: tray.height + tray.config.bottomPadding
+            to: 0
+            duration: 300
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    exit: Transition {
+        NumberAnimation {
+            property: "opacity"
+            to: 0
+            duration: 200
+        }
+        NumberAnimation {
+            property: "dragOffset"
+            to: tray.height + tray.config.bottomPadding
+            duration: 200
+            easing.type: Easing.InCubic
+        }
+    }
+
+    onPresentedChanged: presented ? open() : close()
+    Component.onCompleted: if (presented) open()
+    onOpened: HapticService.lightImpact()
+    // The owner's flag is the owner's to clear (a binding to a service stays intact).
+    onClosed: {
+        dragOffset = 0
+        if (presented)
+            dismissed()
+    }
+}

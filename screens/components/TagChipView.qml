@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Controls
+import Dayspark.Core
+import Dayspark.Look
+
+// A selectable tag: its name in the event's colour on a faint fill, or white on the full colour with
+// a check mark when selected, grown a little. A tap gives a light haptic, then `tap`.
+AbstractButton {
+    id: chip
+
+    // The tag's display name.
+    property string displayName
+    property bool isSelected: false
+    property color eventColor: Colors.accentColor
+
+    signal tap()
+
+    function faded(color, alpha) {
+        return Qt.rgba(color.r, color.g, color.b, alpha)
+    }
+
+    leftPadding: 12
+    rightPadding: 12
+    topPadding: 6
+    bottomPadding: 6
+    checkable: false
+    checked: isSelected
+    focusPolicy: Qt.StrongFocus
+
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: displayName
+    Accessible.checkable: true
+    Accessible.checked: isSelected
+
+    scale: isSelected ? 1.05 : 1.0
+    Behavior on scale {
+        SpringAnimation {
+            spring: 4.4
+            damping: 0.3
+            epsilon: 0.001
+        }
+    }
+
+    contentItem: Row {
+        spacing: 6
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: chip.displayName
+            font: Typography.withWeight(Typography.caption, Font.Medium)
+            color: chip.isSelected ? "white" : chip.eventColor
+        }
+
+        Symbol {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: chip.isSelected
+            name: "checkmark"
+            size: Typography.caption2.pixelSize + 2
+            font.bold: true
+            color: "white"
+        }
+    }
+
+    background: Rectangle {
+        radius: 16
+        color: chip.isSelected ? chip.eventColor : chip.faded(chip.eventColor, 0.1)
+        border.width: chip.isSelected ? 0 : 1
+        border.color: chip.faded(chip.eventColor, 0.3)
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: parent.radius + 3
+            color: "transparent"
+            border.width: 2
+            border.color: Colors.accentColor
+            visible: chip.visualFocus
+        }
+    }
+
+    onClicked: {
+        HapticService.lightImpact()
+        tap()
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import Dayspark.Core
+import Dayspark.Screens
+
+// The root's offer of a live countdown, in a floating tray while the prompt service asks for it.
+// Swiping it away only hides it: the offer stays queued and comes back at the next processing.
+FloatingTray {
+    id: sheet
+
+    presented: LiveActivityPromptService.showingLiveActivityPrompt
+    onDismissed: LiveActivityPromptService.showingLiveActivityPrompt = false
+
+    LiveActivityPromptView {
+        objectName: "liveActivityPromptView"
+        width: parent ? parent.width : implicitWidth
+        visible: event.isValid
+        event: LiveActivityPromptService.eventForPrompt
+        countdownText: countdown.text
+        onNotNow: LiveActivityPromptService.dismissPrompt()
+        onStartLiveActivity: LiveActivityPromptService.acceptPrompt()
+
+        PromptCountdown {
+            id: countdown
+            date: LiveActivityPromptService.eventForPrompt.date
+            now: new Date()
+        }
+    }
+}

@@ -1,0 +1,107 @@
+import QtQuick
+import QtTest
+import Dayspark.Screens
+
+TestCase {
+    id: testCase
+    name: "FloatingTray"
+    when: windowShown
+    width: 1200
+    height: 800
+
+    Item {
+        id: host
+        width: 390
+        height: 800
+    }
+
+    Component {
+        id: trayComponent
+        FloatingTray {
+            id: tray
+            parent: host
+            property int dismissals: 0
+            onDismissed: {
+                ++dismissals
+                presented = false
+            }
+
+            Rectangle {
+                objectName: "trayContent"
+                width: parent.width
+                height: 220
+                color: "teal"
+            }
+        }
+    }
+
+    function openTray(properties) {
+        const tray = createTemporaryObject(trayComponent, testCase, properties || {})
+        tray.presented = true
+        tryCompare(tray, "opened", true)
+        return tray
+    }
+
+    // A card 15 points clear of the bottom and both sides, as tall as its content.
+    function test_floatsAboveTheEdges() {
+        host.width = 390
+        const tray = openTray()
+        compare(tray.x, 15)
+        compare(tray.width, 360)
+        compare(tray.height, 220)
+        compare(tray.y + tray.height, host.height - 15)
+    }
+
+    // Wide windows keep a readable card, centred.
+    function test_wideWindowsCentreTheCard() {
+        host.width = 1200
+        const tray = openTray()
+        compare(tray.width, tray.maxCardWidth)
+        compare(tray.x, (1200 - tray.maxCardWidth) / 2)
+        host.width = 390
+    }
+
+    function test_escapeCloses() {
+        const tray = openTray()
+        keyClick(Qt.Key_Escape)
+        tryCompare(tray, "visible", false)
+        compare(tray.dismissals, 1)
+        compare(tray.presented, false)
+    }
+
+    function test_dragDownCloses() {
+        const tray = openTray()
+        const content = findChild(tray.contentItem, "trayContent")
+        mouseDrag(content, content.width / 2, 40, 0, 160, Qt.LeftButton, Qt.NoModifier, 10)
+        tryCompare(tray, "visible", false)
+        compare(tray.dismissals, 1)
+    }
+
+    // A short drag is not a swipe: the card settles back.
+    function test_shortDragSettlesBack() {
+        const tray = openTray()
+        const content = findChild(tray.contentItem, "trayContent")
+        mouseDrag(content, content.width / 2, 40, 0, 30, Qt.LeftButton, Qt.NoModifier, 10)
+        tryCompare(tray, "dragOffset", 0)
+        compare(tray.opened, true)
+        compare(tray.dismissals, 0)
+    }
+
+    // The owner clearing its flag closes the tray without counting as the user's dismissal.
+    function test_ownerClosesWithoutDismissal() {
+        const tray = openTray()
+        tray.presented = false
+        tryCompare(tray, "visible", false)
+        compare(tray.dismissals, 0)
+    }
+
+    function test_dismissalCanBeDisabled() {
+        const tray = openTray({ "config.interactiveDismissDisabled": true })
+        keyClick(Qt.Key_Escape)
+        const content = findChild(tray.contentItem, "trayContent")
+        mouseDrag(content, content.width / 2, 40, 0, 160, Qt.LeftButton, Qt.NoModifier, 10)
+        wait(0)
+        compare(tray.opened, true)
+        compare(tray.dismissals, 0)
+    }
+}

@@ -1,0 +1,127 @@
+#include "activityservice.h"
+#include "apptestfixture.h"
+#include "countdownapp.h"
+#include "dependencycontainer.h"
+#include "eventfixtures.h"
+#include "eventservice.h"
+#include "eventvalue.h"
+#include "hapticservice.h"
+#include "liveactivitypromptservice.h"
+#include "userdefaults.h"
+
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+#include <memory>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(Dayspark_ModelPlugin)
+Q_IMPORT_QML_PLUGIN(Dayspark_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Dayspark_LookPlugin)
+Q_IMPORT_QML_PLUGIN(Dayspark_TimeDisplayPlugin)
+Q_IMPORT_QML_PLUGIN(Dayspark_ScreensPlugin)
+
+namespace {
+// The app of one test file's engine, built and handed to QML the way main() does it.
+struct Run
+{
+    Run()
+    {
+        app.services.countdownApp().loadStore();
+        app.services.countdownApp().runStartupTask();
+        app.services.exposeToQml();
+    }
+
+    TestApp app;
+};
+} // namespace
+
+// What the tests of the notices and the offer sheet need from the app behind their engine: events at
+// a given distance from the app's clock, stored ones for the offer, and what the offer did.
+class NoticeTestSupport : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit NoticeTestSupport(Run &run)
+        : m_run(run)
+    {
+    }
+
+    // An event, not stored, `seconds` after the app's now (negative: before).
+    Q_INVOKABLE EventValue eventAt(int seconds, int color = 0) const
+    {
+        const QDateTime now = m_run.app.clock.now();
+        return EventValue(sampleEvent(now, QStringLiteral("Launch"), QStringLiteral("🚀"),
+            now.addSecs(seconds), static_cast<EventColor>(std::clamp(color, 0, 4))));
+    }
+
+    // Stores a count-down event `seconds` ahead and looks for offers, as the app does after a change.
+    Q_INVOKABLE QString storeEventAt(int seconds, const QString &title)
+    {
+        const QDateTime now = m_run.app.clock.now();
+        const Event created = m_run.app.services.dependencyContainer().eventService().createEvent(
+            sampleEvent(now, title, QStringLiteral("🎉"), now.addSecs(seconds)),
+            *m_run.app.services.countdownApp().notificationService());
+        m_run.app.services.countdownApp().liveActivityPromptService()->checkForEventsNeedingPrompts();
+        return created.idString();
+    }
+
+    Q_INVOKABLE int activityCount() const
+    {
+        return int(m_run.app.services.activityService().activities().size());
+    }
+    Q_INVOKABLE QStringList offeredEventIds() const
+    {
+        const QSet<QString> shown
+            = m_run.app.services.countdownApp().liveActivityPromptService()->shownPrompts();
+        return { shown.begin(), shown.end() };
+    }
+    Q_INVOKABLE int queuedCount() const
+    {
+        return int(m_run.app.services.countdownApp().liveActivityPromptService()->loadQueue().size());
+    }
+    Q_INVOKABLE void setActivitiesEnabled(bool enabled)
+    {
+        try {
+            m_run.app.services.activityService().setActivitiesEnabled(enabled);
+        } catch (const std::exception &error) {
+            qWarning("%s", error.what());
+        }
+    }
+    Q_INVOKABLE int successFeedbackCount() const
+    {
+        return m_run.app.services.hapticService().notificationGenerator().feedbackCount();
+    }
+
+private:
+    Run &m_run;
+};
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        qmlRegisterSingletonType<NoticeTestSupport>("Dayspark.TestSupport", 1, 0, "NoticeTestSupport",
+            [this](QQmlEngine *, QJSEngine *) -> QObject * { return new NoticeTestSupport(*m_runs.back()); });
+    }
+
+    // Each engine's app is kept to the end: an engine may outlive the next one's creation.
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_runs.push_back(std::make_unique<Run>());
+    }
+
+private:
+    std::vector<std::unique_ptr<Run>> m_runs;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tst_noticescreens, Setup)
+#include "tst_noticescreens.moc"
