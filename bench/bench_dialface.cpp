@@ -69,7 +69,8 @@ Container &container(int count)
 void BM_widgetTimeline(benchmark::State &state)
 {
     Container &store = container(int(state.range(0)));
-    const DialfaceTimelineProvider provider([&] { return fetchEventsForWidget(*store.reader); }, Calendar("UTC"));
+    const DialfaceTimelineProvider provider(
+        [&] { return fetchEventsForWidget(*store.reader); }, Calendar("UTC"));
     for (auto _ : state) {
         const DialfaceTimeline timeline = provider.timeline({}, now);
         if (timeline.entries.size() != 4 || timeline.entries.constFirst().isError)
@@ -159,15 +160,17 @@ void BM_dialfaceRender(benchmark::State &state)
 {
     Container &store = container(10);
     renderBenchmark(state,
-        { QStringLiteral(DIALFACE_PATH), QStringLiteral("--render"), store.home.filePath(QStringLiteral("w.png")),
-            QStringLiteral("--now"), now.toString(Qt::ISODate) });
+        { QStringLiteral(DIALFACE_PATH), QStringLiteral("--render"),
+            store.home.filePath(QStringLiteral("w.png")), QStringLiteral("--now"),
+            now.toString(Qt::ISODate) });
 }
 BENCHMARK(BM_dialfaceRender)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_dialfaceRender_floor(benchmark::State &state)
 {
     Container &store = container(10);
-    renderBenchmark(state, { QStringLiteral(RENDER_FLOOR_PATH), store.home.filePath(QStringLiteral("f.png")) });
+    renderBenchmark(
+        state, { QStringLiteral(RENDER_FLOOR_PATH), store.home.filePath(QStringLiteral("f.png")) });
 }
 BENCHMARK(BM_dialfaceRender_floor)->Unit(benchmark::kMillisecond)->Iterations(10);
 } // namespace

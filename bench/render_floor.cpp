@@ -24,10 +24,13 @@ int main(int argc, char *argv[])
     if (!window)
         return 1;
     int result = 1;
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        result = window->grabWindow().save(file, "PNG") ? 0 : 1;
-        QCoreApplication::exit(result);
-    }, Qt::SingleShotConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [&] {
+            result = window->grabWindow().save(file, "PNG") ? 0 : 1;
+            QCoreApplication::exit(result);
+        },
+        Qt::SingleShotConnection);
     QGuiApplication::exec();
     delete window;
     return result;

@@ -92,16 +92,12 @@ Item {
                         fraction: root.countdown.ringFraction
                         lineWidth: 3
                     }
-                    Text {
+                    FixedDigitsText {
                         anchors.centerIn: parent
-                        width: parent.width - 12
-                        height: parent.height - 4
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
                         text: root.countdown.timerText
                         font: Typography.rounded(Typography.title3.pixelSize, Font.Bold)
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: Math.round(Typography.title3.pixelSize * 0.8)
+                        maximumWidth: parent.width - 12
+                        minimumScale: 0.8
                         color: "white"
                     }
                 }
@@ -130,10 +126,12 @@ Item {
                     text: root.countdown.emoji
                     font: Typography.emoji(Typography.title3.pixelSize - 4)
                 }
-                Text {
+                FixedDigitsText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.countdown.timerText
                     font: Typography.rounded(Typography.caption.pixelSize + 2, Font.Bold)
+                    maximumWidth: 110
+                    minimumScale: 0.8
                     color: "white"
                 }
             }
@@ -214,12 +212,17 @@ Item {
                         }
                     }
                 }
-                Text {
+                Item {
                     width: 90
-                    horizontalAlignment: Text.AlignRight
-                    text: root.countdown.timerText
-                    font: Typography.rounded(Typography.title3.pixelSize, Font.Bold)
-                    color: "white"
+                    height: trailingTimer.implicitHeight
+                    FixedDigitsText {
+                        id: trailingTimer
+                        anchors.right: parent.right
+                        text: root.countdown.timerText
+                        font: Typography.rounded(Typography.title3.pixelSize, Font.Bold)
+                        maximumWidth: 90
+                        color: "white"
+                    }
                 }
             }
             CountdownRing {
