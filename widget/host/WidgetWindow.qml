@@ -55,6 +55,14 @@ Window {
 
     Menu {
         id: menu
+        // Drawn plainly: the style's elevation effect needs shaders the software renderer lacks.
+        background: Rectangle {
+            implicitWidth: 160
+            color: Colors.complementary
+            radius: 8
+            border.width: 1
+            border.color: Colors.dark ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.12)
+        }
         MenuItem {
             text: qsTr("Edit Widget")
             onTriggered: {
@@ -76,6 +84,19 @@ Window {
         id: events
         property var entities: []
         title: window.controller.summary
+        // Drawn plainly: the style's elevation effect needs shaders the software renderer lacks.
+        background: Rectangle {
+            implicitWidth: 160
+            color: Colors.complementary
+            radius: 8
+            border.width: 1
+            border.color: Colors.dark ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.12)
+        }
+
+        MenuItem {
+            text: window.controller.summary
+            enabled: false
+        }
 
         MenuItem {
             text: qsTr("Automatic")
