@@ -89,11 +89,14 @@ DialfaceEntry DialfaceTimelineProvider::makeEntry(
 DialfaceTimeline DialfaceTimelineProvider::timeline(
     const SelectEventIntent &configuration, const QDateTime &now) const
 {
+    // One read serves the four entries: they then describe one state of the store (a change in
+    // between is followed by the app's reload request anyway), and a timeline costs one fetch.
+    const QList<Event> events = m_fetch();
     DialfaceTimeline timeline;
-    const DialfaceEntry first = makeEntry(configuration, now);
+    const DialfaceEntry first = makeEntry(configuration, now, events);
     timeline.entries.append(first);
     for (const qint64 offset : entryOffsets(first, now))
-        timeline.entries.append(makeEntry(configuration, now.addSecs(offset)));
+        timeline.entries.append(makeEntry(configuration, now.addSecs(offset), events));
     timeline.reloadDate = now.addSecs(reloadInterval(first, now));
     return timeline;
 }

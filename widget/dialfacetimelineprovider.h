@@ -11,8 +11,8 @@
 #include <functional>
 
 // Builds what a widget shows: a placeholder, a snapshot, and a timeline of four entries with the
-// moment to build the next one. Takes now from the caller and reads the events through `fetch` on
-// every entry, so each entry sees the store as it is.
+// moment to build the next one. Takes now from the caller and reads the events through `fetch` afresh
+// for every request (once per timeline).
 class DialfaceTimelineProvider
 {
 public:

@@ -48,6 +48,7 @@ private slots:
     void entityQuery();
     void readingNeverWrites();
     void timelineCurrentEntry();
+    void timelineReadsTheStoreOnce();
     void dateLabel_data();
     void dateLabel();
 };
@@ -278,6 +279,26 @@ void TestDialfaceTimeline::timelineCurrentEntry()
     QCOMPARE(timeline.entryAt(now.addSecs(5000))->displayText, QStringLiteral("900"));
     QCOMPARE(timeline.nextChange(now), now.addSecs(60));
     QCOMPARE(timeline.nextChange(now.addSecs(900)), timeline.reloadDate);
+}
+
+void TestDialfaceTimeline::timelineReadsTheStoreOnce()
+{
+    int fetches = 0;
+    Event event = Event::newEvent(now);
+    event.title = QStringLiteral("B");
+    event.date = now.addSecs(7200);
+    const DialfaceTimelineProvider provider(
+        [&] {
+            ++fetches;
+            return QList { event };
+        },
+        Calendar("UTC"));
+    const DialfaceTimeline timeline = provider.timeline({}, now);
+    QCOMPARE(fetches, 1);
+    // Every entry is still computed at its own date.
+    QCOMPARE(timeline.entries.at(3).displayText, QStringLiteral("1 Hour left"));
+    provider.snapshot({}, now);
+    QCOMPARE(fetches, 2);
 }
 
 void TestDialfaceTimeline::dateLabel_data()
