@@ -52,6 +52,7 @@ Item {
         spacing: 6
 
         Symbol {
+            objectName: "symbol"
             anchors.verticalCenter: parent.verticalCenter
             name: root.hasDate ? "calendar" : "plus"
             size: Typography.caption.pixelSize + 1

@@ -32,6 +32,11 @@ Item {
         return units.map(unit => controller.amounts[unit] + " " + controller.labels[unit]).join(", ")
     }
 
+    // Changes of the units animate, but not their first showing: a card coming into view shows its
+    // badges at once.
+    property int unitChanges: 0
+    readonly property bool animates: unitChanges > 1
+
     implicitWidth: content === TimeDisplayController.Badges ? badges.implicitWidth + 2 * 4
                                                             : notice.implicitWidth
     implicitHeight: content === TimeDisplayController.Badges ? badges.implicitHeight
@@ -45,6 +50,7 @@ Item {
         event: root.event
         isEditable: root.isEditable
         active: root.visible
+        onUnitsChanged: ++root.unitChanges
     }
 
     Column {
@@ -70,6 +76,7 @@ Item {
             clip: true
 
             Behavior on height {
+                enabled: root.animates
                 NumberAnimation { duration: 400; easing.type: Easing.OutBack; easing.overshoot: 0.6 }
             }
 
@@ -80,8 +87,14 @@ Item {
                 // Rises from the bottom edge while fading in, and leaves the same way.
                 y: secondRowSlot.shown ? 0 : implicitHeight / 2
                 opacity: secondRowSlot.shown ? 1 : 0
-                Behavior on y { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
-                Behavior on opacity { NumberAnimation { duration: 300 } }
+                Behavior on y {
+                    enabled: root.animates
+                    NumberAnimation { duration: 400; easing.type: Easing.OutCubic }
+                }
+                Behavior on opacity {
+                    enabled: root.animates
+                    NumberAnimation { duration: 300 }
+                }
             }
         }
     }
@@ -90,11 +103,14 @@ Item {
         property var units: []
         spacing: 12
 
-        add: Transition {
+        add: root.animates ? enter : null
+        move: root.animates ? shift : null
+
+        property Transition enter: Transition {
             NumberAnimation { property: "scale"; from: 0.6; to: 1; duration: 400; easing.type: Easing.OutBack }
             NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
         }
-        move: Transition {
+        property Transition shift: Transition {
             NumberAnimation { property: "x"; duration: 400; easing.type: Easing.OutBack; easing.overshoot: 0.6 }
         }
 

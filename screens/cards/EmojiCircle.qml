@@ -1,0 +1,51 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Dayspark.Look
+
+// An emoji on a filled circle, optionally with a soft shadow below it.
+Item {
+    id: root
+
+    property string emoji
+    property real emojiSize: 32
+    property real padding: 12
+    property color fill: "white"
+    property bool shadow: false
+
+    implicitWidth: Math.ceil(emojiText.implicitHeight) + 2 * padding
+    implicitHeight: implicitWidth
+
+    Rectangle {
+        id: circle
+        anchors.fill: parent
+        radius: width / 2
+        // The shadow effect draws its source over the shadow: the disc's own colour, made opaque.
+        color: Qt.rgba(root.fill.r, root.fill.g, root.fill.b, 1)
+        visible: false
+    }
+
+    DropShadow {
+        anchors.fill: circle
+        source: circle
+        visible: root.shadow
+        color: Qt.rgba(0, 0, 0, 0.10)
+        radius: 4
+        verticalOffset: 2
+        transparentBorder: true
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: root.fill
+    }
+
+    Text {
+        id: emojiText
+        objectName: "emoji"
+        anchors.centerIn: parent
+        text: root.emoji
+        font: Typography.emoji(root.emojiSize)
+        Accessible.ignored: true
+    }
+}

@@ -1,0 +1,104 @@
+import QtQuick
+import Dayspark.Model
+import Dayspark.Look
+import Dayspark.TimeDisplay
+import Dayspark.Screens
+
+// An event's card in the style the user chose. One accessible element: its name reads the title and
+// the time left; a tap, Return or Space opens the event.
+FocusScope {
+    id: root
+
+    property eventValue event
+    property int cardStyle: EventCardStyle.Simple
+    // The notice views a time display shows once a count-down event has begun.
+    property Component startedNotice: Component {
+        EventStartedView {}
+    }
+    property Component completedNotice: Component {
+        EventCompletionView {}
+    }
+
+    signal opened()
+
+    readonly property Item card: loader.item
+    readonly property string spokenText: card ? event.title + ", " + card.timeText : event.title
+
+    implicitWidth: 390
+    implicitHeight: card ? card.implicitHeight : 0
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: spokenText
+    Accessible.focusable: true
+    Accessible.onPressAction: root.opened()
+    Keys.onReturnPressed: root.opened()
+    Keys.onEnterPressed: root.opened()
+    Keys.onSpacePressed: root.opened()
+
+    Loader {
+        id: loader
+        width: root.width
+        sourceComponent: {
+            switch (root.cardStyle) {
+            case EventCardStyle.Gradient: return gradientCard
+            case EventCardStyle.Modern: return modernCard
+            }
+            return simpleCard
+        }
+    }
+
+    Component {
+        id: simpleCard
+        SimpleCardView {
+            event: root.event
+            cardBackgroundColor: Colors.complementary
+            cardStyle: EventCardStyle.Simple
+            startedNotice: root.startedNotice
+            completedNotice: root.completedNotice
+        }
+    }
+
+    Component {
+        id: gradientCard
+        GradientCardView {
+            event: root.event
+            cardBackgroundColor: "white"
+            cardStyle: EventCardStyle.Gradient
+            startedNotice: root.startedNotice
+            completedNotice: root.completedNotice
+        }
+    }
+
+    Component {
+        id: modernCard
+        ModernCardView {
+            event: root.event
+            // The secondary background of the appearance: the card colour of the app.
+            cardBackgroundColor: Colors.complementary
+            isEditable: false
+            cardStyle: EventCardStyle.Modern
+            startedNotice: root.startedNotice
+            completedNotice: root.completedNotice
+        }
+    }
+
+    // Keyboard focus shows as a ring around the card.
+    Rectangle {
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        radius: 24
+        color: "transparent"
+        border.width: 2
+        border.color: Colors.accentColor
+        visible: root.activeFocus
+    }
+
+    TapHandler {
+        onTapped: root.opened()
+    }
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+}

@@ -1,0 +1,68 @@
+#include "apptestfixture.h"
+#include "cardfixtures.h"
+#include "countdownapp.h"
+#include "screenservices.h"
+
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+#include <memory>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(Dayspark_ModelPlugin)
+Q_IMPORT_QML_PLUGIN(Dayspark_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Dayspark_LookPlugin)
+Q_IMPORT_QML_PLUGIN(Dayspark_TimeDisplayPlugin)
+Q_IMPORT_QML_PLUGIN(Dayspark_ScreensPlugin)
+
+namespace {
+// The app of one test file's engine, over a fresh folder, at 10:00 UTC on 5 March 2026.
+class Run
+{
+public:
+    Run()
+        : screens(app.services)
+    {
+        app.services.countdownApp().loadStore();
+        app.services.exposeToQml();
+        screens.exposeToQml();
+        screens.timeSource().setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    TestApp app;
+    ScreenServices screens;
+};
+} // namespace
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        QFont font(QStringLiteral("Inter"));
+        font.setFamilies({ QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji") });
+        QGuiApplication::setFont(font);
+        // An engine asks for its fixtures after its own app was built: they belong to the newest.
+        qmlRegisterSingletonType<CardFixtures>("Dayspark.CardFixtures", 1, 0, "CardFixtures",
+            [this](QQmlEngine *, QJSEngine *) -> QObject * { return new CardFixtures(m_runs.back()->app); });
+    }
+
+    // Each engine gets its own app and fixtures; all are kept to the end, as an engine may outlive
+    // the next one's creation.
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_runs.push_back(std::make_unique<Run>());
+    }
+
+private:
+    std::vector<std::unique_ptr<Run>> m_runs;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tst_cards, Setup)
+#include "tst_cards.moc"
