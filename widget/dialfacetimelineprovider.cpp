@@ -72,6 +72,10 @@ DialfaceEntry DialfaceTimelineProvider::makeEntry(
     }
     if (!chosen) {
         for (const Event &event : events) {
+            // A count-down event that began more than an hour ago is over: no phrase needed to know it,
+            // which keeps a long history of past events cheap to pass over.
+            if (event.countMode == CountMode::countdown && event.date.msecsTo(date) > 3'600'000)
+                continue;
             if (!m_timeDisplay.widgetTimeDisplay(event, date).isCompleted) {
                 chosen = &event;
                 break;
