@@ -58,4 +58,26 @@ QtObject {
         console.warn("Colors: no event colour", value)
         return accentColor
     }
+
+    // An event colour by its stored name ("purple", ...), as a live countdown carries it; any other
+    // name is black.
+    function eventColorNamed(name) {
+        switch (name) {
+        case "purple": return purple
+        case "red": return red
+        case "green": return green
+        case "orange": return orange
+        case "indigo": return indigo
+        }
+        return "black"
+    }
+
+    // The two ends of the standard gradient of a colour (top lighter, bottom a little deeper), as
+    // cards and widgets draw their colour; see StandardGradient.
+    function gradientTop(base) {
+        return Qt.lighter(base, 1.18)
+    }
+    function gradientBottom(base) {
+        return Qt.darker(base, 1.1)
+    }
 }

@@ -1,0 +1,44 @@
+#include "dialfacecommandline.h"
+#include "translations.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Dayspark_ModelPlugin)
+Q_IMPORT_QML_PLUGIN(Dayspark_LookPlugin)
+Q_IMPORT_QML_PLUGIN(Dayspark_WidgetPlugin)
+Q_IMPORT_QML_PLUGIN(Dayspark_DialfacePlugin)
+
+int main(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const DialfaceCommandLine::Mode mode = DialfaceCommandLine::modeOf(arguments);
+    const bool textOnly = mode == DialfaceCommandLine::Mode::timeline
+        || mode == DialfaceCommandLine::Mode::phrase || mode == DialfaceCommandLine::Mode::help;
+    if (mode == DialfaceCommandLine::Mode::render && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    // The text answers need no display; everything else draws with the software renderer.
+    std::unique_ptr<QCoreApplication> app;
+    if (textOnly) {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    } else {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        QFont font(QStringLiteral("Inter"));
+        font.setFamilies({ QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji") });
+        QGuiApplication::setFont(font);
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("Dialface"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("app.dayspark"));
+    installTranslations(*app);
+    return DialfaceCommandLine::answer(mode);
+}

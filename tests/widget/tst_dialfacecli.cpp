@@ -1,0 +1,243 @@
+#include "widgetstorefixture.h"
+
+#include <QColor>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+int qSaturation(QRgb pixel)
+{
+    return QColor(pixel).hsvSaturation();
+}
+
+const QDateTime now(QDate(2026, 3, 5), QTime(9, 30), Qt::UTC);
+const QString nowText = QStringLiteral("2026-03-05T09:30:00Z");
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+} // namespace
+
+// Runs the built Dialface with data folders of the test's own, over a store the test wrote.
+class TestDialfaceCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void timelineJson();
+    void configuredEvent();
+    void phrase();
+    void badArguments_data();
+    void badArguments();
+    void renderWritesImage();
+    void runsLeaveTheStoreAlone();
+    void missingStoreMakesNoFile();
+
+private:
+    Run dialface(const QStringList &arguments);
+    QString storePath() const
+    {
+        return m_home->filePath(QStringLiteral("data/group.app.dayspark.appgroup/EventModel.sqlite"));
+    }
+    Event add(const QString &title, qint64 seconds);
+
+    std::unique_ptr<QTemporaryDir> m_home;
+};
+
+void TestDialfaceCli::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("data/group.app.dayspark.appgroup")));
+    QVERIFY(QDir(m_home->path()).mkpath(QStringLiteral("runtime")));
+    QFile::setPermissions(m_home->filePath(QStringLiteral("runtime")),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestDialfaceCli::cleanup()
+{
+    m_home.reset();
+}
+
+Event TestDialfaceCli::add(const QString &title, qint64 seconds)
+{
+    CoreDataStack writer(storePath());
+    CoreDataEventRepository repository(writer.viewContext());
+    Event event = Event::newEvent(now);
+    event.title = title;
+    event.emoji = QStringLiteral("⭐");
+    event.date = now.addSecs(seconds);
+    return repository.createEvent(event);
+}
+
+Run TestDialfaceCli::dialface(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home->filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_home->filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home->filePath(QStringLiteral("runtime")));
+    environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(DIALFACE_PATH), arguments);
+    if (!process.waitForFinished(30'000))
+        return {};
+    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        process.readAllStandardOutput(), process.readAllStandardError() };
+}
+
+void TestDialfaceCli::timelineJson()
+{
+    add(QStringLiteral("A"), -3 * 86400);
+    const Event b = add(QStringLiteral("B"), 7200);
+    add(QStringLiteral("C"), 5 * 86400);
+
+    const Run run = dialface({ QStringLiteral("--timeline"), QStringLiteral("--now"), nowText });
+    QCOMPARE(run.exitCode, 0);
+    QJsonParseError error;
+    const QJsonObject root = QJsonDocument::fromJson(run.out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonArray entries = root.value(QStringLiteral("entries")).toArray();
+    QCOMPARE(entries.size(), 4);
+    const QList<qint64> offsets { 0, 900, 1800, 3600 };
+    const QStringList texts { "2 Hours left", "1 Hour left", "1 Hour left", "1 Hour left" };
+    for (int i = 0; i < 4; ++i) {
+        const QJsonObject entry = entries.at(i).toObject();
+        QCOMPARE(QDateTime::fromString(entry.value(QStringLiteral("date")).toString(), Qt::ISODateWithMs),
+            now.addSecs(offsets.at(i)));
+        QCOMPARE(entry.value(QStringLiteral("eventId")).toString(), b.idString());
+        QCOMPARE(entry.value(QStringLiteral("displayText")).toString(), texts.at(i));
+        QCOMPARE(entry.value(QStringLiteral("isError")).toBool(true), false);
+    }
+    QCOMPARE(QDateTime::fromString(root.value(QStringLiteral("reloadDate")).toString(), Qt::ISODateWithMs),
+        now.addSecs(900));
+}
+
+void TestDialfaceCli::configuredEvent()
+{
+    add(QStringLiteral("B"), 7200);
+    const Event c = add(QStringLiteral("C"), 5 * 86400);
+    // Either case of the id names the event.
+    const Run run = dialface({ QStringLiteral("--timeline"), QStringLiteral("--event"),
+        c.idString().toLower(), QStringLiteral("--now"), nowText });
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject root = QJsonDocument::fromJson(run.out).object();
+    const QJsonObject first = root.value(QStringLiteral("entries")).toArray().at(0).toObject();
+    QCOMPARE(first.value(QStringLiteral("eventId")).toString(), c.idString());
+    QCOMPARE(first.value(QStringLiteral("displayText")).toString(), QStringLiteral("5 Days left"));
+    QCOMPARE(QDateTime::fromString(root.value(QStringLiteral("reloadDate")).toString(), Qt::ISODateWithMs),
+        now.addSecs(3600));
+}
+
+void TestDialfaceCli::phrase()
+{
+    add(QStringLiteral("B"), 7200);
+    const Run run = dialface({ QStringLiteral("--phrase"), QStringLiteral("--now"), nowText });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("2 Hours left\n"));
+
+    const Run started
+        = dialface({ QStringLiteral("--phrase"), QStringLiteral("--now=2026-03-05T11:40:00Z") });
+    QCOMPARE(started.out, QByteArray("Event Started!\n"));
+}
+
+void TestDialfaceCli::badArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("unparsable date") << QStringList { "--timeline", "--now", "tomorrow" }
+                                     << QByteArray("cannot read the time");
+    QTest::newRow("not an id") << QStringList { "--phrase", "--event", "B" }
+                               << QByteArray("is not an event id");
+    QTest::newRow("unknown id") << QStringList { "--timeline", "--event",
+        "0F5C3B9E-6A1D-4C43-9D6E-2B8F0E6B7A11" }
+                                << QByteArray("no event with the id 0F5C3B9E");
+    QTest::newRow("unknown option") << QStringList { "--timeline", "--colour" } << QByteArray("colour");
+    QTest::newRow("bad size") << QStringList { "--render", "x.png", "--size", "big" } << QByteArray("size");
+    QTest::newRow("missing value") << QStringList { "--timeline", "--now" } << QByteArray("now");
+}
+
+void TestDialfaceCli::badArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+    add(QStringLiteral("B"), 7200);
+    const Run run = dialface(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(message), run.err.constData());
+    QVERIFY(run.out.isEmpty());
+}
+
+void TestDialfaceCli::renderWritesImage()
+{
+    add(QStringLiteral("Summer holiday in Lisbon with friends"), 7200);
+    for (const bool dark : { false, true }) {
+        const QString file
+            = m_home->filePath(dark ? QStringLiteral("dark.png") : QStringLiteral("light.png"));
+        QStringList arguments { QStringLiteral("--render"), file, QStringLiteral("--size"),
+            QStringLiteral("240"), QStringLiteral("--now"), nowText };
+        if (dark)
+            arguments << QStringLiteral("--dark");
+        const Run run = dialface(arguments);
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const QImage image(file);
+        QCOMPARE(image.size(), QSize(240, 240));
+        // For looking at: DAYSPARK_RENDER_DIR=<folder> keeps the pictures.
+        if (const QString keep = qEnvironmentVariable("DAYSPARK_RENDER_DIR"); !keep.isEmpty())
+            QFile::copy(file, QDir(keep).filePath(QFileInfo(file).fileName()));
+    }
+    // The backdrop follows the appearance; the card is drawn in the event's colour on it.
+    const QImage light(m_home->filePath(QStringLiteral("light.png")));
+    const QImage dark(m_home->filePath(QStringLiteral("dark.png")));
+    QVERIFY(qGray(light.pixel(2, 2)) > 200);
+    QVERIFY(qGray(dark.pixel(2, 2)) < 60);
+    QVERIFY(qSaturation(light.pixel(120, 200)) > 100);
+    QVERIFY(qSaturation(dark.pixel(120, 200)) > 100);
+}
+
+void TestDialfaceCli::runsLeaveTheStoreAlone()
+{
+    add(QStringLiteral("B"), 7200);
+    const QString path = storePath();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    file.close();
+    const QDateTime modified = QFileInfo(path).lastModified();
+
+    QCOMPARE(dialface({ QStringLiteral("--timeline") }).exitCode, 0);
+    QCOMPARE(dialface({ QStringLiteral("--phrase") }).exitCode, 0);
+    QCOMPARE(dialface({ QStringLiteral("--render"), m_home->filePath(QStringLiteral("w.png")) }).exitCode, 0);
+
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256), before);
+    QCOMPARE(QFileInfo(path).lastModified(), modified);
+}
+
+void TestDialfaceCli::missingStoreMakesNoFile()
+{
+    const Run run = dialface({ QStringLiteral("--timeline"), QStringLiteral("--now"), nowText });
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject root = QJsonDocument::fromJson(run.out).object();
+    const QJsonObject first = root.value(QStringLiteral("entries")).toArray().at(0).toObject();
+    QCOMPARE(first.value(QStringLiteral("isError")).toBool(), true);
+    QCOMPARE(first.value(QStringLiteral("displayText")).toString(), QStringLiteral("No Event Data"));
+    QVERIFY(first.value(QStringLiteral("eventId")).isNull());
+    QVERIFY(!QFileInfo::exists(storePath()));
+}
+
+QTEST_GUILESS_MAIN(TestDialfaceCli)
+#include "tst_dialfacecli.moc"

@@ -1,0 +1,248 @@
+#include "dialfacecommandline.h"
+
+#include "clock.h"
+#include "coredatastack.h"
+#include "dialfacehost.h"
+#include "dialfacetimelineprovider.h"
+#include "dialfacewindows.h"
+#include "selftest.h"
+#include "widgetdatelabel.h"
+#include "widgetentryview.h"
+#include "widgetstoreaccess.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTextStream>
+
+namespace {
+// The moment given on the command line, standing still.
+class FixedClock final : public Clock
+{
+public:
+    explicit FixedClock(QDateTime now)
+        : m_now(std::move(now))
+    {
+    }
+    QDateTime now() const override { return m_now; }
+
+private:
+    QDateTime m_now;
+};
+
+struct Options
+{
+    QCommandLineOption timeline { QStringLiteral("timeline"),
+        QCoreApplication::translate("Dialface",
+            "Print the widget's timeline as JSON (entries with date, event id, "
+            "display text and error flag; the reload date) and exit.") };
+    QCommandLineOption phrase { QStringLiteral("phrase"),
+        QCoreApplication::translate(
+            "Dialface", "Print the widget's current phrase alone and exit (for status bars).") };
+    QCommandLineOption render { QStringLiteral("render"),
+        QCoreApplication::translate("Dialface", "Render the widget to the PNG file <file> and exit."),
+        QStringLiteral("file") };
+    QCommandLineOption event { QStringLiteral("event"),
+        QCoreApplication::translate(
+            "Dialface", "Show the event with the id <id> instead of the automatic choice."),
+        QStringLiteral("id") };
+    QCommandLineOption now { QStringLiteral("now"),
+        QCoreApplication::translate("Dialface", "Take <time> (ISO 8601, e.g. 2026-03-05T09:30:00Z) as now."),
+        QStringLiteral("time") };
+    QCommandLineOption size { QStringLiteral("size"),
+        QCoreApplication::translate(
+            "Dialface", "Width and height of the rendered image in pixels (default 170)."),
+        QStringLiteral("pixels"), QStringLiteral("170") };
+    QCommandLineOption dark { QStringLiteral("dark"),
+        QCoreApplication::translate("Dialface", "Render in the dark appearance.") };
+    QCommandLineOption selfTest { QStringLiteral("self-test"),
+        QCoreApplication::translate("Dialface", "Load every QML file, draw the first frame and exit.") };
+
+    void addTo(QCommandLineParser &parser) const
+    {
+        parser.setApplicationDescription(QCoreApplication::translate("Dialface",
+            "Shows your countdown widgets on the desktop and live countdowns at the top of the screen; reads "
+            "the Countdown app's events and never changes them."));
+        parser.addHelpOption();
+        parser.addOptions({ timeline, phrase, render, event, now, size, dark, selfTest });
+    }
+};
+
+int fail(const QString &message)
+{
+    QTextStream(stderr) << "Dialface: " << message << '\n';
+    return 2;
+}
+
+QString isoDate(const QDateTime &date)
+{
+    return date.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QJsonObject toJson(const DialfaceEntry &entry)
+{
+    return QJsonObject {
+        { QStringLiteral("date"), isoDate(entry.date) },
+        { QStringLiteral("eventId"), entry.event ? QJsonValue(entry.event->idString()) : QJsonValue() },
+        { QStringLiteral("displayText"), entry.displayText },
+        { QStringLiteral("isError"), entry.isError },
+    };
+}
+
+int runHost(bool selfTest)
+{
+    SelfTest check;
+    if (selfTest)
+        check.install();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    if (selfTest && !check.compileAll(engine, QStringLiteral(":/qt/qml/Dayspark")))
+        return 1;
+    DialfaceEnvironment environment = DialfaceEnvironment::system();
+    DialfaceHost host(environment);
+    if (!selfTest)
+        host.timeZone().watchSystem();
+    host.start();
+    DialfaceWindows windows(host, engine);
+    if (!windows.isComplete())
+        return 1;
+    if (selfTest) {
+        if (host.widgets().isEmpty())
+            return 1;
+        check.finishAfterFirstFrame(windows.windowOf(host.widgets().constFirst()));
+    }
+    return QCoreApplication::exec();
+}
+} // namespace
+
+DialfaceCommandLine::Mode DialfaceCommandLine::modeOf(const QStringList &arguments)
+{
+    const auto has = [&](const char *option) {
+        const QString name = QLatin1String(option);
+        return std::any_of(arguments.cbegin() + (arguments.isEmpty() ? 0 : 1), arguments.cend(),
+            [&](const QString &argument) {
+                return argument == name || argument.startsWith(name + QLatin1Char('='));
+            });
+    };
+    if (has("--help") || has("-h") || has("--help-all"))
+        return Mode::help;
+    if (has("--timeline"))
+        return Mode::timeline;
+    if (has("--phrase"))
+        return Mode::phrase;
+    if (has("--render"))
+        return Mode::render;
+    if (has("--self-test"))
+        return Mode::selfTest;
+    return Mode::host;
+}
+
+int DialfaceCommandLine::answer(Mode mode)
+{
+    Options options;
+    QCommandLineParser parser;
+    options.addTo(parser);
+    if (!parser.parse(QCoreApplication::arguments()))
+        return fail(parser.errorText());
+    if (mode == Mode::help || parser.isSet(QStringLiteral("help"))) {
+        QTextStream(stdout) << parser.helpText();
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QCoreApplication::translate("Dialface", "unexpected argument: %1")
+                        .arg(parser.positionalArguments().constFirst()));
+    if (mode == Mode::host || mode == Mode::selfTest)
+        return runHost(mode == Mode::selfTest);
+
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    if (parser.isSet(options.now)) {
+        now = QDateTime::fromString(parser.value(options.now), Qt::ISODateWithMs);
+        if (!now.isValid())
+            return fail(QCoreApplication::translate("Dialface",
+                "cannot read the time \"%1\"; give ISO 8601, "
+                "e.g. 2026-03-05T09:30:00Z")
+                            .arg(parser.value(options.now)));
+    }
+    bool sizeOk = false;
+    const int size = parser.value(options.size).toInt(&sizeOk);
+    if (!sizeOk || size < 16 || size > 4096)
+        return fail(
+            QCoreApplication::translate("Dialface", "the size must be a number of pixels from 16 to 4096"));
+
+    const DialfaceEnvironment environment = DialfaceEnvironment::system();
+    CoreDataStack store(environment.storePath(), CoreDataStack::Access::readOnly);
+    const DialfaceTimelineProvider provider([&store] { return fetchEventsForWidget(store); }, Calendar());
+    SelectEventIntent configuration;
+    if (parser.isSet(options.event)) {
+        const QString text = parser.value(options.event);
+        const std::optional<QUuid> id = uuidFromString(text);
+        if (!id)
+            return fail(QCoreApplication::translate("Dialface", "\"%1\" is not an event id").arg(text));
+        const QList<SelectEventIntentAppEntity> found = SelectEventIntentAppEntityQuery([&store] {
+            return fetchEventsForWidget(store);
+        }).entities({ uuidString(*id) });
+        if (found.isEmpty())
+            return fail(
+                QCoreApplication::translate("Dialface", "no event with the id %1").arg(uuidString(*id)));
+        configuration.event = found.constFirst();
+    }
+
+    QTextStream out(stdout);
+    if (mode == Mode::timeline) {
+        const DialfaceTimeline timeline = provider.timeline(configuration, now);
+        QJsonArray entries;
+        for (const DialfaceEntry &entry : timeline.entries)
+            entries.append(toJson(entry));
+        const QJsonObject root { { QStringLiteral("entries"), entries },
+            { QStringLiteral("reloadDate"), isoDate(timeline.reloadDate) } };
+        out << QJsonDocument(root).toJson(QJsonDocument::Indented);
+        return 0;
+    }
+    const DialfaceEntry entry = provider.snapshot(configuration, now);
+    if (mode == Mode::phrase) {
+        out << entry.displayText << '\n';
+        return 0;
+    }
+
+    // Render: the widget offscreen with the software renderer, saved once its first frame is drawn.
+    const QString file = parser.value(options.render);
+    WidgetEntryView view;
+    view.set(entry.event ? EventValue(*entry.event) : EventValue(), entry.displayText, entry.isError,
+        entry.event ? widgetDateLabel(entry.event->date, now, provider.timeDisplayService().calendar())
+                    : QString());
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQuickView window(&engine, nullptr);
+    window.setInitialProperties({ { QStringLiteral("entry"), QVariant::fromValue(&view) },
+        { QStringLiteral("dark"), parser.isSet(options.dark) } });
+    window.setResizeMode(QQuickView::SizeRootObjectToView);
+    window.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Dayspark/Dialface/RenderCanvas.qml")));
+    if (window.status() != QQuickView::Ready)
+        return 1;
+    window.resize(size, size);
+    int result = 1;
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [&] {
+            const QImage image = window.grabWindow();
+            if (image.save(file, "PNG")) {
+                result = 0;
+            } else {
+                QTextStream(stderr) << "Dialface: "
+                                    << QCoreApplication::translate("Dialface", "cannot write %1").arg(file)
+                                    << '\n';
+            }
+            QCoreApplication::exit(result);
+        },
+        Qt::SingleShotConnection);
+    window.show();
+    QCoreApplication::exec();
+    return result;
+}
