@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AddButton</name>
+    <message>
+        <source>Add Event</source>
+        <translation>Ereignis hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>CardCaption</name>
     <message>
         <source>since the celebration!</source>
@@ -59,6 +66,29 @@
     </message>
 </context>
 <context>
+    <name>CountdownLiveActivity</name>
+    <message>
+        <source>Event Starting In</source>
+        <translation>Ereignis beginnt in</translation>
+    </message>
+    <message>
+        <source>Starting In</source>
+        <translation>Beginnt in</translation>
+    </message>
+    <message>
+        <source>Event starting in</source>
+        <translation>Ereignis beginnt in</translation>
+    </message>
+    <message>
+        <source>Event %1 has started and is in progress</source>
+        <translation>Ereignis %1 hat begonnen und läuft</translation>
+    </message>
+    <message>
+        <source>%1: %2 minutes and %3 seconds until event starts</source>
+        <translation>%1: %2 Minuten und %3 Sekunden bis zum Beginn</translation>
+    </message>
+</context>
+<context>
     <name>CountdownWindow</name>
     <message>
         <source>Dayspark</source>
@@ -70,6 +100,95 @@
     <message>
         <source>Add Date</source>
         <translation>Datum hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>Dialface</name>
+    <message>
+        <source>Print the widget&apos;s timeline as JSON (entries with date, event id, display text and error flag; the reload date) and exit.</source>
+        <translation>Die Zeitleiste des Widgets als JSON ausgeben (Einträge mit Datum, Ereignis-ID, Anzeigetext und Fehlerkennzeichen; das Datum des Neuladens) und beenden.</translation>
+    </message>
+    <message>
+        <source>Print the widget&apos;s current phrase alone and exit (for status bars).</source>
+        <translation>Nur den aktuellen Text des Widgets ausgeben und beenden (für Statusleisten).</translation>
+    </message>
+    <message>
+        <source>Render the widget to the PNG file &lt;file&gt; and exit.</source>
+        <translation>Das Widget in die PNG-Datei &lt;file&gt; zeichnen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the event with the id &lt;id&gt; instead of the automatic choice.</source>
+        <translation>Das Ereignis mit der ID &lt;id&gt; statt der automatischen Wahl zeigen.</translation>
+    </message>
+    <message>
+        <source>Take &lt;time&gt; (ISO 8601, e.g. 2026-03-05T09:30:00Z) as now.</source>
+        <translation>&lt;time&gt; (ISO 8601, z. B. 2026-03-05T09:30:00Z) als jetzt nehmen.</translation>
+    </message>
+    <message>
+        <source>Width and height of the rendered image in pixels (default 170).</source>
+        <translation>Breite und Höhe des gezeichneten Bildes in Pixeln (Standard 170).</translation>
+    </message>
+    <message>
+        <source>Render in the dark appearance.</source>
+        <translation>Im dunklen Erscheinungsbild zeichnen.</translation>
+    </message>
+    <message>
+        <source>Load every QML file, draw the first frame and exit.</source>
+        <translation>Jede QML-Datei laden, das erste Bild zeichnen und beenden.</translation>
+    </message>
+    <message>
+        <source>Shows your countdown widgets on the desktop and live countdowns at the top of the screen; reads the Countdown app&apos;s events and never changes them.</source>
+        <translation>Zeigt deine Countdown-Widgets auf dem Schreibtisch und Live-Countdowns oben am Bildschirm; liest die Ereignisse der Countdown-App und ändert sie nie.</translation>
+    </message>
+    <message>
+        <source>unexpected argument: %1</source>
+        <translation>unerwartetes Argument: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the time &quot;%1&quot;; give ISO 8601, e.g. 2026-03-05T09:30:00Z</source>
+        <translation>die Zeit „%1“ ist nicht lesbar; bitte ISO 8601 angeben, z. B. 2026-03-05T09:30:00Z</translation>
+    </message>
+    <message>
+        <source>the size must be a number of pixels from 16 to 4096</source>
+        <translation>die Größe muss eine Pixelzahl von 16 bis 4096 sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an event id</source>
+        <translation>„%1“ ist keine Ereignis-ID</translation>
+    </message>
+    <message>
+        <source>no event with the id %1</source>
+        <translation>kein Ereignis mit der ID %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>DialfaceBundle</name>
+    <message>
+        <source>Countdown</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Display your upcoming countdown events</source>
+        <translation>Zeigt deine kommenden Countdown-Ereignisse</translation>
+    </message>
+</context>
+<context>
+    <name>DialfaceTimelineProvider</name>
+    <message>
+        <source>Sample Event</source>
+        <translation>Beispielereignis</translation>
+    </message>
+    <message>
+        <source>5 days left</source>
+        <translation>Noch 5 Tage</translation>
+    </message>
+    <message>
+        <source>No Event Data</source>
+        <translation>Keine Ereignisdaten</translation>
     </message>
 </context>
 <context>
@@ -134,6 +253,60 @@
     <message>
         <source>Event &apos;%1&apos; already exists</source>
         <translation>Ereignis „%1“ existiert bereits</translation>
+    </message>
+</context>
+<context>
+    <name>EventListView</name>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>Loading events...</source>
+        <translation>Ereignisse werden geladen …</translation>
+    </message>
+    <message>
+        <source>Load More</source>
+        <translation>Mehr laden</translation>
+    </message>
+    <message>
+        <source>Dayspark</source>
+        <translation>Dayspark</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Show Completed</source>
+        <translation>Abgeschlossene zeigen</translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation>Ereignis hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>EventListViewModel</name>
+    <message>
+        <source>No events yet!</source>
+        <translation>Noch keine Ereignisse!</translation>
+    </message>
+    <message>
+        <source>No events found</source>
+        <translation>Keine Ereignisse gefunden</translation>
+    </message>
+    <message>
+        <source>Tap the + button to add your first event.</source>
+        <translation>Tippe auf +, um dein erstes Ereignis hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Try adjusting your search terms.</source>
+        <translation>Versuche es mit anderen Suchbegriffen.</translation>
     </message>
 </context>
 <context>
@@ -213,6 +386,13 @@
     </message>
 </context>
 <context>
+    <name>LiveCountdownOverlay</name>
+    <message>
+        <source>Live Countdowns</source>
+        <translation>Live-Countdowns</translation>
+    </message>
+</context>
+<context>
     <name>LoadingView</name>
     <message>
         <source>Dayspark</source>
@@ -228,10 +408,6 @@
     <message>
         <source>Continue</source>
         <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>Dayspark</source>
-        <translation>Dayspark</translation>
     </message>
 </context>
 <context>
@@ -262,6 +438,13 @@
     </message>
 </context>
 <context>
+    <name>PresentedScreenPlaceholder</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>ProgressBar</name>
     <message>
         <source>Progress</source>
@@ -285,6 +468,54 @@
     <message>
         <source>When Finished</source>
         <translation>Bei Ablauf</translation>
+    </message>
+</context>
+<context>
+    <name>SearchBarView</name>
+    <message>
+        <source>Search events...</source>
+        <translation>Ereignisse suchen …</translation>
+    </message>
+    <message>
+        <source>Clear Search</source>
+        <translation>Suche leeren</translation>
+    </message>
+</context>
+<context>
+    <name>SearchButtonView</name>
+    <message>
+        <source>Close Search</source>
+        <translation>Suche schließen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+</context>
+<context>
+    <name>SelectEventIntent</name>
+    <message>
+        <source>Select Event</source>
+        <translation>Ereignis wählen</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeige</translation>
+    </message>
+    <message>
+        <source>Show %1</source>
+        <translation>Zeige %1</translation>
+    </message>
+</context>
+<context>
+    <name>SelectEventIntentAppEntity</name>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
     </message>
 </context>
 <context>
@@ -472,6 +703,13 @@
             <numerusform>Sekunde</numerusform>
             <numerusform>Sekunden</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ToastNotification</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -666,6 +904,48 @@
     <message>
         <source>Just started</source>
         <translation>Gerade begonnen</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetView</name>
+    <message>
+        <source>No Event</source>
+        <translation>Kein Ereignis</translation>
+    </message>
+    <message>
+        <source>Unable to load</source>
+        <translation>Laden nicht möglich</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetWindow</name>
+    <message>
+        <source>Countdown</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Edit Widget</source>
+        <translation>Widget bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Widget</source>
+        <translation>Widget hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Widget</source>
+        <translation>Widget entfernen</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
     </message>
 </context>
 </TS>

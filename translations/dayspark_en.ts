@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AddButton</name>
+    <message>
+        <source>Add Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CardCaption</name>
     <message>
         <source>since the celebration!</source>
@@ -59,6 +66,29 @@
     </message>
 </context>
 <context>
+    <name>CountdownLiveActivity</name>
+    <message>
+        <source>Event Starting In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event starting in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event %1 has started and is in progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 minutes and %3 seconds until event starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CountdownWindow</name>
     <message>
         <source>Dayspark</source>
@@ -69,6 +99,95 @@
     <name>DateBadge</name>
     <message>
         <source>Add Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dialface</name>
+    <message>
+        <source>Print the widget&apos;s timeline as JSON (entries with date, event id, display text and error flag; the reload date) and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the widget&apos;s current phrase alone and exit (for status bars).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Render the widget to the PNG file &lt;file&gt; and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the event with the id &lt;id&gt; instead of the automatic choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take &lt;time&gt; (ISO 8601, e.g. 2026-03-05T09:30:00Z) as now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width and height of the rendered image in pixels (default 170).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Render in the dark appearance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load every QML file, draw the first frame and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows your countdown widgets on the desktop and live countdowns at the top of the screen; reads the Countdown app&apos;s events and never changes them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the time &quot;%1&quot;; give ISO 8601, e.g. 2026-03-05T09:30:00Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the size must be a number of pixels from 16 to 4096</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an event id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no event with the id %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialfaceBundle</name>
+    <message>
+        <source>Countdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display your upcoming countdown events</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialfaceTimelineProvider</name>
+    <message>
+        <source>Sample Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 days left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Event Data</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -133,6 +252,60 @@
     </message>
     <message>
         <source>Event &apos;%1&apos; already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventListView</name>
+    <message>
+        <source>Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading events...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load More</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dayspark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventListViewModel</name>
+    <message>
+        <source>No events yet!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No events found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap the + button to add your first event.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try adjusting your search terms.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -213,6 +386,13 @@
     </message>
 </context>
 <context>
+    <name>LiveCountdownOverlay</name>
+    <message>
+        <source>Live Countdowns</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoadingView</name>
     <message>
         <source>Dayspark</source>
@@ -227,10 +407,6 @@
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dayspark</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -262,6 +438,13 @@
     </message>
 </context>
 <context>
+    <name>PresentedScreenPlaceholder</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProgressBar</name>
     <message>
         <source>Progress</source>
@@ -284,6 +467,54 @@
     </message>
     <message>
         <source>When Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchBarView</name>
+    <message>
+        <source>Search events...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchButtonView</name>
+    <message>
+        <source>Close Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectEventIntent</name>
+    <message>
+        <source>Select Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectEventIntentAppEntity</name>
+    <message>
+        <source>Event</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -472,6 +703,13 @@
             <numerusform>Second</numerusform>
             <numerusform>Seconds</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ToastNotification</name>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -665,6 +903,48 @@
     </message>
     <message>
         <source>Just started</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetView</name>
+    <message>
+        <source>No Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetWindow</name>
+    <message>
+        <source>Countdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
