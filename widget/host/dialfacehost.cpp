@@ -5,8 +5,6 @@
 #include "widgetstoreaccess.h"
 
 #include <QDir>
-#include <QGuiApplication>
-#include <QPalette>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -18,6 +16,7 @@ DialfaceEnvironment DialfaceEnvironment::system()
               .value_or(QDir::temp().filePath(QString::fromLatin1(AppGroup::identifier)));
     environment.settingsPath = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/dayspark/dialface.json");
+    environment.desktopColorScheme = true;
     return environment;
 }
 
@@ -39,7 +38,12 @@ DialfaceHost::DialfaceHost(DialfaceEnvironment environment, QObject *parent)
     , m_settings(m_settingsSuite)
     , m_liveCountdowns(new LiveCountdownBoard(m_environment.containerPath, *m_clock, this))
     , m_changeToken(new ChangeTokenWatcher(m_environment.containerPath, this))
+    , m_colorScheme(m_environment.desktopColorScheme
+              ? std::make_unique<DesktopColorScheme>(QDBusConnection::sessionBus())
+              : std::make_unique<DesktopColorScheme>())
 {
+    connect(m_colorScheme.get(), &DesktopColorScheme::prefersDarkChanged, this,
+        &DialfaceHost::darkAppearanceChanged);
 }
 
 DialfaceHost::~DialfaceHost() = default;
@@ -54,21 +58,6 @@ void DialfaceHost::start()
     connect(&m_ticker, &WallClockTicker::midnight, this, &DialfaceHost::rebuildAll);
     connect(&m_ticker, &WallClockTicker::secondTick, m_liveCountdowns, &LiveCountdownBoard::tick);
     connect(m_changeToken, &ChangeTokenWatcher::tokenMoved, this, &DialfaceHost::rebuildAll);
-    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        gui->installEventFilter(this);
-        updateAppearance();
-    }
-}
-
-void DialfaceHost::updateAppearance()
-{
-    // The desktop's colour scheme, as the palette tells it; the one place to swap for the portal's
-    // colour-scheme reader.
-    const bool dark = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
-    if (dark == m_darkAppearance)
-        return;
-    m_darkAppearance = dark;
-    emit darkAppearanceChanged();
 }
 
 WidgetController *DialfaceHost::adopt(const HostedWidget &widget)
@@ -130,11 +119,4 @@ void DialfaceHost::removeWidget(WidgetController *widget)
     emit widgetRemoved(widget);
     widget->deleteLater();
     saveWidgets();
-}
-
-bool DialfaceHost::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::ApplicationPaletteChange)
-        updateAppearance();
-    return QObject::eventFilter(watched, event);
 }

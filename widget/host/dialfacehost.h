@@ -2,6 +2,7 @@
 
 #include "changetokenwatcher.h"
 #include "coredatastack.h"
+#include "desktopcolorscheme.h"
 #include "dialfacetimelineprovider.h"
 #include "livecountdownboard.h"
 #include "selecteventintent.h"
@@ -30,6 +31,7 @@ struct DialfaceEnvironment
     const Clock *clock = nullptr; // the system clock when none
     std::shared_ptr<TimeZoneSource> zone; // the device's zone when none
     ClockChangeWatcher *clockChanges = nullptr; // the system's when none
+    bool desktopColorScheme = false; // follow the desktop portal's colour scheme; light when off
 
     // $XDG_DATA_HOME/<group>/ and $XDG_CONFIG_HOME/dayspark/dialface.json.
     static DialfaceEnvironment system();
@@ -72,20 +74,16 @@ public:
     Q_INVOKABLE void addWidget();
     Q_INVOKABLE void removeWidget(WidgetController *widget);
 
-    bool darkAppearance() const { return m_darkAppearance; }
+    bool darkAppearance() const { return m_colorScheme->prefersDark(); }
+    DesktopColorScheme &colorScheme() { return *m_colorScheme; }
 
 public slots:
     void rebuildAll();
-    // Reads the desktop's appearance again (the application palette changed).
-    void updateAppearance();
 
 signals:
     void darkAppearanceChanged();
     void widgetAdded(WidgetController *widget);
     void widgetRemoved(WidgetController *widget);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     WidgetController *adopt(const HostedWidget &widget);
@@ -103,5 +101,5 @@ private:
     LiveCountdownBoard *m_liveCountdowns;
     ChangeTokenWatcher *m_changeToken;
     QList<WidgetController *> m_widgets;
-    bool m_darkAppearance = false;
+    std::unique_ptr<DesktopColorScheme> m_colorScheme;
 };
