@@ -100,8 +100,10 @@ FocusScope {
             required property eventValue event
             readonly property bool focused: ListView.isCurrentItem && list.activeFocus
 
-            x: 16
-            width: list.width - 32
+            // The cards keep 12 points of their own on each side: 4 more line them up with the
+            // strip's 16.
+            x: 4
+            width: list.width - 8
             height: card.implicitHeight
 
             EventCardManager {
@@ -115,9 +117,13 @@ FocusScope {
                 }
             }
 
+            // Around the card itself, clear of its side margins.
             Rectangle {
                 anchors.fill: parent
-                anchors.margins: -4
+                anchors.leftMargin: 8
+                anchors.rightMargin: 8
+                anchors.topMargin: -4
+                anchors.bottomMargin: -4
                 radius: 24
                 color: "transparent"
                 border.width: 2
