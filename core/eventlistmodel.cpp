@@ -9,57 +9,12 @@ QVariant EventListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Event &event = m_events.at(index.row());
-    switch (role) {
-    case Qt::DisplayRole:
-    case TitleRole:
-        return event.title;
-    case IdRole:
-        return event.idString();
-    case EmojiRole:
-        return event.emoji;
-    case DateRole:
-        return event.date;
-    case ColorRole:
-        return QVariant::fromValue(toQml(event.color));
-    case CountModeRole:
-        return QVariant::fromValue(toQml(event.countMode));
-    case TimeDisplayModeRole:
-        return QVariant::fromValue(TimeDisplayModeValue(event.timeDisplayMode));
-    case ReminderOptionRole:
-        return QVariant::fromValue(toQml(event.reminderOption));
-    case IsArchivedRole:
-        return event.isArchived;
-    case SavedDateRole:
-        return event.savedDate;
-    case LastModifiedRole:
-        return event.lastModified;
-    case TagNamesRole:
-        return EventValue::tagNamesOf(event);
-    case EventRole:
-        return QVariant::fromValue(EventValue(event));
-    default:
-        return {};
-    }
+    return eventData(m_events.at(index.row()), role);
 }
 
 QHash<int, QByteArray> EventListModel::roleNames() const
 {
-    return {
-        { IdRole, "eventId" },
-        { TitleRole, "title" },
-        { EmojiRole, "emoji" },
-        { DateRole, "date" },
-        { ColorRole, "color" },
-        { CountModeRole, "countMode" },
-        { TimeDisplayModeRole, "timeDisplayMode" },
-        { ReminderOptionRole, "reminderOption" },
-        { IsArchivedRole, "isArchived" },
-        { SavedDateRole, "savedDate" },
-        { LastModifiedRole, "lastModified" },
-        { TagNamesRole, "tagNames" },
-        { EventRole, "event" },
-    };
+    return eventRoleNames();
 }
 
 void EventListModel::append(const QList<Event> &events)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "event.h"
+#include "eventroles.h"
 #include "eventvalue.h"
 
 #include <QAbstractListModel>
@@ -9,7 +10,7 @@
 
 // The event service's loaded events as rows, so that a list can animate each insertion, removal and
 // change instead of redrawing everything. Only the event service changes it.
-class EventListModel : public QAbstractListModel
+class EventListModel : public QAbstractListModel, public EventRoles
 {
     Q_OBJECT
     QML_ELEMENT
@@ -17,23 +18,6 @@ class EventListModel : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role {
-        IdRole = Qt::UserRole + 1,
-        TitleRole,
-        EmojiRole,
-        DateRole,
-        ColorRole,
-        CountModeRole,
-        TimeDisplayModeRole,
-        ReminderOptionRole,
-        IsArchivedRole,
-        SavedDateRole,
-        LastModifiedRole,
-        TagNamesRole,
-        EventRole,
-    };
-    Q_ENUM(Role)
-
     using QAbstractListModel::QAbstractListModel;
 
     const QList<Event> &events() const { return m_events; }

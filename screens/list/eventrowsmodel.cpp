@@ -88,42 +88,10 @@ QVariant EventRowsModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Event &event = m_events.at(index.row());
-    switch (role) {
-    case Qt::DisplayRole:
-    case TitleRole:
-        return event.title;
-    case EventIdRole:
-        return event.idString();
-    case EmojiRole:
-        return event.emoji;
-    case DateRole:
-        return event.date;
-    case ColorRole:
-        return QVariant::fromValue(toQml(event.color));
-    case CountModeRole:
-        return QVariant::fromValue(toQml(event.countMode));
-    case IsArchivedRole:
-        return event.isArchived;
-    case TagNamesRole:
-        return EventValue::tagNamesOf(event);
-    case EventRole:
-        return QVariant::fromValue(EventValue(event));
-    }
-    return {};
+    return eventData(m_events.at(index.row()), role);
 }
 
 QHash<int, QByteArray> EventRowsModel::roleNames() const
 {
-    return {
-        { EventIdRole, "eventId" },
-        { TitleRole, "title" },
-        { EmojiRole, "emoji" },
-        { DateRole, "date" },
-        { ColorRole, "color" },
-        { CountModeRole, "countMode" },
-        { IsArchivedRole, "isArchived" },
-        { TagNamesRole, "tagNames" },
-        { EventRole, "event" },
-    };
+    return eventRoleNames();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "event.h"
+#include "eventroles.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -9,7 +10,7 @@
 // A list of events a screen derived (sorted, filtered) as rows. A new list is applied as the smallest
 // run of removals, moves, insertions and changes by event id, so each card keeps its delegate and
 // animates in, out or to its new place instead of the whole list being rebuilt.
-class EventRowsModel : public QAbstractListModel
+class EventRowsModel : public QAbstractListModel, public EventRoles
 {
     Q_OBJECT
     QML_ELEMENT
@@ -17,19 +18,6 @@ class EventRowsModel : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role {
-        EventIdRole = Qt::UserRole + 1,
-        TitleRole,
-        EmojiRole,
-        DateRole,
-        ColorRole,
-        CountModeRole,
-        IsArchivedRole,
-        TagNamesRole,
-        EventRole,
-    };
-    Q_ENUM(Role)
-
     using QAbstractListModel::QAbstractListModel;
 
     const QList<Event> &events() const { return m_events; }
