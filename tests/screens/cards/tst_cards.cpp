@@ -1,40 +1,14 @@
-#include "apptestfixture.h"
 #include "cardfixtures.h"
-#include "countdownapp.h"
-#include "screenservices.h"
+#include "screentestapp.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
 #include <memory>
 #include <vector>
 
-Q_IMPORT_QML_PLUGIN(Dayspark_ModelPlugin)
-Q_IMPORT_QML_PLUGIN(Dayspark_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Dayspark_LookPlugin)
-Q_IMPORT_QML_PLUGIN(Dayspark_TimeDisplayPlugin)
-Q_IMPORT_QML_PLUGIN(Dayspark_ScreensPlugin)
-
-namespace {
-// The app of one test file's engine, over a fresh folder, at 10:00 UTC on 5 March 2026.
-class Run
-{
-public:
-    Run()
-        : screens(app.services)
-    {
-        app.services.countdownApp().loadStore();
-        app.services.exposeToQml();
-        screens.exposeToQml();
-        screens.timeSource().setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-
-    TestApp app;
-    ScreenServices screens;
-};
-} // namespace
+using Run = ScreenTestApp;
 
 class Setup : public QObject
 {

@@ -1,5 +1,4 @@
 #include "activityservice.h"
-#include "apptestfixture.h"
 #include "countdownapp.h"
 #include "dependencycontainer.h"
 #include "eventfixtures.h"
@@ -7,37 +6,21 @@
 #include "eventvalue.h"
 #include "hapticservice.h"
 #include "liveactivitypromptservice.h"
-#include "screenservices.h"
+#include "screentestapp.h"
 #include "userdefaults.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
 #include <memory>
 #include <vector>
 
-Q_IMPORT_QML_PLUGIN(Dayspark_ModelPlugin)
-Q_IMPORT_QML_PLUGIN(Dayspark_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Dayspark_LookPlugin)
-Q_IMPORT_QML_PLUGIN(Dayspark_TimeDisplayPlugin)
-Q_IMPORT_QML_PLUGIN(Dayspark_ScreensPlugin)
-
 namespace {
-// The app of one test file's engine, built and handed to QML the way main() does it.
-struct Run
+// The app of one test file's engine, with its start-up task run, as the offer needs.
+struct Run : ScreenTestApp
 {
-    Run()
-    {
-        app.services.countdownApp().loadStore();
-        app.services.countdownApp().runStartupTask();
-        app.services.exposeToQml();
-        screens.exposeToQml();
-    }
-
-    TestApp app;
-    ScreenServices screens { app.services };
+    Run() { app.services.countdownApp().runStartupTask(); }
 };
 } // namespace
 

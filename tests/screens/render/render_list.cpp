@@ -6,6 +6,7 @@
 #include "dependencycontainer.h"
 #include "eventrepositoryprotocol.h"
 #include "manualclock.h"
+#include "screenqmlmodules.h"
 #include "screenservices.h"
 #include "tagrepositoryprotocol.h"
 #include "userpreferences.h"
@@ -20,15 +21,8 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
-
-Q_IMPORT_QML_PLUGIN(Dayspark_ModelPlugin)
-Q_IMPORT_QML_PLUGIN(Dayspark_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Dayspark_LookPlugin)
-Q_IMPORT_QML_PLUGIN(Dayspark_TimeDisplayPlugin)
-Q_IMPORT_QML_PLUGIN(Dayspark_ScreensPlugin)
 
 namespace {
 const QDateTime now(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC);

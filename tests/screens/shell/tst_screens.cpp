@@ -1,47 +1,26 @@
-#include "apptestfixture.h"
 #include "countdownapp.h"
 #include "dependencycontainer.h"
 #include "eventrepositoryprotocol.h"
 #include "notificationpermissionservice.h"
 #include "notificationservice.h"
-#include "screenservices.h"
+#include "screentestapp.h"
 #include "usernotificationcenter.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
 #include <memory>
 #include <vector>
 
-Q_IMPORT_QML_PLUGIN(Dayspark_ModelPlugin)
-Q_IMPORT_QML_PLUGIN(Dayspark_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Dayspark_LookPlugin)
-Q_IMPORT_QML_PLUGIN(Dayspark_TimeDisplayPlugin)
-Q_IMPORT_QML_PLUGIN(Dayspark_ScreensPlugin)
-
 namespace {
-// The app of one test file's engine, built and handed to QML the way main() does it, over a fresh
-// folder.
-class Run
+// The app of one test file's engine.
+struct Run : ScreenTestApp
 {
-public:
-    Run()
-        : screens(app.services)
-    {
-        app.services.countdownApp().loadStore();
-        app.services.exposeToQml();
-        screens.exposeToQml();
-    }
-
     NotificationService *notificationService() const
     {
         return app.services.countdownApp().notificationService();
     }
-
-    TestApp app;
-    ScreenServices screens;
 };
 } // namespace
 
