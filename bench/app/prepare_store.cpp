@@ -2,7 +2,7 @@
 // XDG_CONFIG_HOME name (the harness points them at a temporary folder): 100 events in the store,
 // through the repositories, and the onboarding marked done, so that the app starts on its list.
 //
-//   prepare_store --seconds      every card shows seconds (events a few hours ahead, dynamic units)
+//   prepare_store --seconds      every card shows seconds (events a few hours ahead, hours to seconds)
 //   prepare_store --no-seconds   no card shows seconds (days and hours only)
 
 #include "appenvironment.h"
@@ -47,8 +47,11 @@ int main(int argc, char *argv[])
         event.emoji = QStringLiteral("🎉");
         event.color = static_cast<EventColor>(i % 5);
         if (seconds) {
-            // Hours ahead: the dynamic units come down to seconds.
+            // Hours ahead, showing seconds: the dynamic units would only reach seconds in the last
+            // hour, which the offer of a live countdown would then interrupt.
             event.date = now.addSecs(3600 * 2 + 97 * i);
+            event.timeDisplayMode
+                = TimeDisplayMode::custom({ TimeUnit::hours, TimeUnit::minutes, TimeUnit::seconds });
         } else {
             event.date = now.addDays(3 + i);
             event.timeDisplayMode = TimeDisplayMode::custom({ TimeUnit::days, TimeUnit::hours });

@@ -47,9 +47,8 @@ Item {
                 GradientStop { position: 1; color: Colors.withAlpha(root.eventColor, 0.6) }
             }
 
-            Behavior on width {
-                NumberAnimation { duration: 300; easing.type: Easing.OutCubic }
-            }
+            // No animation of the width: a bar that moves every second would then draw for most
+            // of every second, and each step is far below a pixel's worth of easing anyway.
         }
     }
 }
