@@ -25,6 +25,8 @@ Item {
     }
 
     DropShadow {
+        // Its source never changes while a card ticks: blur it once, not every frame.
+        cached: true
         anchors.fill: circle
         source: circle
         visible: root.shadow

@@ -26,6 +26,8 @@ Item {
     }
 
     DropShadow {
+        // Its source never changes while a card ticks: blur it once, not every frame.
+        cached: true
         anchors.fill: shape
         source: shape
         color: Colors.withAlpha(root.eventColor, 0.3)

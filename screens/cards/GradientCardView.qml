@@ -35,6 +35,8 @@ Item {
     }
 
     DropShadow {
+        // Its source never changes while a card ticks: blur it once, not every frame.
+        cached: true
         anchors.fill: shape
         source: shape
         color: Colors.withAlpha(root.eventColor, 0.4)
@@ -150,6 +152,8 @@ Item {
         }
 
         DropShadow {
+            // Its source never changes while a card ticks: blur it once, not every frame.
+            cached: true
             anchors.fill: leafShape
             source: leafShape
             color: Qt.rgba(0, 0, 0, 0.10)

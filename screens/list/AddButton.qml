@@ -21,6 +21,8 @@ AbstractButton {
             layer.enabled: true
             layer.samples: 4
             layer.effect: Effects.DropShadow {
+                // Blurred again only when its source changes, not in every frame the window draws.
+                cached: true
                 radius: 8
                 samples: 17
                 color: Qt.rgba(0, 0, 0, 0.33)

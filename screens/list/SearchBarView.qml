@@ -28,6 +28,8 @@ Item {
         color: Colors.complementary
         layer.enabled: true
         layer.effect: DropShadow {
+            // Blurred again only when its source changes, not in every frame the window draws.
+            cached: true
             verticalOffset: 1
             radius: 2
             samples: 5

@@ -34,6 +34,8 @@ Item {
             : root.type === ToastNotification.Warning ? Colors.orange : Colors.red
         layer.enabled: true
         layer.effect: DropShadow {
+            // Blurred again only when its source changes, not in every frame the window draws.
+            cached: true
             verticalOffset: 4
             radius: 8
             samples: 17
