@@ -62,10 +62,6 @@ signals:
 
 private:
     void bumpRevision();
-    enum class Style { longDate, abbreviatedDate, abbreviatedDateTime };
-    QString format(const QDateTime &date, Style style) const;
-    // `skeleton` as the locale writes it ("MMM" gives "Mar").
-    QString formatSkeleton(const QDateTime &date, const char *skeleton) const;
 
     const Clock &m_clock;
     Calendar m_calendar;
