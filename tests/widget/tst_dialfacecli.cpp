@@ -44,14 +44,18 @@ private slots:
     void renderWritesImage();
     void runsLeaveTheStoreAlone();
     void missingStoreMakesNoFile();
+    void followEndsCleanly_data();
+    void followEndsCleanly();
 
 private:
     Run dialface(const QStringList &arguments);
+    QProcessEnvironment environment() const;
     QString storePath() const
     {
         return m_home->filePath(QStringLiteral("data/group.app.dayspark.appgroup/EventModel.sqlite"));
     }
-    Event add(const QString &title, qint64 seconds);
+    Event add(const QString &title, qint64 seconds) { return addAt(title, now.addSecs(seconds)); }
+    Event addAt(const QString &title, const QDateTime &date);
 
     std::unique_ptr<QTemporaryDir> m_home;
 };
@@ -70,20 +74,19 @@ void TestDialfaceCli::cleanup()
     m_home.reset();
 }
 
-Event TestDialfaceCli::add(const QString &title, qint64 seconds)
+Event TestDialfaceCli::addAt(const QString &title, const QDateTime &date)
 {
     CoreDataStack writer(storePath());
     CoreDataEventRepository repository(writer.viewContext());
     Event event = Event::newEvent(now);
     event.title = title;
     event.emoji = QStringLiteral("⭐");
-    event.date = now.addSecs(seconds);
+    event.date = date;
     return repository.createEvent(event);
 }
 
-Run TestDialfaceCli::dialface(const QStringList &arguments)
+QProcessEnvironment TestDialfaceCli::environment() const
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home->filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->filePath(QStringLiteral("config")));
@@ -91,7 +94,13 @@ Run TestDialfaceCli::dialface(const QStringList &arguments)
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home->filePath(QStringLiteral("runtime")));
     environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    process.setProcessEnvironment(environment);
+    return environment;
+}
+
+Run TestDialfaceCli::dialface(const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment());
     process.start(QStringLiteral(DIALFACE_PATH), arguments);
     if (!process.waitForFinished(30'000))
         return {};
@@ -168,6 +177,10 @@ void TestDialfaceCli::badArguments_data()
     QTest::newRow("unknown option") << QStringList { "--timeline", "--colour" } << QByteArray("colour");
     QTest::newRow("bad size") << QStringList { "--render", "x.png", "--size", "big" } << QByteArray("size");
     QTest::newRow("missing value") << QStringList { "--timeline", "--now" } << QByteArray("now");
+    QTest::newRow("follow without the phrase")
+        << QStringList { "--timeline", "--follow" } << QByteArray("--follow goes with --phrase");
+    QTest::newRow("follow on a set clock")
+        << QStringList { "--phrase", "--follow", "--now", nowText } << QByteArray("without --now");
 }
 
 void TestDialfaceCli::badArguments()
@@ -237,6 +250,42 @@ void TestDialfaceCli::missingStoreMakesNoFile()
     QCOMPARE(first.value(QStringLiteral("displayText")).toString(), QStringLiteral("No Event Data"));
     QVERIFY(first.value(QStringLiteral("eventId")).isNull());
     QVERIFY(!QFileInfo::exists(storePath()));
+}
+
+void TestDialfaceCli::followEndsCleanly_data()
+{
+    QTest::addColumn<bool>("terminate"); // else the reader closes its end
+    QTest::newRow("terminated") << true;
+    QTest::newRow("reader gone") << false;
+}
+
+// Follows the real clock: the event is near enough that the phrase is looked at every second, so a
+// reader that has gone is noticed within one. The reader that goes is `head -n 1` in a pipeline that
+// reports Dialface's exit status.
+void TestDialfaceCli::followEndsCleanly()
+{
+    QFETCH(bool, terminate);
+    addAt(QStringLiteral("Launch"), QDateTime::currentDateTimeUtc().addSecs(600));
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    if (terminate) {
+        process.start(
+            QStringLiteral(DIALFACE_PATH), { QStringLiteral("--phrase"), QStringLiteral("--follow") });
+    } else {
+        process.start(QStringLiteral("bash"),
+            { QStringLiteral("-c"), QStringLiteral("set -o pipefail; \"$0\" --phrase --follow | head -n 1"),
+                QStringLiteral(DIALFACE_PATH) });
+    }
+    QVERIFY(process.waitForReadyRead(30'000));
+    const QByteArray line = process.readLine();
+    QVERIFY2(line == "10 Minutes left\n" || line == "9 Minutes left\n", line.constData());
+
+    if (terminate)
+        process.terminate();
+    QVERIFY(process.waitForFinished(30'000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardError(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestDialfaceCli)

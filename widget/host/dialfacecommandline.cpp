@@ -5,6 +5,7 @@
 #include "dialfacehost.h"
 #include "dialfacetimelineprovider.h"
 #include "dialfacewindows.h"
+#include "phrasefollower.h"
 #include "selftest.h"
 #include "widgetdatelabel.h"
 #include "widgetentryview.h"
@@ -20,7 +21,13 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSocketNotifier>
 #include <QTextStream>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/signalfd.h>
+#include <unistd.h>
 
 namespace {
 // The moment given on the command line, standing still.
@@ -46,6 +53,9 @@ struct Options
     QCommandLineOption phrase { QStringLiteral("phrase"),
         QCoreApplication::translate(
             "Dialface", "Print the widget's current phrase alone and exit (for status bars).") };
+    QCommandLineOption follow { QStringLiteral("follow"),
+        QCoreApplication::translate(
+            "Dialface", "With --phrase: keep running and print the phrase again whenever it changes.") };
     QCommandLineOption render { QStringLiteral("render"),
         QCoreApplication::translate("Dialface", "Render the widget to the PNG file <file> and exit."),
         QStringLiteral("file") };
@@ -71,7 +81,7 @@ struct Options
             "Shows your countdown widgets on the desktop and live countdowns at the top of the screen; reads "
             "the Countdown app's events and never changes them."));
         parser.addHelpOption();
-        parser.addOptions({ timeline, phrase, render, event, now, size, dark, selfTest });
+        parser.addOptions({ timeline, phrase, follow, render, event, now, size, dark, selfTest });
     }
 };
 
@@ -120,6 +130,46 @@ int runHost(bool selfTest)
     }
     return QCoreApplication::exec();
 }
+
+// The phrase, followed until the reader goes or a signal asks to stop; either ends the program with
+// status 0, as a status bar restarting it expects.
+int runFollow(CoreDataStack &store, const DialfaceTimelineProvider &provider,
+    const SelectEventIntent &configuration, const DialfaceEnvironment &environment)
+{
+    // A reader that has gone makes writes fail (EPIPE) instead of killing the program mid-line.
+    std::signal(SIGPIPE, SIG_IGN);
+    // SIGTERM, SIGINT and SIGHUP arrive as reads in the event loop, which then ends like any other.
+    // Blocked before any thread starts, so that every thread leaves them to the descriptor.
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (const int number : { SIGTERM, SIGINT, SIGHUP })
+        sigaddset(&stops, number);
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    const int signalFd = signalfd(-1, &stops, SFD_CLOEXEC | SFD_NONBLOCK);
+    if (signalFd < 0)
+        return fail(QCoreApplication::translate("Dialface", "cannot watch for signals"));
+    QSocketNotifier signalNotifier(signalFd, QSocketNotifier::Read);
+    QObject::connect(&signalNotifier, &QSocketNotifier::activated, [] { QCoreApplication::quit(); });
+
+    SystemTimeZone zone(TimeZoneSource::device());
+    zone.watchSystem();
+    WallClockTicker ticker(SystemClock::shared(), zone);
+    QList<Event> events = fetchEventsForWidget(store);
+    FileDescriptorOutput output(STDOUT_FILENO);
+    PhraseFollower follower(
+        [&](const QDateTime &now) { return provider.makeEntry(configuration, now, events); },
+        SystemClock::shared(), ticker, output);
+    ChangeTokenWatcher changeToken(environment.containerPath);
+    QObject::connect(&changeToken, &ChangeTokenWatcher::tokenMoved, &follower, [&] {
+        events = fetchEventsForWidget(store);
+        follower.eventsChanged();
+    });
+    QObject::connect(&follower, &PhraseFollower::finished, [] { QCoreApplication::quit(); });
+    QTimer::singleShot(0, &follower, &PhraseFollower::start);
+    QCoreApplication::exec();
+    ::close(signalFd);
+    return 0;
+}
 } // namespace
 
 DialfaceCommandLine::Mode DialfaceCommandLine::modeOf(const QStringList &arguments)
@@ -160,6 +210,12 @@ int DialfaceCommandLine::answer(Mode mode)
                         .arg(parser.positionalArguments().constFirst()));
     if (mode == Mode::host || mode == Mode::selfTest)
         return runHost(mode == Mode::selfTest);
+
+    if (parser.isSet(options.follow) && mode != Mode::phrase)
+        return fail(QCoreApplication::translate("Dialface", "--follow goes with --phrase"));
+    if (parser.isSet(options.follow) && parser.isSet(options.now))
+        return fail(
+            QCoreApplication::translate("Dialface", "--follow runs on the real clock, without --now"));
 
     QDateTime now = QDateTime::currentDateTimeUtc();
     if (parser.isSet(options.now)) {
@@ -205,6 +261,8 @@ int DialfaceCommandLine::answer(Mode mode)
         out << QJsonDocument(root).toJson(QJsonDocument::Indented);
         return 0;
     }
+    if (parser.isSet(options.follow))
+        return runFollow(store, provider, configuration, environment);
     const DialfaceEntry entry = provider.snapshot(configuration, now);
     if (mode == Mode::phrase) {
         out << entry.displayText << '\n';
