@@ -11,6 +11,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTextStream>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -25,8 +26,19 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Dayspark"));
     QGuiApplication::setOrganizationDomain(QStringLiteral("app.dayspark"));
+    // Wayland compositors and docks find the desktop entry, and with it the icon, by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.dayspark.Countdown"));
     installTranslations(app);
-    const bool selfTest = QCoreApplication::arguments().contains(QStringLiteral("--self-test"));
+    const CommandLineRequests::Parsed commandLine = CommandLineRequests::parse(QCoreApplication::arguments());
+    if (!commandLine.error.isEmpty()) {
+        QTextStream(stderr) << "Countdown: " << commandLine.error << '\n';
+        return 2;
+    }
+    if (commandLine.help) {
+        QTextStream(stdout) << commandLine.helpText;
+        return 0;
+    }
+    const bool selfTest = commandLine.selfTest;
 
     QFont font(QStringLiteral("Inter"));
     font.setFamilies({ QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji") });
@@ -43,6 +55,7 @@ int main(int argc, char *argv[])
     services.exposeToQml();
     ScreenServices screens(services);
     screens.exposeToQml();
+    screens.commandLineRequests().handleCommandLine(QCoreApplication::arguments());
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

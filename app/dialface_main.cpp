@@ -39,6 +39,8 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::setApplicationName(QStringLiteral("Dialface"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("app.dayspark"));
+    if (!textOnly)
+        QGuiApplication::setDesktopFileName(QStringLiteral("app.dayspark.Dialface"));
     installTranslations(*app);
     return DialfaceCommandLine::answer(mode);
 }

@@ -1,6 +1,7 @@
 #include "appenvironment.h"
 
 #include "appgroup.h"
+#include "autostart.h"
 #include "coredatastack.h"
 #include "timezonesource.h"
 
@@ -14,6 +15,7 @@ AppEnvironment AppEnvironment::system()
                                .filePath(QStringLiteral("dayspark"));
     environment.configPath = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                                  .filePath(QStringLiteral("dayspark"));
+    environment.autostartPath = Autostart::userFolder();
     QDir().mkpath(environment.dataPath);
     environment.sharedContainerPath
         = AppGroup::containerPath(QLatin1String(AppGroup::identifier)).value_or(environment.dataPath);
@@ -32,6 +34,7 @@ AppEnvironment AppEnvironment::inFolder(const QString &folder, const Clock *cloc
     environment.dataPath = root.filePath(QStringLiteral("data"));
     environment.configPath = root.filePath(QStringLiteral("config"));
     environment.sharedContainerPath = root.filePath(QStringLiteral("shared"));
+    environment.autostartPath = root.filePath(QStringLiteral("autostart"));
     for (const QString &path :
         { environment.dataPath, environment.configPath, environment.sharedContainerPath })
         QDir().mkpath(path);

@@ -21,6 +21,8 @@ struct AppEnvironment
     QString dataPath;
     // The standard preferences suite.
     QString configPath;
+    // The session's autostart folder, where starting Dialface at login is switched on.
+    QString autostartPath;
     // The folder the app shares with Dialface: the store, the group's suite, live countdowns and the
     // widget change token.
     QString sharedContainerPath;

@@ -67,7 +67,20 @@ Item {
     Component {
         id: eventListScreen
         EventListView {
+            id: eventList
             objectName: "eventListView"
+
+            // A new event asked for on the command line (this start's or a later one's) opens the
+            // add screen once the list is up.
+            function openRequestedAddEvent() {
+                if (CommandLineRequests.takeNewEventRequest())
+                    viewModel.openAddEventView = true
+            }
+            Component.onCompleted: openRequestedAddEvent()
+            Connections {
+                target: CommandLineRequests
+                function onNewEventPendingChanged() { eventList.openRequestedAddEvent() }
+            }
         }
     }
 

@@ -52,6 +52,7 @@ QtObject {
         "photo": "image",
         "plus": "add",
         "plus.circle.fill": "add_circle",
+        "power": "power_settings_new",
         "sparkles": "auto_awesome",
         "square.and.arrow.down": "file_download",
         "square.and.arrow.up": "ios_share",
