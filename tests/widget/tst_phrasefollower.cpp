@@ -17,7 +17,7 @@ using Period = WallClockTicker::Period;
 namespace {
 const QDateTime start(QDate(2026, 3, 5), QTime(9, 30), Qt::UTC);
 
-Event event(const QString &title, const QDateTime &date, CountMode mode = CountMode::countdown)
+Event makeEvent(const QString &title, const QDateTime &date, CountMode mode = CountMode::countdown)
 {
     Event value = Event::newEvent(start);
     value.title = title;
@@ -120,7 +120,7 @@ void TestPhraseFollower::advanceSeconds(int seconds)
 
 void TestPhraseFollower::writesOnlyChanges()
 {
-    m_events = { event(QStringLiteral("Launch"), start.addSecs(90)) };
+    m_events = { makeEvent(QStringLiteral("Launch"), start.addSecs(90)) };
     follower().start();
     QCOMPARE(m_output.lines, QStringList { QStringLiteral("1 Minute left") });
 
@@ -168,13 +168,13 @@ void TestPhraseFollower::periodFollowsTheEvent()
 
     DialfaceEntry entry { start, std::nullopt, QStringLiteral("No Event Data"), true, {} };
     if (seconds != 0)
-        entry.event = event(QStringLiteral("Trip"), start.addSecs(seconds), mode);
+        entry.event = makeEvent(QStringLiteral("Trip"), start.addSecs(seconds), mode);
     QCOMPARE(PhraseFollower::periodFor(entry, start), period);
 }
 
 void TestPhraseFollower::switchesPeriodAsTheEventNears()
 {
-    m_events = { event(QStringLiteral("Trip"), start.addSecs(2 * 3600 + 120)) };
+    m_events = { makeEvent(QStringLiteral("Trip"), start.addSecs(2 * 3600 + 120)) };
     follower().start();
     QCOMPARE(m_output.lines, QStringList { QStringLiteral("2 Hours left") });
     QCOMPARE(m_ticker->listenerCount(Period::minute), 1);
@@ -192,12 +192,12 @@ void TestPhraseFollower::switchesPeriodAsTheEventNears()
 
 void TestPhraseFollower::changedEventsShowAtOnce()
 {
-    m_events = { event(QStringLiteral("Trip"), start.addDays(40)) };
+    m_events = { makeEvent(QStringLiteral("Trip"), start.addDays(40)) };
     follower().start();
     QCOMPARE(m_output.lines, QStringList { QStringLiteral("1 Month left") });
 
     // The app saved a nearer event: the phrase follows without waiting for a tick.
-    m_events.prepend(event(QStringLiteral("Lunch"), start.addSecs(3 * 3600)));
+    m_events.prepend(makeEvent(QStringLiteral("Lunch"), start.addSecs(3 * 3600)));
     follower().eventsChanged();
     QCOMPARE(m_output.lines.last(), QStringLiteral("3 Hours left"));
     // Read again without a change: nothing new.
@@ -207,7 +207,7 @@ void TestPhraseFollower::changedEventsShowAtOnce()
 
 void TestPhraseFollower::clockSetShowsAtOnce()
 {
-    m_events = { event(QStringLiteral("Trip"), start.addDays(10)) };
+    m_events = { makeEvent(QStringLiteral("Trip"), start.addDays(10)) };
     follower().start();
     QCOMPARE(m_output.lines, QStringList { QStringLiteral("10 Days left") });
 
@@ -226,7 +226,7 @@ void TestPhraseFollower::endsWhenTheReaderGoes_data()
 void TestPhraseFollower::endsWhenTheReaderGoes()
 {
     QFETCH(bool, closedBeforeWrite);
-    m_events = { event(QStringLiteral("Launch"), start.addSecs(30)) };
+    m_events = { makeEvent(QStringLiteral("Launch"), start.addSecs(30)) };
     QSignalSpy finished(&follower(), &PhraseFollower::finished);
     follower().start();
     QCOMPARE(m_output.lines.size(), 1);

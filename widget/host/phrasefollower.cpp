@@ -91,6 +91,6 @@ void PhraseFollower::finish()
 {
     m_finished = true;
     disconnect(m_tick);
-    disconnect(&m_ticker, nullptr, this, nullptr);
+    disconnect(&m_ticker, &WallClockTicker::midnight, this, &PhraseFollower::update);
     emit finished();
 }
