@@ -12,6 +12,7 @@
 #include "usernotificationcenter.h"
 #include "widgettimedisplayservice.h"
 
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTemporaryDir>
@@ -149,6 +150,8 @@ private slots:
     void storedStringsStayEnglish();
     void catalogueFollowsTheLocale_data();
     void catalogueFollowsTheLocale();
+    void folders_data();
+    void folders();
 };
 
 void TestTranslations::texts_data()
@@ -378,6 +381,39 @@ void TestTranslations::catalogueFollowsTheLocale()
     m_translator = installTranslations(*QCoreApplication::instance(), locale);
     QCOMPARE(m_translator != nullptr, installed);
     QCOMPARE(displayName(Theme::dark), label);
+}
+
+void TestTranslations::folders_data()
+{
+    QTest::addColumn<QStringList>("installed"); // catalogues copied into the first folder
+    QTest::addColumn<QString>("loadedFrom"); // "installed" or "built-in"
+
+    QTest::newRow("installed catalogue first") << QStringList { "dayspark_de.qm" } << "installed";
+    QTest::newRow("nothing installed") << QStringList {} << "built-in";
+    QTest::newRow("only another language installed") << QStringList { "dayspark_en.qm" } << "built-in";
+}
+
+// The catalogues installed beside the programs come before the built-in ones, language by language.
+void TestTranslations::folders()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QString, loadedFrom);
+    QTemporaryDir folder;
+    for (const QString &name : installed)
+        QVERIFY(QFile::copy(QStringLiteral(":/i18n/") + name, folder.filePath(name)));
+
+    m_translator = installTranslations(*QCoreApplication::instance(),
+        QLocale(QLocale::German, QLocale::Germany), { folder.path(), QStringLiteral(":/i18n") });
+    QVERIFY(m_translator);
+    const QString expected = loadedFrom == QLatin1String("installed")
+        ? folder.filePath(QStringLiteral("dayspark_de.qm"))
+        : QStringLiteral(":/i18n/dayspark_de.qm");
+    QCOMPARE(m_translator->filePath(), expected);
+    QCOMPARE(displayName(Theme::dark), QStringLiteral("Dunkel"));
+
+    // The installed folder sits in the prefix's data folder, found from the program's own folder.
+    QVERIFY(translationFolders().constFirst().endsWith(QStringLiteral("/share/dayspark/translations")));
+    QCOMPARE(translationFolders().constLast(), QStringLiteral(":/i18n"));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)
