@@ -6,7 +6,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 // The keys of the [Desktop Entry] group; nullopt when the file is no desktop entry at all.

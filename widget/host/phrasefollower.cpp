@@ -3,6 +3,7 @@
 #include "clock.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <poll.h>
 #include <unistd.h>
 
