@@ -41,7 +41,7 @@ Item {
             Layout.preferredHeight: Math.max(120, (root.Window.height > 0 ? root.Window.height : 844) * 0.4) + 40
 
             OnboardingVideoPlayer {
-                id: clip
+                id: clipView
                 anchors.fill: parent
                 anchors.leftMargin: 24
                 anchors.rightMargin: 24
@@ -55,8 +55,8 @@ Item {
                 layer.enabled: true
                 layer.effect: OpacityMask {
                     maskSource: Rectangle {
-                        width: clip.width
-                        height: clip.height
+                        width: clipView.width
+                        height: clipView.height
                         radius: 12
                     }
                 }

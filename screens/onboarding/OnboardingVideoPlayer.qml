@@ -17,8 +17,7 @@ Item {
 
     // What the player view is rebuilt on.
     readonly property string identity: isActive ? "token:" + restartToken : "page:" + pageIndex
-    readonly property var player: playerView.item ? playerView.item.player : null
-    readonly property bool showsVideo: playerView.item ? playerView.item.showsVideo : false
+    readonly property Item view: playerView.item
 
     onIdentityChanged: {
         playerView.active = false
@@ -28,21 +27,14 @@ Item {
     Accessible.role: Accessible.Animation
     Accessible.name: videoName
 
-    Image {
-        objectName: "clipStill"
-        anchors.fill: parent
-        source: OnboardingViewModel.stillUrl(root.videoName)
-        fillMode: Image.PreserveAspectCrop
-        asynchronous: true
-        visible: !root.showsVideo
-    }
-
     Loader {
         id: playerView
         anchors.fill: parent
         sourceComponent: Item {
             id: view
+
             readonly property alias player: mediaPlayer
+            readonly property alias coordinator: coordinator
             readonly property bool showsVideo: mediaPlayer.error === MediaPlayer.NoError && mediaPlayer.hasVideo
                                                && (mediaPlayer.playbackState !== MediaPlayer.StoppedState
                                                    || mediaPlayer.mediaStatus === MediaPlayer.EndOfMedia)
@@ -51,9 +43,17 @@ Item {
                 id: coordinator
             }
 
+            Image {
+                objectName: "clipStill"
+                anchors.fill: parent
+                source: coordinator.stillUrl(root.videoName)
+                fillMode: Image.PreserveAspectCrop
+                visible: !view.showsVideo
+            }
+
             MediaPlayer {
                 id: mediaPlayer
-                source: OnboardingViewModel.videoUrl(root.videoName, root.videoExtension)
+                source: coordinator.videoUrl(root.videoName, root.videoExtension)
                 videoOutput: output
             }
 
@@ -61,6 +61,7 @@ Item {
                 id: output
                 anchors.fill: parent
                 fillMode: VideoOutput.PreserveAspectCrop
+                visible: view.showsVideo
             }
 
             Timer {

@@ -1,5 +1,7 @@
 #include "onboardingvideocoordinator.h"
 
+#include "onboardingviewmodel.h"
+
 OnboardingVideoCoordinator::Step OnboardingVideoCoordinator::update(
     bool isActive, int restartToken, bool isPlaying)
 {
@@ -10,4 +12,14 @@ OnboardingVideoCoordinator::Step OnboardingVideoCoordinator::update(
     m_lastRestartToken = restartToken;
     emit lastRestartTokenChanged();
     return Step::RestartAndPlay;
+}
+
+QUrl OnboardingVideoCoordinator::videoUrl(const QString &videoName, const QString &videoExtension) const
+{
+    return OnboardingViewModel::videoUrl(videoName, videoExtension);
+}
+
+QUrl OnboardingVideoCoordinator::stillUrl(const QString &videoName) const
+{
+    return OnboardingViewModel::stillUrl(videoName);
 }

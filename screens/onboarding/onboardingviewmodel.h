@@ -73,9 +73,9 @@ public:
     Q_INVOKABLE void openNotificationSettings();
 
     // The clip of a page, a resource of the app; empty, with a console line, when there is none.
-    Q_INVOKABLE static QUrl videoUrl(const QString &videoName, const QString &videoExtension);
+    static QUrl videoUrl(const QString &videoName, const QString &videoExtension);
     // The clip's first frame, shown while it loads or when it cannot play.
-    Q_INVOKABLE static QUrl stillUrl(const QString &videoName);
+    static QUrl stillUrl(const QString &videoName);
     static QString clipFolder();
 
 signals:

@@ -16,7 +16,6 @@ Column {
         width: parent.width - 32
         text: root.title.toUpperCase()
         font: Typography.withWeight(Typography.footnote, Font.Medium)
-        font.letterSpacing: 0.4
         color: Colors.secondaryText
         Accessible.role: Accessible.Heading
         Accessible.name: root.title

@@ -98,7 +98,7 @@ FloatingTray {
                                 }
                                 Text {
                                     Layout.fillWidth: true
-                                    text: SettingsViewModel.descriptionOf(option.modelData)
+                                    text: tray.viewModel.descriptionOf(option.modelData)
                                     font: Typography.caption
                                     color: option.current ? Qt.rgba(1, 1, 1, 0.8) : Colors.secondaryText
                                     wrapMode: Text.WordWrap
