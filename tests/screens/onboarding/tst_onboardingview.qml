@@ -9,6 +9,7 @@ TestCase {
     id: testCase
     name: "OnboardingView"
     when: windowShown
+    visible: true
     width: 390
     height: 844
 

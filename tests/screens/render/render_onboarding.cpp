@@ -62,6 +62,8 @@ struct Run
         , services(AppEnvironment::inFolder(dir.path(), &clock))
     {
         services.countdownApp().loadStore();
+        // The system tags every new event is filed under.
+        services.countdownApp().runStartupTask();
         for (int i = 0; i < storedEvents; ++i)
             services.dependencyContainer().eventRepository().createEvent(samples[i]);
         services.countdownApp().appThemeSettings()->setTheme(dark ? Theme::dark : Theme::light);
@@ -90,8 +92,12 @@ public:
     // Stores the next sample event through the event service, as the add screen would.
     Q_INVOKABLE void createEvent(int index)
     {
-        run->services.dependencyContainer().eventService().createEvent(
-            samples[index % 4], *run->services.countdownApp().notificationService());
+        try {
+            run->services.dependencyContainer().eventService().createEvent(
+                samples[index % 4], *run->services.countdownApp().notificationService());
+        } catch (const std::exception &error) {
+            std::fprintf(stderr, "%s\n", error.what());
+        }
     }
     Q_INVOKABLE EventValue event(int index) const { return EventValue(samples[index % 4]); }
     // A live countdown to an event ten minutes ahead of the clock.

@@ -11,6 +11,7 @@ TestCase {
     id: testCase
     name: "SettingsFromTheList"
     when: windowShown
+    visible: true
     width: 1200
     height: 844
 

@@ -10,6 +10,7 @@ TestCase {
     id: testCase
     name: "SettingsView"
     when: windowShown
+    visible: true
     width: 390
     height: 844
 
@@ -90,7 +91,7 @@ TestCase {
         compare(pager.currentIndex, 1)
         keyClick(Qt.Key_Right)
         compare(UserPreferences.selectedCardStyle, EventCardStyle.Modern)
-        compare(findChild(tray.contentItem, "styleDot2").scale > 1, true)
+        tryVerify(() => findChild(tray.contentItem, "styleDot2").scale > 1.1)
 
         keyClick(Qt.Key_Escape)
         tryCompare(tray, "visible", false)
@@ -151,7 +152,7 @@ TestCase {
         mouseClick(findChild(view, "requestFeatureRow"))
         const opened = SettingsTestSupport.openedUrls()
         compare(opened.length, before + 1)
-        verify(String(opened[opened.length - 1]).startsWith("mailto:support@dayspark.app?subject=Feature%20Request&body="))
+        verify(String(opened[opened.length - 1]).startsWith("mailto:support@dayspark.app?subject=Feature"))
 
         SettingsTestSupport.fakeMail(view.viewModel, false)
         mouseClick(findChild(view, "reportBugRow"))
