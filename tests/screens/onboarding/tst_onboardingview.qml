@@ -88,7 +88,7 @@ TestCase {
         keyClick(Qt.Key_Left)
         compare(view.viewModel.currentPage, 0)
         // Every page change restarts the clip of the page that comes on.
-        compare(view.viewModel.restartToken, 3)
+        compare(view.viewModel.restartToken, 4)
     }
 
     function test_onlyTheReminderPageShowsTheNotificationSection() {

@@ -110,6 +110,7 @@ public:
             content.emoji = QStringLiteral("🚀");
             content.colorName = QStringLiteral("indigo");
             countdown = std::make_unique<LiveCountdown>(QStringLiteral("clip"), content, run->clock.now());
+            QQmlEngine::setObjectOwnership(countdown.get(), QQmlEngine::CppOwnership);
         }
         return countdown.get();
     }
@@ -445,6 +446,7 @@ bool renderClips(const QString &outDir, bool dark)
                 return false;
         }
         std::printf("%s\n", qPrintable(folder));
+        director.countdown.reset();
     }
     return true;
 }
