@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dayspark.Look
 import Dayspark.Screens
@@ -41,21 +40,42 @@ SettingsSection {
             Accessible.role: Accessible.Graphic
             Accessible.name: qsTr("Enabled")
         }
-        Button {
+        AbstractButton {
+            id: enable
             objectName: "enableButton"
             visible: !root.viewModel.isPermissionGranted
+            implicitWidth: implicitContentWidth + 28
+            implicitHeight: implicitContentHeight + 12
+            focusPolicy: Qt.StrongFocus
             text: qsTr("Enable")
-            highlighted: true
-            Material.accent: Colors.accentColor
-            Material.foreground: Colors.onAccent
-            font: Typography.withWeight(Typography.subheadline, Font.DemiBold)
-            topInset: 0
-            bottomInset: 0
-            implicitHeight: 32
+            Accessible.role: Accessible.Button
             Accessible.name: qsTr("Enable notifications")
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
             onClicked: root.viewModel.enableNotifications()
+
+            background: Rectangle {
+                radius: height / 2
+                color: Colors.accentColor
+                border.width: enable.visualFocus ? 2 : 0
+                border.color: Colors.primaryText
+                Rectangle {
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: enable.down ? Qt.rgba(0, 0, 0, 0.18) : enable.hovered ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
+                }
+            }
+            contentItem: Text {
+                text: enable.text
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font: Typography.withWeight(Typography.subheadline, Font.DemiBold)
+                color: Colors.onAccent
+            }
+
+            HoverHandler {
+                cursorShape: Qt.PointingHandCursor
+            }
         }
     }
 
