@@ -23,22 +23,33 @@ void NotificationPermissionService::checkPermissionStatus()
 void NotificationPermissionService::requestPermission(std::function<void(bool)> completion)
 {
     using Option = UserNotificationCenter::AuthorizationOption;
+    m_notificationCenter.requestAuthorization(
+        Option::alert | Option::badge | Option::sound, answerHandler(std::move(completion)));
+}
+
+void NotificationPermissionService::requestPermissionAgain(std::function<void(bool)> completion)
+{
+    m_notificationCenter.askAgain(answerHandler(std::move(completion)));
+}
+
+std::function<void(bool, const QString &)> NotificationPermissionService::answerHandler(
+    std::function<void(bool)> completion)
+{
     QPointer<NotificationPermissionService> self(this);
-    m_notificationCenter.requestAuthorization(Option::alert | Option::badge | Option::sound,
-        [self, completion = std::move(completion)](bool granted, const QString &error) {
-            bool answer = false;
-            if (!error.isEmpty()) {
-                console(QStringLiteral("Error requesting notification permission: ") + error);
-            } else {
-                answer = granted;
-                if (self)
-                    self->setFlags(granted, true);
-            }
+    return [self, completion = std::move(completion)](bool granted, const QString &error) {
+        bool answer = false;
+        if (!error.isEmpty()) {
+            console(QStringLiteral("Error requesting notification permission: ") + error);
+        } else {
+            answer = granted;
             if (self)
-                emit self->permissionRequestFinished(answer);
-            if (completion)
-                completion(answer);
-        });
+                self->setFlags(granted, true);
+        }
+        if (self)
+            emit self->permissionRequestFinished(answer);
+        if (completion)
+            completion(answer);
+    };
 }
 
 void NotificationPermissionService::openSettings()

@@ -33,6 +33,10 @@ public:
     void requestPermission(std::function<void(bool granted)> completion);
     Q_INVOKABLE void requestPermission() { requestPermission(nullptr); }
 
+    // What the app's settings page does for a user who refused: asks again (after a refusal too) and
+    // keeps the new answer; the flags follow it. Errors are handled as in requestPermission.
+    void requestPermissionAgain(std::function<void(bool granted)> completion);
+
     // Shows the app's notification settings; the app decides what that page is.
     Q_INVOKABLE void openSettings();
 
@@ -43,6 +47,7 @@ signals:
     void settingsPageRequested();
 
 private:
+    std::function<void(bool, const QString &)> answerHandler(std::function<void(bool granted)> completion);
     void setFlags(bool granted, bool requested);
 
     UserNotificationCenter &m_notificationCenter;

@@ -206,6 +206,21 @@ void UserNotificationCenter::requestAuthorization(
             completion(true, QString());
         return;
     }
+    askUser(std::move(completion));
+}
+
+void UserNotificationCenter::askAgain(AuthorizationCompletion completion)
+{
+    if (m_status == AuthorizationStatus::authorized) {
+        if (completion)
+            completion(true, QString());
+        return;
+    }
+    askUser(std::move(completion));
+}
+
+void UserNotificationCenter::askUser(AuthorizationCompletion completion)
+{
     if (!m_prompter) {
         if (completion)
             completion(false, QStringLiteral("There is no way to ask for notification permission here."));

@@ -65,6 +65,9 @@ public:
     // Asks the user once; after that answers from what they said. The completion may run before this
     // returns. `error` is empty unless the question could not be asked at all.
     void requestAuthorization(AuthorizationOptions options, AuthorizationCompletion completion);
+    // The app's own settings page: asks the same question again whatever the user said before, since
+    // a refusal must not be final; the new answer is kept. Answers at once when already authorized.
+    void askAgain(AuthorizationCompletion completion);
     // What a settings page of ours changes. Throws PlatformError when it cannot be saved.
     void setAuthorizationStatus(AuthorizationStatus status);
 
@@ -120,6 +123,7 @@ private:
     // Returns an error text, empty on success.
     QString saveStatus(AuthorizationStatus status) const;
     void keepStatus(AuthorizationStatus status);
+    void askUser(AuthorizationCompletion completion);
     void answerAuthorization(bool allowed);
     void present(const NotificationRequest &request, const QDateTime &now);
     void presentOnConsole(const NotificationRequest &request);

@@ -55,12 +55,9 @@ Item {
 
     Component {
         id: onboardingScreen
-        OnboardingPlaceholder {
-            objectName: "onboardingPlaceholder"
-            onFinished: {
-                UserPreferences.hasCompletedOnboarding = true
-                stateManager.completeOnboarding()
-            }
+        OnboardingView {
+            objectName: "onboardingView"
+            appStateManager: stateManager
         }
     }
 
@@ -80,37 +77,6 @@ Item {
             Connections {
                 target: CommandLineRequests
                 function onNewEventPendingChanged() { eventList.openRequestedAddEvent() }
-            }
-        }
-    }
-
-    // Stands in until the onboarding arrives.
-    component OnboardingPlaceholder: Item {
-        id: placeholder
-
-        signal finished()
-
-        Column {
-            anchors.centerIn: parent
-            width: parent.width - 48
-            spacing: 24
-
-            Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: qsTr("Welcome to Dayspark")
-                font: Typography.withWeight(Typography.title, Font.Bold)
-                color: Colors.primaryText
-            }
-
-            Button {
-                objectName: "continueButton"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Continue")
-                highlighted: true
-                font.capitalization: Font.MixedCase
-                onClicked: placeholder.finished()
             }
         }
     }

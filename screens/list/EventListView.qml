@@ -519,58 +519,18 @@ FocusScope {
     }
 
     // Settings come up as a sheet, leaving a glimpse of the list above it.
-    Popup {
+    SettingsSheet {
         id: settingsSheet
-        objectName: "settingsSheet"
-        parent: Overlay.overlay
-        readonly property real sheetWidth: parent ? Math.min(parent.width, root.maximumColumnWidth) : 0
-        x: parent ? (parent.width - sheetWidth) / 2 : 0
-        y: 40
-        width: sheetWidth
-        height: parent ? parent.height - 40 : 0
-        modal: true
-        focus: true
-        padding: 0
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        Overlay.modal: Rectangle {
-            color: Qt.rgba(0, 0, 0, 0.35)
-        }
-        background: Rectangle {
-            color: Colors.dominant
-            radius: 16
-            // Square bottom corners: the sheet runs off the bottom edge.
-            Rectangle {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                height: 16
-                color: parent.color
-            }
-        }
-        enter: Transition {
-            NumberAnimation {
-                property: "y"
-                from: settingsSheet.parent ? settingsSheet.parent.height : 800
-                to: 40
-                duration: 350
-                easing.type: Easing.OutCubic
-            }
-        }
-        exit: Transition {
-            NumberAnimation {
-                property: "y"
-                to: settingsSheet.parent ? settingsSheet.parent.height : 800
-                duration: 300
-                easing.type: Easing.InCubic
-            }
-        }
+        maximumWidth: root.maximumColumnWidth
         onClosed: root.viewModel.openSettings = false
+    }
 
-        PresentedScreenPlaceholder {
-            anchors.fill: parent
-            color: "transparent"
-            title: qsTr("Settings")
-            onCloseRequested: settingsSheet.close()
+    // The notification settings of the app are on the settings screen: a user who refused can allow
+    // notifications there later.
+    Connections {
+        target: NotificationService.permissionService
+        function onSettingsPageRequested() {
+            root.viewModel.openSettings = true
         }
     }
 

@@ -29,6 +29,9 @@ QtObject {
     readonly property color indigo: dark ? "#5E5CE6" : "#5856D6"
     // Not an event colour: confetti over a card already filled with one.
     readonly property color yellow: dark ? "#FFD60A" : "#FFCC00"
+    // The platform's fifth and sixth greys: quiet fills of options and secondary buttons.
+    readonly property color systemGray5: dark ? "#2C2C2E" : "#E5E5EA"
+    readonly property color systemGray6: dark ? "#1C1C1E" : "#F2F2F7"
 
     // `base` at `opacity` of its own alpha (Qt 6.4 has no Qt.alpha).
     function withAlpha(base, opacity) {

@@ -9,6 +9,7 @@ QtObject {
 
     // Material Icons draws a glyph for each of these names through its ligatures.
     readonly property var glyphs: ({
+        "ant": "bug_report",
         "app.badge": "notifications_active",
         "archivebox": "archive",
         "archivebox.fill": "archive",

@@ -40,19 +40,22 @@ TestCase {
 
         tryCompare(manager, "currentState", AppStateManager.Onboarding)
         verify(!manager.isLoading)
-        tryVerify(() => findChild(view, "onboardingPlaceholder") !== null)
+        tryVerify(() => findChild(view, "onboardingView") !== null)
         tryVerify(() => findChild(view, "loadingView") === null)
         // The onboarding fades in and takes taps once it is there.
-        tryCompare(findChild(view, "onboardingPlaceholder"), "opacity", 1)
+        const onboarding = findChild(view, "onboardingView")
+        tryCompare(onboarding, "opacity", 1)
 
-        const next = findChild(view, "continueButton")
-        verify(next)
-        compare(next.text, "Continue")
-        mouseClick(next)
+        onboarding.viewModel.currentPage = onboarding.viewModel.count - 1
+        const lastPage = findChild(view, "onboardingPage" + (onboarding.viewModel.count - 1))
+        const finish = lastPage.continueButton
+        compare(finish.text, "Get Started")
+        tryVerify(() => onboarding.pager.contentItem.contentX === lastPage.x)
+        mouseClick(finish)
         verify(UserPreferences.hasCompletedOnboarding)
         compare(manager.currentState, AppStateManager.Main)
         tryVerify(() => findChild(view, "eventListView") !== null)
-        tryVerify(() => findChild(view, "onboardingPlaceholder") === null)
+        tryVerify(() => findChild(view, "onboardingView") === null)
         compare(stateSpy.count, 2)
     }
 

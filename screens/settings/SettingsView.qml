@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Controls
+import Dayspark.Core
+import Dayspark.Look
+import Dayspark.TimeDisplay
+import Dayspark.Screens
+
+// The settings screen: a column of sections under a fixed header, each section a file of its own.
+// Every choice is stored as it is made, so closing the screen by any means keeps it.
+FocusScope {
+    id: root
+
+    readonly property SettingsViewModel viewModel: model
+    // The widest the sections grow on a wide window, for a readable column.
+    property real maximumColumnWidth: 600
+
+    signal closeRequested()
+
+    focus: true
+
+    SettingsViewModel {
+        id: model
+        userPreferences: UserPreferences
+        themeSettings: AppThemeSettings
+        hapticService: HapticService
+        notificationService: NotificationService
+        reviewTriggerManager: ReviewTriggerManager
+        timeSource: TimeSource
+        onCloseRequested: root.closeRequested()
+    }
+
+    Keys.onEscapePressed: model.close()
+
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.dominant
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "settingsScroller"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        contentHeight: sections.implicitHeight + 40
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: sections
+            y: 8
+            width: Math.min(scroller.width - 32, root.maximumColumnWidth)
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 24
+
+            AppearanceSection {
+                width: parent.width
+                viewModel: model
+            }
+            HapticsSection {
+                width: parent.width
+                viewModel: model
+            }
+            NotificationsSection {
+                width: parent.width
+                viewModel: model
+            }
+            // More sections come in here, one line each, between the notifications and the feedback:
+            // "Calendar and Backup" (export, import, backup, restore) and "Start at login".
+            FeedbackSection {
+                width: parent.width
+                viewModel: model
+            }
+            VersionFooter {
+                width: parent.width
+                viewModel: model
+            }
+        }
+    }
+
+    TopBar {
+        id: bar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        title: qsTr("Settings")
+        titleFont: Typography.title2
+        background: Colors.dominant
+        leading: Component {
+            NavBarButton {
+                objectName: "closeButton"
+                iconName: "xmark"
+                backgroundColor: Colors.red
+                text: qsTr("Close")
+                onClicked: model.close()
+            }
+        }
+    }
+
+    ThemePickerTray {
+        viewModel: model
+    }
+
+    CardStyleTray {
+        viewModel: model
+    }
+
+    MailNotAvailableAlert {
+        viewModel: model
+    }
+}

@@ -1,0 +1,176 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Dayspark.Core
+import Dayspark.Model
+import Dayspark.Screens
+import Dayspark.TestSupport
+
+TestCase {
+    id: testCase
+    name: "SettingsView"
+    when: windowShown
+    visible: true
+    width: 390
+    height: 844
+
+    Component {
+        id: settingsComponent
+        SettingsView {
+            width: testCase.width
+            height: testCase.height
+            property int closes: 0
+            onCloseRequested: ++closes
+        }
+    }
+
+    function init() {
+        AppThemeSettings.theme = Theme.System
+        UserPreferences.selectedCardStyle = EventCardStyle.Gradient
+        HapticService.isEnabled = true
+        SettingsTestSupport.resetPermission()
+    }
+
+    function makeView() {
+        const view = createTemporaryObject(settingsComponent, testCase)
+        SettingsTestSupport.fakeMail(view.viewModel, true)
+        view.forceActiveFocus()
+        return view
+    }
+
+    function openTray(view, pillName, trayName) {
+        mouseClick(findChild(view, pillName))
+        const tray = findChild(view, trayName)
+        tryCompare(tray, "opened", true)
+        return tray
+    }
+
+    function test_pickingTheThemeStoresItAndCloses_data() {
+        return [
+            { tag: "dark", theme: Theme.Dark, name: "Dark", description: "Always use dark appearance" },
+            { tag: "light", theme: Theme.Light, name: "Light", description: "Always use light appearance" },
+            { tag: "the current one", theme: Theme.System, name: "System", description: "Follows your device's appearance" },
+        ]
+    }
+
+    function test_pickingTheThemeStoresItAndCloses(data) {
+        const view = makeView()
+        compare(findChild(view, "themePill").text, "System")
+        const tray = openTray(view, "themePill", "themePickerTray")
+        verify(findChild(tray.contentItem, "themeOption" + Theme.System).current)
+
+        mouseClick(findChild(tray.contentItem, "themeOption" + data.theme))
+        compare(AppThemeSettings.theme, data.theme)
+        tryCompare(tray, "visible", false)
+        verify(!view.viewModel.showThemePicker)
+        compare(findChild(view, "themePill").text, data.name)
+        compare(findChild(view, "themeDescription").text, data.description)
+    }
+
+    function test_themeByKeyboardAndCancel() {
+        const view = makeView()
+        const tray = openTray(view, "themePill", "themePickerTray")
+        // The current theme has the focus; the arrows move it and Enter takes it.
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        compare(AppThemeSettings.theme, Theme.Light)
+        tryCompare(tray, "visible", false)
+
+        openTray(view, "themePill", "themePickerTray")
+        mouseClick(findChild(tray.contentItem, "cancelThemeButton"))
+        tryCompare(tray, "visible", false)
+        compare(AppThemeSettings.theme, Theme.Light)
+    }
+
+    // Swiping already stores the style; the tray has no cancel, Escape only closes it.
+    function test_cardStyleTray() {
+        const view = makeView()
+        compare(findChild(view, "cardStylePill").text, "Gradient")
+        const tray = openTray(view, "cardStylePill", "cardStyleTray")
+        const pager = findChild(tray.contentItem, "cardStylePager")
+        compare(pager.currentIndex, 1)
+        keyClick(Qt.Key_Right)
+        compare(UserPreferences.selectedCardStyle, EventCardStyle.Modern)
+        tryVerify(() => findChild(tray.contentItem, "styleDot2").scale > 1.1)
+
+        keyClick(Qt.Key_Escape)
+        tryCompare(tray, "visible", false)
+        compare(UserPreferences.selectedCardStyle, EventCardStyle.Modern)
+        compare(findChild(view, "cardStylePill").text, "Modern")
+
+        openTray(view, "cardStylePill", "cardStyleTray")
+        pager.currentIndex = 0
+        mouseClick(findChild(tray.contentItem, "chooseButton"))
+        tryCompare(tray, "visible", false)
+        compare(UserPreferences.selectedCardStyle, EventCardStyle.Simple)
+    }
+
+    function test_hapticsSwitch() {
+        const view = makeView()
+        const toggle = findChild(view, "hapticsSwitch")
+        verify(toggle.checked)
+        mouseClick(toggle)
+        verify(!HapticService.isEnabled)
+        verify(!toggle.checked)
+        mouseClick(toggle)
+        verify(HapticService.isEnabled)
+    }
+
+    // Not granted: the "Enable" button and the hint; granted: one row with the check.
+    function test_permissionRows() {
+        const view = makeView()
+        compare(findChild(view, "permissionState").text, "Disabled")
+        verify(findChild(view, "enableButton").visible)
+        verify(findChild(view, "permissionHint").visible)
+        verify(!findChild(view, "permissionGrantedMark").visible)
+
+        mouseClick(findChild(view, "enableButton"))
+        verify(PermissionDialogController.isPresented)
+        PermissionDialogController.answer(true)
+        compare(findChild(view, "permissionState").text, "Enabled")
+        verify(!findChild(view, "enableButton").visible)
+        verify(!findChild(view, "permissionHint").visible)
+        verify(findChild(view, "permissionGrantedMark").visible)
+    }
+
+    function test_refusedThenAllowed() {
+        const view = makeView()
+        mouseClick(findChild(view, "enableButton"))
+        PermissionDialogController.answer(false)
+        compare(findChild(view, "permissionState").text, "Disabled")
+        verify(!PermissionDialogController.isPresented)
+
+        mouseClick(findChild(view, "enableButton"))
+        verify(PermissionDialogController.isPresented)
+        PermissionDialogController.answer(true)
+        compare(findChild(view, "permissionState").text, "Enabled")
+    }
+
+    function test_mail() {
+        const view = makeView()
+        const before = SettingsTestSupport.openedUrls().length
+        mouseClick(findChild(view, "requestFeatureRow"))
+        const opened = SettingsTestSupport.openedUrls()
+        compare(opened.length, before + 1)
+        verify(String(opened[opened.length - 1]).startsWith("mailto:support@dayspark.app?subject=Feature"))
+
+        SettingsTestSupport.fakeMail(view.viewModel, false)
+        mouseClick(findChild(view, "reportBugRow"))
+        const alert = findChild(view, "mailNotAvailableAlert")
+        tryCompare(alert, "opened", true)
+        compare(SettingsTestSupport.openedUrls().length, before + 1)
+        // Enter takes "OK", which only closes the alert.
+        keyClick(Qt.Key_Return)
+        tryCompare(alert, "visible", false)
+        verify(!view.viewModel.showingMailError)
+    }
+
+    function test_versionLineAndClosing() {
+        const view = makeView()
+        verify(/^Version \S+ \(\S+\)$/.test(findChild(view, "versionLine").text))
+        mouseClick(findChild(view, "closeButton"))
+        compare(view.closes, 1)
+        keyClick(Qt.Key_Escape)
+        compare(view.closes, 2)
+    }
+}
