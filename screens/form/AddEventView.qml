@@ -65,7 +65,10 @@ FocusScope {
 
     // Brings a focused control into view: above an on-screen keyboard, and below the header bar.
     function reveal(item) {
-        if (!item || !column.contains(column.mapFromItem(item, 0, 0)))
+        let inForm = item
+        while (inForm && inForm !== column)
+            inForm = inForm.parent
+        if (!inForm)
             return
         const top = column.mapFromItem(item, 0, 0).y + column.y
         const bottom = top + item.height
@@ -128,9 +131,12 @@ FocusScope {
 
         onContentYChanged: model.scrollTracker.scrollOffset = -(contentY + topMargin)
 
-        // Tapping beside a field ends editing.
-        TapHandler {
-            onTapped: root.endEditing()
+        // Tapping beside a field ends editing; the controls above it take their own taps.
+        MouseArea {
+            z: -1
+            width: flick.contentWidth
+            height: Math.max(flick.contentHeight, flick.height)
+            onClicked: root.endEditing()
         }
 
         Column {
