@@ -237,10 +237,6 @@ Item {
                 font: Typography.headline
                 color: Colors.primaryText
             }
-            Item {
-                width: 12
-                height: 1
-            }
             TimeSpin {
                 objectName: "hour"
                 from: 0
@@ -289,13 +285,59 @@ Item {
     }
 
     component TimeSpin: SpinBox {
+        id: spin
         editable: true
         wrap: true
-        width: 120
+        implicitWidth: 112
+        implicitHeight: 44
         font: Typography.title3
         textFromValue: (value, locale) => (value < 10 ? "0" : "") + value
         valueFromText: (text, locale) => parseInt(text, 10)
-        validator: IntValidator { bottom: from; top: to }
+        validator: IntValidator { bottom: spin.from; top: spin.to }
         Accessible.role: Accessible.SpinBox
+
+        contentItem: TextInput {
+            text: spin.displayText
+            font: spin.font
+            color: Colors.primaryText
+            selectionColor: root.eventColor
+            horizontalAlignment: Qt.AlignHCenter
+            verticalAlignment: Qt.AlignVCenter
+            readOnly: !spin.editable
+            validator: spin.validator
+            inputMethodHints: Qt.ImhDigitsOnly
+            selectByMouse: true
+        }
+        up.indicator: Step {
+            x: spin.width - width
+            symbol: "plus"
+            pressed: spin.up.pressed
+        }
+        down.indicator: Step {
+            x: 0
+            symbol: "minus"
+            pressed: spin.down.pressed
+        }
+        background: Rectangle {
+            radius: 10
+            color: Colors.complementary
+            border.width: spin.activeFocus ? 2 : 0
+            border.color: root.eventColor
+        }
+    }
+
+    component Step: Rectangle {
+        property string symbol
+        property bool pressed: false
+        width: 36
+        height: parent ? parent.height : 44
+        radius: 10
+        color: Colors.withAlpha(root.eventColor, pressed ? 0.3 : 0.12)
+        Symbol {
+            anchors.centerIn: parent
+            name: parent.symbol
+            size: 20
+            color: root.eventColor
+        }
     }
 }

@@ -46,6 +46,7 @@ QtObject {
         "ladybug": "bug_report",
         "lightbulb": "lightbulb",
         "magnifyingglass": "search",
+        "minus": "remove",
         "moon": "dark_mode",
         "paintpalette": "palette",
         "pencil": "edit",
