@@ -19,6 +19,7 @@ Q_IMPORT_QML_PLUGIN(Dayspark_ModelPlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_LookPlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_TimeDisplayPlugin)
+Q_IMPORT_QML_PLUGIN(Dayspark_WidgetPlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_ScreensPlugin)
 
 int main(int argc, char *argv[])

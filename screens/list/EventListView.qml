@@ -432,7 +432,8 @@ FocusScope {
         modal: true
         focus: true
         padding: 0
-        closePolicy: Popup.CloseOnEscape
+        // The form handles Escape itself: a tray of its own closes first.
+        closePolicy: Popup.NoAutoClose
         background: null
         enter: Transition {
             NumberAnimation {
@@ -454,10 +455,15 @@ FocusScope {
         }
         onClosed: root.viewModel.openAddEventView = false
 
-        PresentedScreenPlaceholder {
+        // A fresh form, and so a fresh working copy, every time the sheet opens.
+        Loader {
+            objectName: "addEventLoader"
             anchors.fill: parent
-            title: qsTr("Add Event")
-            onCloseRequested: addSheet.close()
+            active: root.viewModel.openAddEventView || addSheet.visible
+            sourceComponent: AddEventView {
+                onCloseRequested: addSheet.close()
+            }
+            onLoaded: item.forceActiveFocus()
         }
     }
 

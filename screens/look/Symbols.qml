@@ -47,6 +47,7 @@ QtObject {
         "ladybug": "bug_report",
         "lightbulb": "lightbulb",
         "magnifyingglass": "search",
+        "minus": "remove",
         "moon": "dark_mode",
         "paintpalette": "palette",
         "pencil": "edit",

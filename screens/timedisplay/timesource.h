@@ -45,6 +45,7 @@ public:
     int revision() const { return m_revision; }
     // The locale dates are written in; the user's own unless a test pins one.
     void setLocale(const QLocale &locale) { m_locale = locale; }
+    const QLocale &locale() const { return m_locale; }
 
     // "March 5, 2026" in an English locale.
     Q_INVOKABLE QString longDate(const QDateTime &date, int revision = 0) const;

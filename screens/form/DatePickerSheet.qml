@@ -1,0 +1,343 @@
+import QtQuick
+import QtQuick.Controls
+import Dayspark.Look
+
+// "Select Date & Time": a month calendar and the hour and minute, up to `latestDate` (no lower
+// bound). Arrow keys move the day, Page Up and Page Down the month, the mouse wheel turns the month;
+// hour and minute take typing. Every change goes out as `dateEdited`; Return is `accepted`.
+Item {
+    id: root
+
+    property date selectedDate: new Date()
+    property date latestDate: new Date(8640000000000000)
+    property color eventColor: Colors.accentColor
+
+    signal dateEdited(date date)
+    signal accepted()
+
+    // The month on show: its year and month (0-11).
+    property int shownYear: selectedDate.getFullYear()
+    property int shownMonth: selectedDate.getMonth()
+    readonly property var locale: Qt.locale()
+    readonly property alias calendarGrid: days
+
+    implicitHeight: column.implicitHeight + 2 * 16
+
+    // Shows the selected date's month and takes the keyboard.
+    function begin() {
+        shownYear = selectedDate.getFullYear()
+        shownMonth = selectedDate.getMonth()
+        days.forceActiveFocus()
+    }
+
+    function daysIn(year, month) {
+        return new Date(year, month + 1, 0).getDate()
+    }
+
+    // A date from its parts, no later than `latestDate`.
+    function compose(year, month, day, hour, minute) {
+        const clampedDay = Math.min(day, daysIn(year, month))
+        let date = new Date(year, month, clampedDay, hour, minute, 0, 0)
+        if (date.getTime() > latestDate.getTime())
+            date = new Date(latestDate.getTime())
+        return date
+    }
+
+    function isSelectable(year, month, day) {
+        return new Date(year, month, day).getTime() <= latestDate.getTime()
+    }
+
+    function choose(date) {
+        shownYear = date.getFullYear()
+        shownMonth = date.getMonth()
+        if (date.getTime() !== selectedDate.getTime())
+            dateEdited(date)
+    }
+
+    function pickDay(day) {
+        if (!isSelectable(shownYear, shownMonth, day))
+            return
+        choose(compose(shownYear, shownMonth, day, selectedDate.getHours(), selectedDate.getMinutes()))
+    }
+
+    function moveDays(count) {
+        const d = selectedDate
+        const moved = new Date(d.getFullYear(), d.getMonth(), d.getDate() + count, d.getHours(), d.getMinutes())
+        if (moved.getTime() <= latestDate.getTime())
+            choose(moved)
+    }
+
+    function moveMonths(count) {
+        const d = selectedDate
+        const first = new Date(d.getFullYear(), d.getMonth() + count, 1)
+        choose(compose(first.getFullYear(), first.getMonth(), d.getDate(), d.getHours(), d.getMinutes()))
+    }
+
+    function turnPage(count) {
+        const first = new Date(shownYear, shownMonth + count, 1)
+        if (first.getTime() > latestDate.getTime())
+            return
+        shownYear = first.getFullYear()
+        shownMonth = first.getMonth()
+    }
+
+    function setTime(hour, minute) {
+        const d = selectedDate
+        choose(compose(d.getFullYear(), d.getMonth(), d.getDate(), hour, minute))
+    }
+
+    Column {
+        id: column
+        x: 16
+        y: 16
+        width: root.width - 32
+        spacing: 12
+
+        Text {
+            text: qsTr("Select Date & Time")
+            font: Typography.withWeight(Typography.title3, Font.DemiBold)
+            color: Colors.primaryText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+
+        Item {
+            width: parent.width
+            height: 36
+
+            Text {
+                objectName: "shownMonth"
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.locale.standaloneMonthName(root.shownMonth, Locale.LongFormat) + " " + root.shownYear
+                font: Typography.headline
+                color: Colors.primaryText
+            }
+
+            Row {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                PageButton {
+                    objectName: "previousMonth"
+                    symbol: "chevron.left"
+                    text: qsTr("Previous Month")
+                    onClicked: root.turnPage(-1)
+                }
+                PageButton {
+                    objectName: "nextMonth"
+                    symbol: "chevron.right"
+                    text: qsTr("Next Month")
+                    enabled: new Date(root.shownYear, root.shownMonth + 1, 1).getTime() <= root.latestDate.getTime()
+                    onClicked: root.turnPage(1)
+                }
+            }
+        }
+
+        Grid {
+            id: days
+            objectName: "calendar"
+            width: parent.width
+            columns: 7
+            rowSpacing: 4
+            activeFocusOnTab: true
+            focus: true
+            readonly property real cell: width / 7
+            // Blank cells before the first day, counted from the locale's first day of the week.
+            readonly property int lead: (new Date(root.shownYear, root.shownMonth, 1).getDay()
+                                         - root.locale.firstDayOfWeek + 7) % 7
+            readonly property int dayCount: root.daysIn(root.shownYear, root.shownMonth)
+            Accessible.role: Accessible.Table
+            Accessible.name: qsTr("Date: %1").arg(root.selectedDate.toLocaleDateString(root.locale, Locale.LongFormat))
+
+            Keys.onLeftPressed: root.moveDays(-1)
+            Keys.onRightPressed: root.moveDays(1)
+            Keys.onUpPressed: root.moveDays(-7)
+            Keys.onDownPressed: root.moveDays(7)
+            Keys.onReturnPressed: root.accepted()
+            Keys.onEnterPressed: root.accepted()
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_PageUp) {
+                    root.moveMonths(-1)
+                    event.accepted = true
+                } else if (event.key === Qt.Key_PageDown) {
+                    root.moveMonths(1)
+                    event.accepted = true
+                }
+            }
+
+            Repeater {
+                model: 7
+                Text {
+                    required property int index
+                    width: days.cell
+                    height: 24
+                    text: root.locale.dayName((index + root.locale.firstDayOfWeek) % 7, Locale.NarrowFormat)
+                    font: Typography.withWeight(Typography.caption, Font.DemiBold)
+                    color: Colors.secondaryText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+
+            Repeater {
+                model: 42
+                Item {
+                    id: dayCell
+                    required property int index
+                    readonly property int day: index - days.lead + 1
+                    readonly property bool inMonth: day >= 1 && day <= days.dayCount
+                    readonly property bool selectable: inMonth && root.isSelectable(root.shownYear, root.shownMonth, day)
+                    readonly property bool chosen: inMonth && root.selectedDate.getFullYear() === root.shownYear
+                                                   && root.selectedDate.getMonth() === root.shownMonth
+                                                   && root.selectedDate.getDate() === day
+                    objectName: inMonth ? "day" + day : ""
+                    width: days.cell
+                    height: Math.min(days.cell, 40)
+                    visible: inMonth || index < 35 || days.lead + days.dayCount > 35
+
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: Math.min(parent.width, parent.height) - 2
+                        height: width
+                        radius: width / 2
+                        color: dayCell.chosen ? root.eventColor : "transparent"
+                        border.width: dayCell.chosen && days.activeFocus ? 2 : 0
+                        border.color: Colors.primaryText
+                    }
+                    Text {
+                        anchors.centerIn: parent
+                        visible: dayCell.inMonth
+                        text: dayCell.day
+                        font: dayCell.chosen ? Typography.headline : Typography.body
+                        color: dayCell.chosen ? "white" : dayCell.selectable ? Colors.primaryText
+                                                                               : Colors.withAlpha(Colors.secondaryText, 0.5)
+                    }
+                    TapHandler {
+                        enabled: dayCell.selectable
+                        onTapped: {
+                            root.pickDay(dayCell.day)
+                            days.forceActiveFocus()
+                        }
+                    }
+                }
+            }
+
+            WheelHandler {
+                onWheel: event => {
+                    root.turnPage(event.angleDelta.y > 0 ? -1 : 1)
+                }
+            }
+        }
+
+        Row {
+            spacing: 8
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Time")
+                font: Typography.headline
+                color: Colors.primaryText
+            }
+            TimeSpin {
+                objectName: "hour"
+                from: 0
+                to: 23
+                value: root.selectedDate.getHours()
+                Accessible.name: qsTr("Hour")
+                onValueModified: root.setTime(value, root.selectedDate.getMinutes())
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: ":"
+                font: Typography.title3
+                color: Colors.primaryText
+            }
+            TimeSpin {
+                objectName: "minute"
+                from: 0
+                to: 59
+                value: root.selectedDate.getMinutes()
+                Accessible.name: qsTr("Minute")
+                onValueModified: root.setTime(root.selectedDate.getHours(), value)
+            }
+        }
+    }
+
+    component PageButton: AbstractButton {
+        id: page
+        property string symbol
+        implicitWidth: 36
+        implicitHeight: 36
+        focusPolicy: Qt.StrongFocus
+        opacity: enabled ? 1 : 0.3
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        background: Rectangle {
+            radius: width / 2
+            color: Colors.withAlpha(root.eventColor, page.down ? 0.25 : 0.12)
+            border.width: page.visualFocus ? 2 : 0
+            border.color: root.eventColor
+        }
+        contentItem: Symbol {
+            name: page.symbol
+            size: 22
+            color: root.eventColor
+        }
+    }
+
+    component TimeSpin: SpinBox {
+        id: spin
+        editable: true
+        wrap: true
+        implicitWidth: 112
+        implicitHeight: 44
+        font: Typography.title3
+        textFromValue: (value, locale) => (value < 10 ? "0" : "") + value
+        valueFromText: (text, locale) => parseInt(text, 10)
+        validator: IntValidator { bottom: spin.from; top: spin.to }
+        Accessible.role: Accessible.SpinBox
+
+        contentItem: TextInput {
+            text: spin.displayText
+            font: spin.font
+            color: Colors.primaryText
+            selectionColor: root.eventColor
+            horizontalAlignment: Qt.AlignHCenter
+            verticalAlignment: Qt.AlignVCenter
+            readOnly: !spin.editable
+            validator: spin.validator
+            inputMethodHints: Qt.ImhDigitsOnly
+            selectByMouse: true
+        }
+        up.indicator: Step {
+            x: spin.width - width
+            symbol: "plus"
+            pressed: spin.up.pressed
+        }
+        down.indicator: Step {
+            x: 0
+            symbol: "minus"
+            pressed: spin.down.pressed
+        }
+        background: Rectangle {
+            radius: 10
+            color: Colors.complementary
+            border.width: spin.activeFocus ? 2 : 0
+            border.color: root.eventColor
+        }
+    }
+
+    component Step: Rectangle {
+        property string symbol
+        property bool pressed: false
+        width: 36
+        height: parent ? parent.height : 44
+        radius: 10
+        color: Colors.withAlpha(root.eventColor, pressed ? 0.3 : 0.12)
+        Symbol {
+            anchors.centerIn: parent
+            name: parent.symbol
+            size: 20
+            color: root.eventColor
+        }
+    }
+}
