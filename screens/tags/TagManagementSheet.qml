@@ -55,12 +55,6 @@ Popup {
         hapticService: HapticService
         onSelectedTagIdsEdited: ids => sheet.selectedTagIdsEdited(ids)
         onDismissRequested: sheet.close()
-        onIsCreatingChanged: {
-            if (isCreating)
-                newTagField.forceActiveFocus()
-            else if (newTagField.activeFocus)
-                content.forceActiveFocus()
-        }
     }
 
     onPresentedChanged: presented ? open() : close()
@@ -232,7 +226,14 @@ Popup {
                         width: parent.width
                         spacing: 12
                         visible: vm.isCreating
-                        onVisibleChanged: if (visible) slideIn.restart()
+                        onVisibleChanged: {
+                            if (visible) {
+                                slideIn.restart()
+                                newTagField.forceActiveFocus()
+                            } else if (newTagField.activeFocus) {
+                                plusButton.forceActiveFocus()
+                            }
+                        }
 
                         ParallelAnimation {
                             id: slideIn
