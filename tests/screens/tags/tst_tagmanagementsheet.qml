@@ -157,9 +157,20 @@ TestCase {
         tryVerify(() => !sheet.visible)
     }
 
-    function test_closeButton() {
-        const sheet = openSheet()
+    function test_closeButtonAndSwipeDown() {
+        let sheet = openSheet()
         mouseClick(findChild(sheet.contentItem, "closeTagsButton"))
         tryVerify(() => !sheet.visible)
+
+        sheet = openSheet()
+        const bar = findChild(sheet.contentItem, "manageTagsBar")
+        // A short pull springs back; a long one closes.
+        mouseDrag(bar, bar.width / 2, 20, 0, 40)
+        tryCompare(sheet, "dragOffset", 0)
+        verify(sheet.opened)
+        mouseDrag(bar, bar.width / 2, 20, 0, 300)
+        tryVerify(() => !sheet.visible)
+        // The view that opened it knows it is gone.
+        verify(!sheet.presented)
     }
 }

@@ -35,6 +35,7 @@ TestCase {
     }
 
     function test_render(data) {
+        testCase.width = data.width
         for (const name of ["work", "family", "travel", "fitness", "reading"])
             TagFixtures.storeTag(name)
         const scene = createTemporaryObject(sceneComponent, testCase,
@@ -54,7 +55,6 @@ TestCase {
         scene.view.viewModel.cancelCreating()
         scene.selectedTagIds = [TagFixtures.tagId("birthdays"), TagFixtures.tagId("work")]
 
-        testCase.width = data.width
         const sheet = scene.view.sheet
         scene.view.viewModel.openManagement()
         tryVerify(() => sheet.opened)
@@ -62,7 +62,7 @@ TestCase {
         save(scene, "sheet-" + data.tag)
 
         sheet.viewModel.toggleTag(TagFixtures.tagId("family"))
-        wait(350)
+        wait(700)
         save(scene, "sheet-toast-" + data.tag)
 
         scene.selectedTagIds = [TagFixtures.tagId("work")]
