@@ -195,7 +195,7 @@ FocusScope {
                 viewModel: model
             }
 
-            TagSelectionStandIn {
+            TagSelectionView {
                 objectName: "tagSelection"
                 x: 16
                 width: parent.width - 32

@@ -22,5 +22,4 @@ qt_target_qml_sources(dayspark_screens
         form/ReminderSection.qml
         form/EmojiPickerSheet.qml
         form/DatePickerSheet.qml
-        form/KeyboardDismissModifier.qml
-        form/TagSelectionStandIn.qml)
+        form/KeyboardDismissModifier.qml)
