@@ -66,8 +66,13 @@ FocusScope {
                 width: parent.width
                 viewModel: model
             }
-            // More sections come in here, one line each, between the notifications and the feedback:
-            // "Calendar and Backup" (export, import, backup, restore) and "Start at login".
+            SettingsSection {
+                width: parent.width
+                title: qsTr("Desktop")
+                StartAtLoginSwitch {
+                    width: parent.width
+                }
+            }
             FeedbackSection {
                 width: parent.width
                 viewModel: model
