@@ -1,16 +1,20 @@
 #include "appservices.h"
 #include "countdownapp.h"
 #include "framereport.h"
+#include "launchguard.h"
 #include "screenservices.h"
 #include "selftest.h"
+#include "singleinstance.h"
 #include "translations.h"
 #include "usernotificationcenter.h"
 
+#include <QDBusConnection>
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -20,13 +24,48 @@ Q_IMPORT_QML_PLUGIN(Dayspark_LookPlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_TimeDisplayPlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_ScreensPlugin)
 
+namespace {
+// A window may take the focus only on behalf of a user action; the token of the start that asked
+// for it is that proof. Qt's Wayland plugin spends XDG_ACTIVATION_TOKEN on the next activation.
+void bringForward(QWindow *window, const QString &activationToken)
+{
+    if (!activationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    if (window->visibility() == QWindow::Minimized)
+        window->showNormal();
+    window->raise();
+    window->requestActivate();
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // Read before the application exists: Qt takes these for its own first window.
+    const QString activationToken = SingleInstance::activationTokenFromEnvironment();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Dayspark"));
     QGuiApplication::setOrganizationDomain(QStringLiteral("app.dayspark"));
     installTranslations(app);
-    const bool selfTest = QCoreApplication::arguments().contains(QStringLiteral("--self-test"));
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool selfTest = arguments.contains(QStringLiteral("--self-test"));
+
+    // Before the store is opened: a second start hands its arguments to the running app and ends.
+    std::unique_ptr<SingleInstance> instance;
+    if (LaunchGuard::needsOneInstance(arguments)) {
+        instance = std::make_unique<SingleInstance>(
+            SingleInstance::Options { QStringLiteral("app.dayspark.Countdown"), QDBusConnection::sessionBus(),
+                QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) });
+        switch (instance->claim(arguments, activationToken)) {
+        case SingleInstance::Outcome::handedOver:
+            return 0;
+        case SingleInstance::Outcome::failed:
+            // Better a second writer, which the store's locking keeps safe, than no app at all.
+            qWarning("Countdown: could not tell whether it already runs; starting anyway.");
+            break;
+        case SingleInstance::Outcome::primary:
+            break;
+        }
+    }
 
     QFont font(QStringLiteral("Inter"));
     font.setFamilies({ QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji") });
@@ -58,6 +97,20 @@ int main(int argc, char *argv[])
         &CountdownApp::handleApplicationStateChanged);
     countdown.handleApplicationStateChanged(QGuiApplication::applicationState());
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    UserNotificationCenter &notifications = services.notificationCenter();
+    QObject::connect(&notifications, &UserNotificationCenter::foregroundRequested, window,
+        [window] { bringForward(window, QString()); });
+    // A response to a notification Dialface showed comes as an argument, to a first start (after the
+    // start-up task has set the handler) or to the running app.
+    QTimer::singleShot(0, &notifications,
+        [&notifications, arguments] { notifications.receiveForwardedResponse(arguments); });
+    if (instance) {
+        QObject::connect(instance.get(), &SingleInstance::activated, window,
+            [window, &notifications](const QStringList &forwarded, const QString &token) {
+                bringForward(window, token);
+                notifications.receiveForwardedResponse(forwarded);
+            });
+    }
     FrameReport::attachIfAsked(window);
     if (selfTest)
         check.finishAfterFirstFrame(window);
