@@ -26,7 +26,8 @@ Q_IMPORT_QML_PLUGIN(Dayspark_ScreensPlugin)
 
 namespace {
 // A window may take the focus only on behalf of a user action; the token of the start that asked
-// for it is that proof. Qt's Wayland plugin spends XDG_ACTIVATION_TOKEN on the next activation.
+// for it is that proof, put where Qt's Wayland plugin looks for one (XDG_ACTIVATION_TOKEN). Where the
+// window system takes no token, the raise is asked for all the same.
 void bringForward(QWindow *window, const QString &activationToken)
 {
     if (!activationToken.isEmpty())
