@@ -70,6 +70,7 @@ void DBusNotificationPresenter::present(const Notification &notification)
             return;
         }
         m_tokens.insert(reply.value(), token);
+        emit shown(token);
     });
 }
 

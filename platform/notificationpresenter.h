@@ -33,6 +33,8 @@ public:
     virtual void present(const Notification &notification) = 0;
 
 signals:
+    // The notification is on screen (the server took it).
+    void shown(quint64 token);
     // `actionKey` is one of the notification's action keys, or "default".
     void actionInvoked(quint64 token, const QString &actionKey);
     void closed(quint64 token);

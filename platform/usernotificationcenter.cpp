@@ -2,11 +2,13 @@
 
 #include "console.h"
 #include "jsonfile.h"
+#include "notificationrequestjson.h"
 #include "permissionprompter.h"
 #include "platformerror.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileSystemWatcher>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -17,6 +19,9 @@
 namespace {
 const QString statusKey = QStringLiteral("authorizationStatus");
 const QString requestsKey = QStringLiteral("requests");
+const QString categoriesKey = QStringLiteral("categories");
+// How soon a centre that found the other program delivering looks again.
+constexpr int lockRetryMs = 1000;
 
 QString statusName(UserNotificationCenter::AuthorizationStatus status)
 {
@@ -50,82 +55,6 @@ bool isAllowed(UserNotificationCenter::AuthorizationStatus status)
         || status == UserNotificationCenter::AuthorizationStatus::provisional;
 }
 
-QJsonObject toJson(const NotificationRequest &request)
-{
-    const NotificationContent &c = request.content;
-    const CalendarNotificationTrigger &t = request.trigger;
-    return QJsonObject {
-        { QStringLiteral("identifier"), request.identifier },
-        { QStringLiteral("content"),
-            QJsonObject { { QStringLiteral("title"), c.title }, { QStringLiteral("body"), c.body },
-                { QStringLiteral("sound"), c.sound },
-                { QStringLiteral("categoryIdentifier"), c.categoryIdentifier },
-                { QStringLiteral("userInfo"), c.userInfo } } },
-        { QStringLiteral("trigger"),
-            QJsonObject { { QStringLiteral("year"), t.year }, { QStringLiteral("month"), t.month },
-                { QStringLiteral("day"), t.day }, { QStringLiteral("hour"), t.hour },
-                { QStringLiteral("minute"), t.minute } } },
-    };
-}
-
-std::optional<int> integer(const QJsonObject &object, const QString &key)
-{
-    const QJsonValue value = object.value(key);
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    // A double beyond int's range has no int to turn into (the conversion is undefined), so the range
-    // is checked before the conversion; NaN fails both comparisons.
-    if (!(number >= double(std::numeric_limits<int>::min())
-            && number <= double(std::numeric_limits<int>::max()))
-        || std::trunc(number) != number)
-        return std::nullopt;
-    return int(number);
-}
-
-std::optional<QString> text(const QJsonObject &object, const QString &key)
-{
-    const QJsonValue value = object.value(key);
-    if (value.isUndefined())
-        return QString();
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString();
-}
-
-// Fields a calendar date and time can have; whether the day exists in its month is the calendar's call.
-bool isInRange(const CalendarNotificationTrigger &t)
-{
-    return t.year >= 1 && t.year <= 9999 && t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= 31
-        && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59;
-}
-
-std::optional<NotificationRequest> fromJson(const QJsonValue &value)
-{
-    const QJsonObject object = value.toObject();
-    const QJsonObject content = object.value(QStringLiteral("content")).toObject();
-    const QJsonObject trigger = object.value(QStringLiteral("trigger")).toObject();
-    const auto identifier = text(object, QStringLiteral("identifier"));
-    const auto title = text(content, QStringLiteral("title"));
-    const auto body = text(content, QStringLiteral("body"));
-    const auto category = text(content, QStringLiteral("categoryIdentifier"));
-    const QJsonValue userInfo = content.value(QStringLiteral("userInfo"));
-    const QJsonValue sound = content.value(QStringLiteral("sound"));
-    const auto year = integer(trigger, QStringLiteral("year"));
-    const auto month = integer(trigger, QStringLiteral("month"));
-    const auto day = integer(trigger, QStringLiteral("day"));
-    const auto hour = integer(trigger, QStringLiteral("hour"));
-    const auto minute = integer(trigger, QStringLiteral("minute"));
-    if (!identifier || identifier->isEmpty() || !title || !body || !category
-        || !(userInfo.isObject() || userInfo.isUndefined()) || !(sound.isBool() || sound.isUndefined())
-        || !year || !month || !day || !hour || !minute)
-        return std::nullopt;
-    NotificationRequest request;
-    request.identifier = *identifier;
-    request.content = { *title, *body, sound.toBool(), *category, userInfo.toObject() };
-    request.trigger = { *year, *month, *day, *hour, *minute };
-    return request;
-}
 } // namespace
 
 UserNotificationCenter::UserNotificationCenter(
@@ -134,10 +63,15 @@ UserNotificationCenter::UserNotificationCenter(
     , m_dataPath(std::move(dataPath))
     , m_clock(clock)
     , m_calendar(std::move(calendar))
+    , m_lock(QDir(m_dataPath).filePath(QLatin1String(DeliveryLock::fileName)))
+    , m_journal(journalPath())
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &UserNotificationCenter::deliverDueRequests);
+    m_lockRetry.setSingleShot(true);
+    connect(&m_lockRetry, &QTimer::timeout, this, &UserNotificationCenter::deliverDueRequests);
+    m_journal.load();
     loadSettings();
     loadPending();
 }
@@ -154,6 +88,36 @@ QString UserNotificationCenter::settingsPath() const
     return QDir(m_dataPath).filePath(QLatin1String(settingsFileName));
 }
 
+QString UserNotificationCenter::journalPath() const
+{
+    return QDir(m_dataPath).filePath(QLatin1String(DeliveryJournal::fileName));
+}
+
+void UserNotificationCenter::setRole(Role role)
+{
+    m_role = role;
+    delete std::exchange(m_watcher, nullptr);
+    if (role != Role::agent)
+        return;
+    loadPending();
+    // The app replaces its files whole, so the folder is what changes.
+    QDir().mkpath(m_dataPath);
+    m_watcher = new QFileSystemWatcher({ m_dataPath }, this);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &UserNotificationCenter::reloadFromDisk);
+}
+
+void UserNotificationCenter::reloadFromDisk()
+{
+    if (m_role != Role::agent)
+        return;
+    loadSettings();
+    loadPending();
+    if (!m_lock.isHeld())
+        m_journal.load();
+    emit pendingRequestsChanged();
+    scheduleTimer();
+}
+
 void UserNotificationCenter::setPresenter(NotificationPresenter *presenter)
 {
     if (m_presenter)
@@ -165,6 +129,7 @@ void UserNotificationCenter::setPresenter(NotificationPresenter *presenter)
     connect(presenter, &NotificationPresenter::closed, this, &UserNotificationCenter::onClosed);
     connect(presenter, &NotificationPresenter::presentationFailed, this,
         &UserNotificationCenter::onPresentationFailed);
+    connect(presenter, &NotificationPresenter::shown, this, &UserNotificationCenter::onShown);
 }
 
 // ----- permission
@@ -271,6 +236,10 @@ void UserNotificationCenter::answerAuthorization(bool allowed)
 void UserNotificationCenter::setNotificationCategories(const QList<NotificationCategory> &categories)
 {
     m_categories = categories;
+    if (m_role != Role::app)
+        return;
+    if (const QString error = savePending(m_pending); !error.isEmpty())
+        console(QStringLiteral("❌ Failed to save pending notifications: ") + error);
 }
 
 // ----- pending requests
@@ -287,30 +256,45 @@ void UserNotificationCenter::loadPending()
     m_pending.clear();
     const QJsonObject root = JsonFile::read(pendingPath()).value_or(QJsonObject());
     for (const QJsonValue &value : root.value(requestsKey).toArray()) {
-        auto request = fromJson(value);
-        if (!request || !isInRange(request->trigger))
+        auto request = NotificationJson::toRequest(value);
+        if (!request)
             continue;
         m_pending.removeIf([&](const NotificationRequest &r) { return r.identifier == request->identifier; });
         m_pending.append(*request);
+    }
+    if (m_role != Role::agent)
+        return;
+    m_categories.clear();
+    for (const QJsonValue &value : root.value(categoriesKey).toArray()) {
+        if (auto category = NotificationJson::toCategory(value))
+            m_categories.append(*category);
     }
 }
 
 QString UserNotificationCenter::savePending(const QList<NotificationRequest> &requests) const
 {
+    if (m_role != Role::app)
+        return QStringLiteral("Only the app changes the pending notifications.");
     QJsonArray list;
     for (const NotificationRequest &request : requests)
-        list.append(toJson(request));
-    return JsonFile::write(pendingPath(), QJsonObject { { requestsKey, list } });
+        list.append(NotificationJson::fromRequest(request));
+    QJsonArray categories;
+    for (const NotificationCategory &category : m_categories)
+        categories.append(NotificationJson::fromCategory(category));
+    return JsonFile::write(
+        pendingPath(), QJsonObject { { requestsKey, list }, { categoriesKey, categories } });
 }
 
 void UserNotificationCenter::add(const NotificationRequest &request)
 {
+    if (m_role != Role::app)
+        throw PlatformError(QStringLiteral("Only the app adds notifications."));
     if (!isAllowed(m_status))
         throw PlatformError(QStringLiteral("Notifications are not allowed for this application."));
     if (request.identifier.isEmpty())
         throw PlatformError(QStringLiteral("The notification request has no identifier."));
     const CalendarNotificationTrigger &t = request.trigger;
-    const QDateTime fire = isInRange(t) ? fireDate(t) : QDateTime();
+    const QDateTime fire = NotificationJson::isInRange(t) ? fireDate(t) : QDateTime();
     // The calendar rolls 31 April over into May; such a date is no date at all.
     const Calendar::Components check = fire.isValid() ? m_calendar.components(fire) : Calendar::Components();
     if (!fire.isValid() || check.year != t.year || check.month != t.month || check.day != t.day)
@@ -330,6 +314,8 @@ void UserNotificationCenter::add(const NotificationRequest &request)
 
 void UserNotificationCenter::removePendingRequests(const QStringList &identifiers)
 {
+    if (m_role != Role::app)
+        return;
     const auto removed = m_pending.removeIf(
         [&](const NotificationRequest &r) { return identifiers.contains(r.identifier); });
     if (removed == 0)
@@ -342,6 +328,8 @@ void UserNotificationCenter::removePendingRequests(const QStringList &identifier
 
 void UserNotificationCenter::removeAllPendingRequests()
 {
+    if (m_role != Role::app)
+        return;
     if (m_pending.isEmpty())
         return;
     m_pending.clear();
@@ -361,29 +349,101 @@ void UserNotificationCenter::start()
 
 void UserNotificationCenter::deliverDueRequests()
 {
+    if (!m_lock.tryAcquire()) {
+        waitForLock();
+        return;
+    }
+    m_lockRetry.stop();
+    if (m_role == Role::agent) {
+        loadSettings();
+        loadPending();
+    }
+    // The other program may have delivered since this one last looked.
+    m_journal.load();
+
     const QDateTime now = m_clock.now();
-    QList<std::pair<QDateTime, NotificationRequest>> due;
+    QList<std::pair<QDateTime, NotificationRequest>> taken;
+    // What a deliverer that was killed had taken on and not seen shown.
+    for (const DeliveryJournal::Entry &entry : m_journal.entries()) {
+        if (entry.state == DeliveryJournal::State::delivering && !m_inFlight.contains(entry.key))
+            taken.append({ fireDate(entry.request.trigger), entry.request });
+    }
+    QList<NotificationRequest> due;
     QList<NotificationRequest> remaining;
     for (const NotificationRequest &request : std::as_const(m_pending)) {
-        const QDateTime fire = fireDate(request.trigger);
-        if (fire <= now)
-            due.append({ fire, request });
-        else
+        if (fireDate(request.trigger) > now) {
             remaining.append(request);
+            continue;
+        }
+        due.append(request);
+        if (!m_journal.find(DeliveryJournal::keyOf(request)))
+            taken.append({ fireDate(request.trigger), request });
     }
-    if (!due.isEmpty()) {
-        // Taken off the list before they are shown, so a delegate that adds or removes requests sees
-        // the list as it now is, and a crash while showing never shows them twice.
+
+    QList<NotificationRequest> newlyTaken;
+    for (const auto &entry : std::as_const(taken))
+        newlyTaken.append(entry.second);
+    // Recorded before anything is shown: from here on a killed deliverer's successor shows them.
+    if (const QString error = m_journal.beginDelivering(newlyTaken); !error.isEmpty())
+        console(QStringLiteral("❌ Failed to save delivered notifications: ") + error);
+
+    if (m_role == Role::app && !due.isEmpty()) {
+        // Off the list before they are shown, so a delegate that adds or removes requests sees the
+        // list as it now is; the journal carries them until they are on screen.
         m_pending = remaining;
         if (const QString error = savePending(m_pending); !error.isEmpty())
             console(QStringLiteral("❌ Failed to save pending notifications: ") + error);
         emit pendingRequestsChanged();
-        std::stable_sort(
-            due.begin(), due.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-        for (const auto &entry : std::as_const(due))
-            present(entry.second, now);
+    }
+    // A shown request is remembered while it is still pending (an agent cannot take it off the list).
+    QSet<QString> pendingKeys;
+    for (const NotificationRequest &request : std::as_const(m_pending))
+        pendingKeys.insert(DeliveryJournal::keyOf(request));
+    if (const QString error = m_journal.keepOnly([&](const DeliveryJournal::Entry &entry) {
+            return entry.state == DeliveryJournal::State::delivering || pendingKeys.contains(entry.key);
+        });
+        !error.isEmpty())
+        console(QStringLiteral("❌ Failed to save delivered notifications: ") + error);
+
+    std::stable_sort(
+        taken.begin(), taken.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &entry : std::as_const(taken)) {
+        m_inFlight.insert(DeliveryJournal::keyOf(entry.second));
+        present(entry.second, now);
     }
     scheduleTimer();
+    releaseLockIfIdle();
+}
+
+void UserNotificationCenter::waitForLock()
+{
+    // The app waits for an agent's round to end; an agent waits only while something is due, and
+    // stops once the app (which then delivers) has taken it off the list.
+    bool due = m_role == Role::app;
+    if (!due) {
+        loadPending();
+        const QDateTime now = m_clock.now();
+        due = std::any_of(m_pending.cbegin(), m_pending.cend(),
+            [&](const NotificationRequest &request) { return fireDate(request.trigger) <= now; });
+    }
+    if (due && !m_lockRetry.isActive())
+        m_lockRetry.start(lockRetryMs);
+    scheduleTimer();
+}
+
+void UserNotificationCenter::releaseLockIfIdle()
+{
+    if (m_role == Role::agent && m_inFlight.isEmpty())
+        m_lock.release();
+}
+
+void UserNotificationCenter::finishDelivery(const QString &journalKey)
+{
+    if (!m_inFlight.remove(journalKey))
+        return;
+    if (const QString error = m_journal.markShown(journalKey); !error.isEmpty())
+        console(QStringLiteral("❌ Failed to save delivered notifications: ") + error);
+    releaseLockIfIdle();
 }
 
 void UserNotificationCenter::reschedule()
@@ -394,8 +454,11 @@ void UserNotificationCenter::reschedule()
 
 void UserNotificationCenter::present(const NotificationRequest &request, const QDateTime &now)
 {
-    if (!isAllowed(m_status))
-        return; // permission taken back since the request was added: it is dropped unseen
+    const QString key = DeliveryJournal::keyOf(request);
+    if (!isAllowed(m_status)) {
+        finishDelivery(key); // permission taken back since the request was added: it is dropped unseen
+        return;
+    }
 
     UserNotificationCenterDelegate::PresentationOptions options
         = UserNotificationCenterDelegate::PresentationOption::banner
@@ -410,15 +473,18 @@ void UserNotificationCenter::present(const NotificationRequest &request, const Q
         }
     }
     if (!options.testAnyFlags(UserNotificationCenterDelegate::PresentationOption::banner
-            | UserNotificationCenterDelegate::PresentationOption::list))
-        return;
-
-    if (!m_presenter) {
-        presentOnConsole(request);
+            | UserNotificationCenterDelegate::PresentationOption::list)) {
+        finishDelivery(key);
         return;
     }
 
-    Presented presented { request, now, {}, {} };
+    if (!m_presenter) {
+        presentOnConsole(request);
+        finishDelivery(key);
+        return;
+    }
+
+    Presented presented { request, now, {}, {}, key };
     NotificationPresenter::Notification notification;
     notification.token = m_nextToken++;
     notification.title = request.content.title;
@@ -466,6 +532,21 @@ void UserNotificationCenter::onActionInvoked(quint64 token, const QString &actio
     const NotificationResponse response { actionIdentifier, it->request, it->deliveryDate };
     // One answer per notification, as a tapped notification is gone from the screen.
     m_presented.erase(it);
+    respond(response, foreground);
+}
+
+bool UserNotificationCenter::receiveForwardedResponse(const QStringList &arguments)
+{
+    const auto response = NotificationJson::responseFromArguments(arguments);
+    if (!response)
+        return false;
+    // The program that showed it has already brought the app up; the window comes forward all the same.
+    respond(*response, true);
+    return true;
+}
+
+void UserNotificationCenter::respond(const NotificationResponse &response, bool foreground)
+{
     if (foreground)
         emit foregroundRequested();
     if (!m_delegate)
@@ -479,6 +560,13 @@ void UserNotificationCenter::onActionInvoked(quint64 token, const QString &actio
     }
 }
 
+void UserNotificationCenter::onShown(quint64 token)
+{
+    const auto it = m_presented.constFind(token);
+    if (it != m_presented.cend())
+        finishDelivery(it->journalKey);
+}
+
 void UserNotificationCenter::onClosed(quint64 token)
 {
     m_presented.remove(token);
@@ -490,8 +578,10 @@ void UserNotificationCenter::onPresentationFailed(quint64 token)
     if (it == m_presented.cend())
         return;
     const NotificationRequest request = it->request;
+    const QString key = it->journalKey;
     m_presented.erase(it);
     presentOnConsole(request);
+    finishDelivery(key);
 }
 
 void UserNotificationCenter::scheduleTimer()
@@ -502,9 +592,16 @@ void UserNotificationCenter::scheduleTimer()
     }
     std::optional<QDateTime> next;
     for (const NotificationRequest &request : std::as_const(m_pending)) {
+        // An agent's list keeps what it delivered until the app takes it off.
+        if (m_journal.find(DeliveryJournal::keyOf(request)))
+            continue;
         const QDateTime fire = fireDate(request.trigger);
         if (!next || fire < *next)
             next = fire;
+    }
+    if (!next) {
+        m_timer.stop();
+        return;
     }
     m_timer.start(m_clock.timerInterval(*next));
 }

@@ -2,6 +2,8 @@
 
 #include "calendar.h"
 #include "clock.h"
+#include "deliveryjournal.h"
+#include "deliverylock.h"
 #include "notificationpresenter.h"
 #include "notificationrequest.h"
 #include "usernotificationcenterdelegate.h"
@@ -10,6 +12,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
@@ -28,6 +31,14 @@ class PermissionPrompter;
 // requests are delivered by a timer while the program runs, at the start of their trigger minute;
 // start() delivers what fell due while it was not running. Tests move a ManualClock and call
 // deliverDueRequests().
+//
+// Two programs run a centre over the same folder: the app (Role::app), which owns the pending
+// requests, and Dialface (Role::agent), which only reads them and delivers them while the app is not
+// running. One of them delivers at a time: the holder of the DeliveryLock. The app takes the lock at
+// its first delivery and keeps it until it ends; the agent takes it for a round of deliveries and
+// gives it back, so the app gets it within a moment of starting. What the deliverer has taken on is
+// recorded in the DeliveryJournal, which keeps a request from being shown twice or lost when either
+// program is killed (see there).
 class UserNotificationCenter : public QObject
 {
     Q_OBJECT
@@ -46,6 +57,11 @@ public:
     static constexpr const char *pendingFileName = "pending-notifications.json";
     static constexpr const char *settingsFileName = "notification-settings.json";
 
+    enum class Role {
+        app, // owns the pending requests and the categories; delivers from its first delivery on
+        agent, // reads what the app keeps; delivers only while the app does not
+    };
+
     // `dataPath` is the app's data folder; `calendar` gives the zone the triggers are read in (the
     // device's calendar follows the device's zone as it changes).
     UserNotificationCenter(
@@ -57,6 +73,12 @@ public:
     void setPermissionPrompter(PermissionPrompter *prompter) { m_prompter = prompter; }
     void setPresenter(NotificationPresenter *presenter);
     void setDelegate(UserNotificationCenterDelegate *delegate) { m_delegate = delegate; }
+    // Before anything else is called. An agent never writes the pending requests, follows the app's
+    // changes to them, and adding or removing requests is the app's alone.
+    void setRole(Role role);
+    Role role() const { return m_role; }
+    // Whether this centre is the one that delivers now.
+    bool isDeliverer() const { return m_lock.isHeld(); }
     UserNotificationCenterDelegate *delegate() const { return m_delegate; }
 
     // --- permission
@@ -71,7 +93,8 @@ public:
     // What a settings page of ours changes. Throws PlatformError when it cannot be saved.
     void setAuthorizationStatus(AuthorizationStatus status);
 
-    // --- categories (kept for this run only; the app registers them at every start)
+    // --- categories (the app registers them at every start; they are kept beside the pending requests
+    // so that an agent shows the same actions)
     void setNotificationCategories(const QList<NotificationCategory> &categories);
     QList<NotificationCategory> notificationCategories() const { return m_categories; }
 
@@ -92,10 +115,19 @@ public:
     // --- delivery
     // Delivers what is already due (it fell due while the program was not running) and starts the timer.
     void start();
-    // Delivers every pending request whose minute has begun, oldest first.
+    // Delivers every pending request whose minute has begun, oldest first, and every one a deliverer
+    // that was killed had taken on without showing. Does nothing while the other program delivers
+    // (and looks again shortly, while something is due).
     void deliverDueRequests();
 
+    // The user acted on a notification that another program showed and forwarded here on the command
+    // line (see NotificationJson::responseArgument): answered as if this centre had shown it. False
+    // when `arguments` carry no response.
+    bool receiveForwardedResponse(const QStringList &arguments);
+
 public slots:
+    // An agent reads the app's files again (the folder is watched; tests call it).
+    void reloadFromDisk();
     // The wall clock was set or the zone moved: what is due now is delivered at once and the timer
     // waits for the next request as the clock and zone now say. Triggers are wall-clock minutes, so a
     // request for 09:00 fires at 09:00 in whatever zone the device is in when that time comes. Nothing
@@ -115,6 +147,7 @@ private:
         QDateTime deliveryDate;
         QStringList actionIdentifiers;
         QStringList foregroundActions;
+        QString journalKey;
     };
 
     void loadPending();
@@ -126,6 +159,12 @@ private:
     void askUser(AuthorizationCompletion completion);
     void answerAuthorization(bool allowed);
     void present(const NotificationRequest &request, const QDateTime &now);
+    // A request taken on is on screen, on the console or dropped on purpose: it is done with.
+    void finishDelivery(const QString &journalKey);
+    void respond(const NotificationResponse &response, bool foreground);
+    void waitForLock();
+    void releaseLockIfIdle();
+    void onShown(quint64 token);
     void presentOnConsole(const NotificationRequest &request);
     void onActionInvoked(quint64 token, const QString &actionKey);
     void onClosed(quint64 token);
@@ -133,6 +172,7 @@ private:
     void scheduleTimer();
     QString pendingPath() const;
     QString settingsPath() const;
+    QString journalPath() const;
 
     QString m_dataPath;
     const Clock &m_clock;
@@ -149,5 +189,13 @@ private:
     quint64 m_nextToken = 1;
     bool m_started = false;
     QTimer m_timer;
+
+    Role m_role = Role::app;
+    DeliveryLock m_lock;
+    DeliveryJournal m_journal;
+    // Journal keys handed to the presenter and not yet answered.
+    QSet<QString> m_inFlight;
+    QTimer m_lockRetry;
+    class QFileSystemWatcher *m_watcher = nullptr;
 };
 Q_DECLARE_OPERATORS_FOR_FLAGS(UserNotificationCenter::AuthorizationOptions)

@@ -22,11 +22,16 @@ CommandLineRequests::Parsed CommandLineRequests::parse(const QStringList &argume
     const QCommandLineOption selfTest(QStringLiteral("self-test"),
         QCoreApplication::translate(
             "CommandLineRequests", "Load every screen, draw the first frame and exit."));
+    // What a reminder shown by Dialface answers with: the running app handles it, not this parser.
+    QCommandLineOption notificationResponse(QStringLiteral("notification-response"),
+        QCoreApplication::translate("CommandLineRequests", "Answer a reminder (used by Dialface)."),
+        QStringLiteral("json"));
+    notificationResponse.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QCoreApplication::translate("CommandLineRequests", "Counts down to the days you look forward to."));
     const QCommandLineOption help = parser.addHelpOption();
-    parser.addOptions({ newEvent, selfTest });
+    parser.addOptions({ newEvent, selfTest, notificationResponse });
 
     Parsed parsed;
     if (!parser.parse(arguments)) {

@@ -16,7 +16,9 @@ public:
     void present(const Notification &notification) override
     {
         m_presented.append(notification);
-        if (!m_available)
+        if (m_available)
+            emit shown(notification.token);
+        else
             emit presentationFailed(notification.token);
     }
     const QList<Notification> &presented() const { return m_presented; }

@@ -6,6 +6,7 @@
 #include "dialfacetimelineprovider.h"
 #include "dialfacewindows.h"
 #include "phrasefollower.h"
+#include "reminderagent.h"
 #include "selftest.h"
 #include "widgetdatelabel.h"
 #include "widgetentryview.h"
@@ -13,6 +14,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -120,6 +122,17 @@ int runHost(bool selfTest)
     if (!selfTest)
         host.timeZone().watchSystem();
     host.start();
+    // The app's reminders, while the app is not running to deliver them itself.
+    std::unique_ptr<ReminderAgent> reminders;
+    if (!selfTest) {
+        reminders = std::make_unique<ReminderAgent>(ReminderAgent::appDataPath(), host.clock(),
+            host.timeZone().calendar(), QDBusConnection::sessionBus());
+        QObject::connect(&host.ticker(), &WallClockTicker::clockJumped, &reminders->center(),
+            &UserNotificationCenter::reschedule);
+        QObject::connect(&host.ticker(), &WallClockTicker::timeZoneChanged, &reminders->center(),
+            &UserNotificationCenter::reschedule);
+        reminders->start();
+    }
     DialfaceWindows windows(host, engine);
     if (!windows.isComplete())
         return 1;
