@@ -28,16 +28,16 @@ RowLayout {
         font: Typography.body
         color: Colors.secondaryText
     }
-    Item {
-        Layout.fillWidth: true
-    }
     Text {
         objectName: "value"
-        Layout.maximumWidth: row.width * 0.6
+        Layout.fillWidth: true
+        verticalAlignment: Text.AlignVCenter
+        maximumLineCount: 2
+        elide: Text.ElideRight
         text: row.value
         font: Typography.withWeight(Typography.body, Font.Medium)
         color: Colors.primaryText
         horizontalAlignment: Text.AlignRight
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
     }
 }

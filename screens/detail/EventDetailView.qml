@@ -341,15 +341,22 @@ FocusScope {
         title: ""
         titleFont: Typography.title2
         barHeight: 60
+        // The bar gives both sides the width of the wider one; the button keeps its own.
         leading: Component {
-            NavBarButton {
-                objectName: "closeButton"
-                iconName: "xmark"
-                backgroundColor: Colors.red
-                text: qsTr("Close")
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
-                onClicked: vm.close()
+            Item {
+                implicitWidth: closeButton.implicitWidth
+                implicitHeight: closeButton.implicitHeight
+                NavBarButton {
+                    id: closeButton
+                    objectName: "closeButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    iconName: "xmark"
+                    backgroundColor: Colors.red
+                    text: qsTr("Close")
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    onClicked: vm.close()
+                }
             }
         }
         trailing: Component {

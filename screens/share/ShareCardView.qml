@@ -31,6 +31,7 @@ Item {
     // From the event colour at the centre to black 500 points out. Drawn on a canvas, which every
     // scene graph backend renders and grabs alike (a shader effect is lost on the software one).
     Canvas {
+        id: backdrop
         objectName: "radialBackdrop"
         anchors.fill: parent
         visible: root.cardStyle === EventCardStyle.Gradient
@@ -48,7 +49,7 @@ Item {
         Connections {
             target: root
             function onEventColorChanged() {
-                parent.requestPaint()
+                backdrop.requestPaint()
             }
         }
     }

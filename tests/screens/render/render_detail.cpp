@@ -126,14 +126,16 @@ int main(int argc, char *argv[])
                     return 1;
                 std::printf("%s\n", qPrintable(sharePath));
 
-                const auto models = window.contentItem()->findChildren<ShareSheetViewModel *>();
+                const auto models = object->findChildren<ShareSheetViewModel *>();
                 ShareSheetViewModel *viewModel = models.isEmpty() ? nullptr : models.first();
                 if (viewModel && sizeName == std::string_view("narrow")) {
                     viewModel->setUrlOpener([](const QUrl &) { return true; });
                     viewModel->setCacheFolder(dir.filePath(QStringLiteral("cache")));
-                    QTest::qWaitFor([&] { return viewModel->canShare(); }, 2000);
+                    if (!QTest::qWaitFor([&] { return viewModel->canShare(); }, 2000))
+                        std::fprintf(stderr, "the share button stayed off\n");
                     QMetaObject::invokeMethod(viewModel->parent(), "share");
-                    QTest::qWaitFor([&] { return viewModel->hasImage(); }, 5000);
+                    if (!QTest::qWaitFor([&] { return viewModel->hasImage(); }, 5000))
+                        std::fprintf(stderr, "no picture\n");
                     QTest::qWait(400);
                     const QString panelPath = base.arg(QStringLiteral("sharepanel"));
                     if (window.grabWindow().save(panelPath))
