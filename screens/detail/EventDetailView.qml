@@ -457,12 +457,10 @@ FocusScope {
         Material.background: Colors.complementary
         Material.foreground: Colors.primaryText
         Material.accent: Colors.accentColor
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: title
 
         Text {
             objectName: "deleteMessage"
-            width: parent.width
+            width: deleteDialog.availableWidth
             text: vm.deleteConfirmationMessage
             font: Typography.body
             color: Colors.secondaryText

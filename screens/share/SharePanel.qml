@@ -178,11 +178,9 @@ FloatingTray {
         Material.background: Colors.complementary
         Material.foreground: Colors.primaryText
         Material.accent: Colors.accentColor
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: title
 
         Text {
-            width: parent.width
+            width: overwriteDialog.availableWidth
             text: qsTr("A file with this name already exists. Replacing it overwrites its contents.")
             font: Typography.body
             color: Colors.secondaryText

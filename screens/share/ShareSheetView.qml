@@ -93,6 +93,8 @@ FocusScope {
                 ShareCardView {
                     id: previewCard
                     x: 8
+                    // The copy over it stands in while it renders.
+                    opacity: renderLoader.item ? 0 : 1
                     width: parent.width - 16
                     height: implicitHeight
                     event: root.event
@@ -216,11 +218,9 @@ FocusScope {
         Material.background: Colors.complementary
         Material.foreground: Colors.primaryText
         Material.accent: Colors.accentColor
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: title
 
         Text {
-            width: parent.width
+            width: errorAlert.availableWidth
             text: vm.errorMessage
             font: Typography.body
             color: Colors.secondaryText

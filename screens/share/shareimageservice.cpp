@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QQuickItem>
-#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QtMath>
 
@@ -33,42 +32,39 @@ void ShareImageService::generateImage(
         return;
     }
     picture->setSize(size);
+    // Cut out of the whole window, on the next turn of the event loop, once the picture is laid out
+    // at its size: drawing an item on its own loses its canvases and some of its fills on the
+    // software backend and on offscreen windows, while the window is drawn whole everywhere. At the
+    // screen's own scale this is the picture pixel for pixel.
     QPointer<QQuickItem> item(picture);
-    // Some scene graph backends (the software one among them) cannot draw every item on its own;
-    // the window they can always draw, and the picture is then cut out of it.
-    auto fromWindow = [this, item, pixels, scale, done] {
-        QMetaObject::invokeMethod(
-            this,
-            [item, pixels, scale, done] {
-                QImage image
-                    = item && item->window() ? cutOut(*item, item->window()->grabWindow(), pixels) : QImage();
-                if (image.isNull()) {
-                    done(ShareImageError::imageGenerationFailed);
-                    return;
-                }
-                image.setDevicePixelRatio(scale);
-                done(image);
-            },
-            Qt::QueuedConnection);
-    };
-    const QSharedPointer<QQuickItemGrabResult> grab = picture->grabToImage(pixels);
-    if (!grab) {
-        fromWindow();
-        return;
-    }
-    // The grab result holds itself only while someone holds it: the connection's copy keeps it.
+    QQuickWindow *window = picture->window();
+    // A picture made a moment ago draws its canvases and cached fills over its first frames: the
+    // window is cut from once two frames have gone by.
+    auto framesLeft = std::make_shared<int>(2);
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(
-        grab.data(), &QQuickItemGrabResult::ready, this, [grab, scale, done, connection, fromWindow] {
-            QObject::disconnect(*connection);
-            QImage image = grab->image();
-            if (image.isNull()) {
-                fromWindow();
+    *connection = connect(window, &QQuickWindow::frameSwapped, this,
+        [this, item, window, pixels, scale, done, framesLeft, connection] {
+            if (--*framesLeft > 0) {
+                window->update();
                 return;
             }
-            image.setDevicePixelRatio(scale);
-            done(image);
+            QObject::disconnect(*connection);
+            QMetaObject::invokeMethod(
+                this,
+                [item, pixels, scale, done] {
+                    QImage image = item && item->window()
+                        ? cutOut(*item, item->window()->grabWindow(), pixels)
+                        : QImage();
+                    if (image.isNull()) {
+                        done(ShareImageError::imageGenerationFailed);
+                        return;
+                    }
+                    image.setDevicePixelRatio(scale);
+                    done(image);
+                },
+                Qt::QueuedConnection);
         });
+    window->update();
 }
 
 QImage ShareImageService::cutOut(const QQuickItem &picture, const QImage &window, const QSize &pixels)

@@ -12,8 +12,8 @@
 class QQuickItem;
 
 // Renders a share picture into a bitmap: the picture laid out at exactly the given size in points and
-// drawn at `scale` pixels per point. The picture is a live item of a window (the renderer draws what
-// the window's scene graph holds); the caller hands in one with its animations off. No state of its
+// drawn at `scale` pixels per point. The picture is a live item of a window, on screen whole, with
+// its animations off: it is cut out of the window as the window draws it. No state of its
 // own: each share screen makes one and keeps it.
 class ShareImageService : public QObject
 {
@@ -41,8 +41,8 @@ public:
     static QSize pixelSize(const QSizeF &size, qreal scale);
 
     // Lays `picture` out at `size` and renders it at `scale`; `done` gets the bitmap or the failure,
-    // always later on the main thread, never before this returns. Nothing is rendered when the item is
-    // in no window or the size is empty.
+    // always later on the main thread, never before this returns. It fails when the item is in no
+    // window, not all on screen, or the size is empty.
     void generateImage(
         QQuickItem *picture, const QSizeF &size, qreal scale, std::function<void(Result)> done);
 

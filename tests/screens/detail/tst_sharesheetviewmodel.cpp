@@ -30,7 +30,8 @@ public:
         component.setData("import QtQuick\nRectangle { color: \"red\" }", QUrl());
         picture.reset(qobject_cast<QQuickItem *>(component.create()));
         picture->setParentItem(window.contentItem());
-        window.resize(400, 400);
+        // Large enough to hold every picture whole: some backends cut it out of the window.
+        window.resize(1200, 1200);
         window.show();
     }
 
@@ -119,6 +120,7 @@ private slots:
         QTest::addColumn<QSizeF>("size");
         QTest::newRow("picture in no window") << false << QSizeF(360, 420);
         QTest::newRow("nothing measured") << true << QSizeF(0, 0);
+        QTest::newRow("not all on screen") << true << QSizeF(2000, 300);
     }
     void nothingToRenderFails()
     {
