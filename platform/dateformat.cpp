@@ -47,6 +47,9 @@ QString formatDate(const QDateTime &date, DateStyle style, const Calendar &calen
         formatter.reset(
             icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kShort, icu));
         break;
+    case DateStyle::shortTime:
+        formatter.reset(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, icu));
+        break;
     }
     if (!formatter)
         return date.toString(Qt::ISODate);

@@ -12,6 +12,7 @@ enum class DateStyle {
     longDate, // "March 5, 2026"
     mediumDate, // "Mar 5, 2026"
     mediumDateTime, // "Mar 5, 2026 at 2:30 PM" (the locale decides the joint and the clock)
+    shortTime, // "2:30 PM" (the locale decides the clock)
 };
 
 // Empty for an invalid date.

@@ -517,10 +517,15 @@ FocusScope {
         }
         onClosed: root.viewModel.closeSelectedEvent()
 
-        PresentedScreenPlaceholder {
+        Loader {
             anchors.fill: parent
-            title: root.viewModel.selectedEvent.emoji + " " + root.viewModel.selectedEvent.title
-            onCloseRequested: detailScreen.close()
+            active: detailScreen.visible
+            focus: true
+            sourceComponent: EventDetailView {
+                objectName: "eventDetailView"
+                eventId: root.viewModel.selectedEvent.eventId
+                onCloseRequested: detailScreen.close()
+            }
         }
     }
 

@@ -40,6 +40,11 @@ QString TimeSource::abbreviatedDateTime(const QDateTime &date, int) const
     return formatDate(date, DateStyle::mediumDateTime, m_calendar, m_locale);
 }
 
+QString TimeSource::shortTime(const QDateTime &date, int) const
+{
+    return formatDate(date, DateStyle::shortTime, m_calendar, m_locale);
+}
+
 QString TimeSource::monthSymbol(const QDateTime &date, int) const
 {
     return formatDateSkeleton(date, "MMM", m_calendar, m_locale).toUpper();

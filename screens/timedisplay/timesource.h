@@ -53,6 +53,8 @@ public:
     Q_INVOKABLE QString abbreviatedDate(const QDateTime &date, int revision = 0) const;
     // "Mar 5, 2026 at 2:30 PM" (the locale decides the joint and the clock).
     Q_INVOKABLE QString abbreviatedDateTime(const QDateTime &date, int revision = 0) const;
+    // "2:30 PM" (the locale decides the clock).
+    Q_INVOKABLE QString shortTime(const QDateTime &date, int revision = 0) const;
     // The pieces of a small calendar leaf: "MAR", "5", "2026".
     Q_INVOKABLE QString monthSymbol(const QDateTime &date, int revision = 0) const;
     Q_INVOKABLE QString dayOfMonth(const QDateTime &date, int revision = 0) const;

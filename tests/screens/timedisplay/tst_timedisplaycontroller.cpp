@@ -418,6 +418,8 @@ private slots:
         QCOMPARE(rig.source.monthSymbol(date), QStringLiteral("MAR"));
         QCOMPARE(rig.source.dayOfMonth(date), QStringLiteral("5"));
         QCOMPARE(rig.source.year(date), QStringLiteral("2026"));
+        // ICU puts a narrow no-break space before the day period.
+        QCOMPARE(rig.source.shortTime(date).replace(QChar(0x202F), u' '), QStringLiteral("11:30 PM"));
 
         QSignalSpy revisions(&rig.source, &TimeSource::revisionChanged);
         rig.zone.setTimeZoneId("Asia/Tokyo");
@@ -425,6 +427,7 @@ private slots:
         QCOMPARE(rig.source.abbreviatedDate(date), QStringLiteral("Mar 6, 2026"));
         QCOMPARE(rig.source.dayOfMonth(date), QStringLiteral("6"));
         QVERIFY(rig.source.abbreviatedDateTime(date).contains(QStringLiteral("8:30")));
+        QCOMPARE(rig.source.shortTime(date).replace(QChar(0x202F), u' '), QStringLiteral("8:30 AM"));
     }
 };
 

@@ -1,0 +1,595 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Dayspark.Core
+import Dayspark.Model
+import Dayspark.Look
+import Dayspark.TimeDisplay
+import Dayspark.Screens
+
+// One event in full: the header, the details card, the live time display, and the actions (share,
+// edit, archive or unarchive, delete). It looks the event up by id again whenever the loaded events
+// change; when the event is gone it says so and offers the way back.
+FocusScope {
+    id: root
+
+    property string eventId
+    // The widest the content grows on a wide window, for a readable column.
+    property real maximumColumnWidth: 640
+    readonly property EventDetailViewModel viewModel: vm
+    readonly property alias topBar: bar
+    readonly property alias actionsMenu: menu
+    readonly property alias deleteDialog: deleteDialog
+    readonly property alias shareTray: shareTray
+    readonly property alias editSheet: editSheet
+
+    signal closeRequested()
+
+    focus: true
+
+    EventDetailViewModel {
+        id: vm
+        eventService: EventService
+        notificationService: NotificationService
+        timeSource: TimeSource
+        hapticService: HapticService
+        userPreferences: UserPreferences
+        eventId: root.eventId
+        active: root.visible
+        onCloseRequested: root.closeRequested()
+    }
+
+    readonly property color eventColor: Colors.eventColor(vm.event.color)
+    readonly property bool showsEvent: vm.isFound || (vm.isClosing && vm.event.isValid)
+    readonly property bool presenting: menu.opened || deleteDialog.opened || shareTray.opened || editSheet.opened
+
+    Rectangle {
+        anchors.fill: parent
+        color: Colors.dominant
+    }
+
+    // The event is gone (deleted elsewhere).
+    Column {
+        objectName: "notFound"
+        anchors.centerIn: parent
+        spacing: 16
+        visible: !root.showsEvent
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Event not found")
+            font: Typography.title2
+            color: Colors.primaryText
+        }
+        Button {
+            id: goBackButton
+            objectName: "goBackButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Go Back")
+            focus: !root.showsEvent
+            highlighted: true
+            Material.accent: Colors.accentColor
+            Accessible.name: text
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            onClicked: vm.close()
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "detailScroller"
+        anchors.fill: parent
+        visible: root.showsEvent
+        topMargin: bar.height
+        contentWidth: width
+        contentHeight: content.height
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        ScrollBar.vertical: null
+        Accessible.role: Accessible.Pane
+        Accessible.name: vm.event.title
+
+        Column {
+            id: content
+            x: (scroller.width - width) / 2
+            width: Math.min(scroller.width, root.maximumColumnWidth)
+            spacing: 16
+
+            // Header: the emoji beside the title, the date and the count mode.
+            RowLayout {
+                objectName: "header"
+                x: 16
+                width: parent.width - 32
+                spacing: 14
+
+                Text {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.topMargin: 4
+                    text: vm.event.emoji
+                    font: Typography.emoji(28)
+                    Accessible.ignored: true
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 4
+
+                    Text {
+                        objectName: "title"
+                        Layout.fillWidth: true
+                        text: vm.event.title
+                        font: Typography.largeTitle
+                        color: Colors.primaryText
+                        wrapMode: Text.Wrap
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                    Text {
+                        objectName: "headerDate"
+                        Layout.fillWidth: true
+                        text: vm.dateText
+                        font: Typography.title3
+                        color: Colors.secondaryText
+                        wrapMode: Text.Wrap
+                    }
+                    Rectangle {
+                        objectName: "countModeChip"
+                        Layout.topMargin: 4
+                        implicitWidth: chipRow.implicitWidth + 24
+                        implicitHeight: chipRow.implicitHeight + 16
+                        radius: 8
+                        color: Colors.withAlpha(root.eventColor, 0.1)
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: vm.countModeText
+
+                        Row {
+                            id: chipRow
+                            anchors.centerIn: parent
+                            spacing: 6
+                            Symbol {
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: vm.countModeSymbol
+                                size: 17
+                                color: root.eventColor
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: vm.countModeText
+                                font: Typography.subheadline
+                                color: Colors.primaryText
+                            }
+                        }
+                    }
+                }
+            }
+
+            // The details card.
+            Rectangle {
+                objectName: "detailsCard"
+                x: 16
+                width: parent.width - 32
+                height: details.implicitHeight + 40
+                radius: 16
+                color: Colors.complementary
+
+                ColumnLayout {
+                    id: details
+                    x: 20
+                    y: 20
+                    width: parent.width - 40
+                    spacing: 16
+
+                    Text {
+                        text: qsTr("Event Details")
+                        font: Typography.withWeight(Typography.title2, Font.DemiBold)
+                        color: Colors.primaryText
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                    DetailRow {
+                        objectName: "dateRow"
+                        Layout.fillWidth: true
+                        symbol: "calendar"
+                        label: qsTr("Date")
+                        value: vm.dateText
+                        symbolColor: root.eventColor
+                    }
+                    DetailRow {
+                        objectName: "timeRow"
+                        Layout.fillWidth: true
+                        symbol: "clock"
+                        label: qsTr("Time")
+                        value: vm.timeText
+                        symbolColor: root.eventColor
+                    }
+                    DetailRow {
+                        objectName: "statusRow"
+                        Layout.fillWidth: true
+                        symbol: "checkmark.seal"
+                        label: qsTr("Status")
+                        value: vm.statusText
+                        symbolColor: root.eventColor
+                    }
+                    DetailRow {
+                        objectName: "reminderRow"
+                        Layout.fillWidth: true
+                        symbol: vm.reminderSymbol
+                        label: qsTr("Reminder")
+                        value: vm.reminderText
+                        symbolColor: root.eventColor
+                    }
+                    DetailRow {
+                        objectName: "createdRow"
+                        Layout.fillWidth: true
+                        symbol: "clock.arrow.circlepath"
+                        label: qsTr("Created")
+                        value: vm.createdText
+                        symbolColor: root.eventColor
+                    }
+                    RowLayout {
+                        objectName: "tagsRow"
+                        Layout.fillWidth: true
+                        visible: vm.tagNames.length > 0
+                        spacing: 10
+
+                        Symbol {
+                            Layout.preferredWidth: 20
+                            Layout.alignment: Qt.AlignTop
+                            Layout.topMargin: 4
+                            name: "tag"
+                            size: 18
+                            color: root.eventColor
+                        }
+                        Text {
+                            Layout.alignment: Qt.AlignTop
+                            Layout.topMargin: 3
+                            text: qsTr("Tags")
+                            font: Typography.body
+                            color: Colors.secondaryText
+                        }
+                        Flow {
+                            Layout.fillWidth: true
+                            spacing: 8
+                            layoutDirection: Qt.RightToLeft
+                            Accessible.role: Accessible.List
+                            Accessible.name: qsTr("Tags")
+
+                            Repeater {
+                                model: vm.tagNames
+                                delegate: TagChipView {
+                                    required property string modelData
+                                    displayName: modelData
+                                    isSelected: false
+                                    eventColor: root.eventColor
+                                    focusPolicy: Qt.NoFocus
+                                    Accessible.role: Accessible.StaticText
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            // The time card: the live time display in the user's card style.
+            Rectangle {
+                objectName: "timeCard"
+                x: 16
+                width: parent.width - 32
+                height: timeColumn.implicitHeight + 40
+                radius: 16
+                color: vm.cardStyle === EventCardStyle.Gradient ? root.eventColor
+                                                                   : Colors.withAlpha(root.eventColor, 0.1)
+
+                ColumnLayout {
+                    id: timeColumn
+                    x: 20
+                    y: 20
+                    width: parent.width - 40
+                    spacing: 14
+
+                    Text {
+                        text: vm.countModeText
+                        font: Typography.withWeight(Typography.title2, Font.DemiBold)
+                        color: vm.cardStyle === EventCardStyle.Gradient ? "white" : Colors.primaryText
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                    TimeDisplayView {
+                        id: timeDisplay
+                        objectName: "timeDisplay"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: implicitHeight
+                        event: vm.event
+                        cardStyle: vm.cardStyle
+                        controller.active: root.visible && vm.isFound
+                        startedNotice: Component {
+                            EventStartedView {}
+                        }
+                        completedNotice: Component {
+                            EventCompletionView {}
+                        }
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: spokenText
+                    }
+                }
+            }
+
+            Item {
+                width: parent.width
+                height: 100
+            }
+        }
+    }
+
+    // The bar over the content: close on one side; share, edit and the menu on the other.
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: bar.height
+        color: Colors.dominant
+        visible: root.showsEvent
+    }
+
+    TopBar {
+        id: bar
+        objectName: "topBar"
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, root.maximumColumnWidth)
+        visible: root.showsEvent
+        title: ""
+        titleFont: Typography.title2
+        barHeight: 60
+        // The bar gives both sides the width of the wider one; the button keeps its own.
+        leading: Component {
+            Item {
+                implicitWidth: closeButton.implicitWidth
+                implicitHeight: closeButton.implicitHeight
+                NavBarButton {
+                    id: closeButton
+                    objectName: "closeButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    iconName: "xmark"
+                    backgroundColor: Colors.red
+                    text: qsTr("Close")
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    onClicked: vm.close()
+                }
+            }
+        }
+        trailing: Component {
+            Row {
+                spacing: 8
+
+                NavBarButton {
+                    objectName: "shareButton"
+                    iconName: "square.and.arrow.up"
+                    text: qsTr("Share")
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    onClicked: vm.share()
+                }
+                NavBarButton {
+                    objectName: "editButton"
+                    iconName: "pencil"
+                    text: qsTr("Edit")
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    onClicked: vm.edit()
+                }
+                NavBarButton {
+                    id: menuButton
+                    objectName: "menuButton"
+                    iconName: "circle.grid.2x1"
+                    text: qsTr("More")
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
+                    onClicked: menu.popup(menuButton, menuButton.width - menu.width, menuButton.height + 6)
+                }
+            }
+        }
+    }
+
+    Menu {
+        id: menu
+        objectName: "actionsMenu"
+        width: 200
+
+        MenuItem {
+            objectName: "archiveItem"
+            text: vm.archiveActionText
+            icon.source: ""
+            Accessible.name: text
+            contentItem: MenuRow {
+                symbol: vm.isArchived ? "arrow.uturn.backward" : "archivebox"
+                label: vm.archiveActionText
+                tint: Colors.primaryText
+            }
+            onTriggered: vm.toggleArchived()
+        }
+        MenuItem {
+            objectName: "deleteItem"
+            text: qsTr("Delete")
+            Accessible.name: text
+            contentItem: MenuRow {
+                symbol: "trash"
+                label: qsTr("Delete")
+                tint: Colors.red
+            }
+            onTriggered: vm.requestDelete()
+        }
+    }
+
+    component MenuRow: Item {
+        property string symbol
+        property string label
+        property color tint
+        implicitWidth: rowText.implicitWidth + 36
+        implicitHeight: rowText.implicitHeight
+        Text {
+            id: rowText
+            anchors.verticalCenter: parent.verticalCenter
+            text: parent.label
+            font: Typography.body
+            color: parent.tint
+        }
+        Symbol {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            name: parent.symbol
+            size: 20
+            color: parent.tint
+        }
+    }
+
+    // "Delete Event": asks before the event goes.
+    Dialog {
+        id: deleteDialog
+        objectName: "deleteDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 48 : 320, 380)
+        modal: true
+        title: qsTr("Delete Event")
+        closePolicy: Popup.CloseOnEscape
+        Material.background: Colors.complementary
+        Material.foreground: Colors.primaryText
+        Material.accent: Colors.accentColor
+
+        Text {
+            objectName: "deleteMessage"
+            width: deleteDialog.availableWidth
+            text: vm.deleteConfirmationMessage
+            font: Typography.body
+            color: Colors.secondaryText
+            wrapMode: Text.Wrap
+        }
+
+        footer: DialogButtonBox {
+            alignment: Qt.AlignRight
+            background: null
+            Button {
+                objectName: "cancelDeleteButton"
+                text: qsTr("Cancel")
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                Accessible.name: text
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+            }
+            Button {
+                objectName: "confirmDeleteButton"
+                text: qsTr("Delete")
+                flat: true
+                Material.foreground: Colors.red
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                Accessible.name: text
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                onClicked: vm.confirmDelete()
+            }
+        }
+
+        onOpened: footer.contentChildren[0].forceActiveFocus()
+        onRejected: vm.cancelDelete()
+        // Escape and a confirmed delete close it too; the flag follows.
+        onClosed: vm.showingDeleteConfirmation = false
+    }
+
+    // The share screen in a floating tray.
+    FloatingTray {
+        id: shareTray
+        objectName: "shareTray"
+        presented: vm.showingShareSheet
+        onDismissed: vm.showingShareSheet = false
+
+        ShareSheetView {
+            width: shareTray.width
+            event: vm.event
+            maxHeight: shareTray.maxHeight
+            onCloseRequested: vm.showingShareSheet = false
+        }
+    }
+
+    // The edit screen, as a sheet over the whole window.
+    Popup {
+        id: editSheet
+        objectName: "editSheet"
+        parent: Overlay.overlay
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        modal: true
+        focus: true
+        padding: 0
+        closePolicy: Popup.CloseOnEscape
+        background: null
+        enter: Transition {
+            NumberAnimation {
+                property: "y"
+                from: editSheet.height
+                to: 0
+                duration: 350
+                easing.type: Easing.OutCubic
+            }
+        }
+        exit: Transition {
+            NumberAnimation {
+                property: "y"
+                from: 0
+                to: editSheet.height
+                duration: 300
+                easing.type: Easing.InCubic
+            }
+        }
+        onClosed: vm.showingEditSheet = false
+
+        Loader {
+            anchors.fill: parent
+            active: editSheet.visible
+            sourceComponent: EditEventStandIn {
+                editingEventId: vm.eventId
+                onCloseRequested: editSheet.close()
+            }
+        }
+    }
+
+    ToastNotificationModifier {
+        anchors.fill: parent
+        message: vm.errorMessage
+        type: ToastNotification.Error
+        isPresented: vm.errorPresented
+        onDismissed: {
+            HapticService.lightImpact()
+            vm.errorPresented = false
+        }
+    }
+
+    Connections {
+        target: vm
+        function onShowingDeleteConfirmationChanged() {
+            if (vm.showingDeleteConfirmation)
+                deleteDialog.open()
+            else
+                deleteDialog.close()
+        }
+        function onShowingEditSheetChanged() {
+            if (vm.showingEditSheet)
+                editSheet.open()
+            else
+                editSheet.close()
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+E"
+        enabled: vm.isFound && !vm.isClosing && !root.presenting
+        onActivated: vm.edit()
+    }
+    Shortcut {
+        sequence: StandardKey.Delete
+        enabled: vm.isFound && !vm.isClosing && !root.presenting
+        onActivated: vm.requestDelete()
+    }
+}
