@@ -548,7 +548,7 @@ FocusScope {
         Loader {
             anchors.fill: parent
             active: editSheet.visible
-            sourceComponent: EditEventStandIn {
+            sourceComponent: AddEventView {
                 editingEventId: vm.eventId
                 onCloseRequested: editSheet.close()
             }
