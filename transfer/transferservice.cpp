@@ -3,6 +3,7 @@
 #include "appservices.h"
 #include "appthemesettings.h"
 #include "countdownapp.h"
+#include "countedtext.h"
 #include "dependencycontainer.h"
 #include "errors.h"
 #include "eventrepositoryprotocol.h"
@@ -20,9 +21,18 @@
 #include <QSaveFile>
 
 namespace {
-QString tr(const char *text, int n = -1)
+QString tr(const char *text)
 {
-    return QCoreApplication::translate("TransferService", text, nullptr, n);
+    return QCoreApplication::translate("TransferService", text);
+}
+
+// "1 event", "2 events".
+QString eventCount(int count)
+{
+    static const TranslatableText singular { QT_TRANSLATE_NOOP("TransferService", "event"),
+        "after a count of 1" };
+    static const TranslatableText plural { QT_TRANSLATE_NOOP("TransferService", "events"), "after a count" };
+    return QString::number(count) + u' ' + countedText("TransferService", singular, plural, count);
 }
 
 // The error's description as the user sees it.
@@ -100,7 +110,7 @@ TransferOutcome TransferService::exportICalendar(const QString &path, std::optio
     TransferOutcome outcome;
     outcome.succeeded = true;
     outcome.added = int(events.size());
-    outcome.message = tr("Exported %n event(s).", int(events.size()));
+    outcome.message = tr("Exported %1.").arg(eventCount(outcome.added));
     return outcome;
 }
 
@@ -168,8 +178,7 @@ TransferOutcome TransferService::importEvents(const ImportPreview &preview)
     }
     m_container.tagService().loadTags();
     outcome.succeeded = true;
-    outcome.message
-        = tr("Added %n event(s)", outcome.added) + QStringLiteral(", ") + tr("skipped %n.", outcome.skipped);
+    outcome.message = tr("Added %1, skipped %2.").arg(eventCount(outcome.added)).arg(outcome.skipped);
     return outcome;
 }
 
@@ -201,7 +210,7 @@ TransferOutcome TransferService::backup(const QString &path)
     TransferOutcome outcome;
     outcome.succeeded = true;
     outcome.added = int(contents.events.size());
-    outcome.message = tr("Backed up %n event(s).", outcome.added);
+    outcome.message = tr("Backed up %1.").arg(eventCount(outcome.added));
     return outcome;
 }
 
@@ -250,7 +259,9 @@ TransferOutcome TransferService::restore(const BackupContents &contents)
         m_services.standardDefaults().setString(EventSortService::sortOptionKey, rawValue(*p.sortOption));
 
     outcome.succeeded = true;
-    outcome.message = tr("Restored: %n added", outcome.added) + QStringLiteral(", ")
-        + tr("%n updated", outcome.updated) + QStringLiteral(", ") + tr("%n unchanged.", outcome.unchanged);
+    outcome.message = tr("Restored: %1 added, %2 updated, %3 unchanged.")
+                          .arg(outcome.added)
+                          .arg(outcome.updated)
+                          .arg(outcome.unchanged);
     return outcome;
 }
