@@ -1,6 +1,8 @@
 #include "appservices.h"
+#include "calendarandbackupviewmodel.h"
 #include "countdownapp.h"
 #include "framereport.h"
+#include "qmlinstance.h"
 #include "screenservices.h"
 #include "selftest.h"
 #include "transfercommand.h"
@@ -102,6 +104,8 @@ int main(int argc, char *argv[])
     services.exposeToQml();
     ScreenServices screens(services);
     screens.exposeToQml();
+    CalendarAndBackupViewModel calendarAndBackup(services);
+    QmlInstance<CalendarAndBackupViewModel>::set(&calendarAndBackup);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
