@@ -5,6 +5,7 @@
 #include "appthemesettings.h"
 #include "calendarandbackupviewmodel.h"
 #include "countdownapp.h"
+#include "dependencycontainer.h"
 #include "manualclock.h"
 #include "qmlinstance.h"
 #include "screenqmlmodules.h"
@@ -93,6 +94,7 @@ int main(int argc, char *argv[])
                 ManualClock clock(now);
                 AppServices services(AppEnvironment::inFolder(dir.path(), &clock, "Europe/Berlin"));
                 services.countdownApp().loadStore();
+                services.dependencyContainer().setupDefaultTags();
                 services.countdownApp().appThemeSettings()->setTheme(dark ? Theme::dark : Theme::light);
                 services.exposeToQml();
                 ScreenServices screens(services);
