@@ -68,6 +68,9 @@ FocusScope {
         // The bar and the strip above the cards change height (search, tags arriving); at rest the list
         // stays at rest instead of sliding under the bar.
         property bool resting: true
+        // The ring around the current card is for someone moving through the cards with the keyboard;
+        // the view also makes a card current on its own when the list fills.
+        property bool keyboardNavigating: false
         onRestingContentYChanged: if (resting) Qt.callLater(settle)
         onMovementStarted: resting = false
         onMovementEnded: resting = contentY - restingContentY < 1
@@ -98,7 +101,7 @@ FocusScope {
 
             required property int index
             required property eventValue event
-            readonly property bool focused: ListView.isCurrentItem && list.activeFocus
+            readonly property bool focused: ListView.isCurrentItem && list.activeFocus && list.keyboardNavigating
 
             // The cards keep 12 points of their own on each side: 4 more line them up with the
             // strip's 16.
@@ -238,6 +241,8 @@ FocusScope {
         Keys.onEnterPressed: openCurrent()
         Keys.onSpacePressed: openCurrent()
         Keys.onPressed: event => {
+            if ([Qt.Key_Up, Qt.Key_Down, Qt.Key_Tab, Qt.Key_Backtab, Qt.Key_Home, Qt.Key_End].includes(event.key))
+                keyboardNavigating = true
             if (event.key === Qt.Key_PageDown) {
                 scrollBy(height * 0.8)
                 event.accepted = true
@@ -387,6 +392,7 @@ FocusScope {
     }
 
     function toggleSearch() {
+        list.keyboardNavigating = false
         root.viewModel.toggleSearch()
         if (root.viewModel.searchService.isSearchActive)
             bar.searchBar.focusField()

@@ -141,8 +141,8 @@ void TimeDisplayController::componentComplete()
 
 void TimeDisplayController::refresh()
 {
-    if (!m_complete)
-        return;
+    // Computed as soon as the event and the clock are known, before the component completes: the
+    // display's height follows from the units, and a list lays its cards out as they are created.
     if (!m_timeSource || !m_event.isValid()) {
         updateListening();
         return;

@@ -342,6 +342,24 @@ private slots:
         QCOMPARE(rig.listeners(), 0);
     }
 
+    void rowsAreKnownWhileTheComponentIsBeingCreated()
+    {
+        // A list lays a card out as soon as it is created, before its parts complete: a display that
+        // only filled its rows at completion grew after that, over the card below it.
+        Rig rig;
+        TimeDisplayController controller;
+        controller.classBegin();
+        controller.setEvent(EventValue(makeEvent(start.addSecs(2 * day),
+            TimeDisplayMode::custom(
+                { TimeUnit::days, TimeUnit::hours, TimeUnit::minutes, TimeUnit::seconds }))));
+        controller.setTimeSource(&rig.source);
+
+        QCOMPARE(unitsOf(controller.secondRow()), QList { TimeUnit::seconds });
+        QVERIFY(!controller.isListening());
+        controller.componentComplete();
+        QVERIFY(controller.isListening());
+    }
+
     void goneControllerLeavesNoListener()
     {
         Rig rig;
