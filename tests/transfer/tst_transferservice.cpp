@@ -1,6 +1,7 @@
 #include "apptestfixture.h"
 #include "countdownapp.h"
 #include "dependencycontainer.h"
+#include "errors.h"
 #include "eventrepositoryprotocol.h"
 #include "eventservice.h"
 #include "icalendarwriter.h"
@@ -251,6 +252,30 @@ private slots:
         QCOMPARE(back.tags.size(), 1);
         QCOMPARE(back.tags.begin()->name, QStringLiteral("trips"));
         QCOMPARE(other.services.dependencyContainer().tagRepository().fetchTags().size(), 4);
+    }
+
+    // The events of an import or restore are one save: a failure at the last one stores none of them
+    // and no tag either.
+    void aFailureHalfWayStoresNothing()
+    {
+        const QList<Event> before = snapshot();
+        const int tagsBefore = int(container().tagRepository().fetchTags().size());
+        QList<Event> batch;
+        for (int i = 0; i < 3; ++i) {
+            Event event = Event::newEvent(m_app->clock.now());
+            event.title = QStringLiteral("Batch %1").arg(i);
+            event.tags.insert(
+                Tag { QUuid(), QStringLiteral("fresh"), false, m_app->clock.now(), m_app->clock.now() });
+            batch.append(event);
+        }
+        // The store refuses this tag name, after the first two events and their new tag are written.
+        batch.last().tags.insert(
+            Tag { QUuid(), QStringLiteral("two words"), false, m_app->clock.now(), m_app->clock.now() });
+        QVERIFY_THROWS_EXCEPTION(TagError,
+            container().eventService().saveEvents(
+                batch, *m_app->services.countdownApp().notificationService()));
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(container().tagRepository().fetchTags().size(), tagsBefore);
     }
 
     void rejectedBackupChangesNothing_data()
