@@ -1,13 +1,17 @@
 #include "appservices.h"
+#include "calendarandbackupviewmodel.h"
 #include "countdownapp.h"
 #include "framereport.h"
 #include "launchguard.h"
+#include "qmlinstance.h"
 #include "screenservices.h"
 #include "selftest.h"
 #include "singleinstance.h"
+#include "transfercommand.h"
 #include "translations.h"
 #include "usernotificationcenter.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QFont>
 #include <QGuiApplication>
@@ -39,10 +43,66 @@ void bringForward(QWindow *window, const QString &activationToken)
     window->raise();
     window->requestActivate();
 }
+
+bool asksForHelp(const QStringList &arguments)
+{
+    return arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"));
+}
+
+void printHelp(QTextStream &out)
+{
+    out << QCoreApplication::translate("Countdown", "Usage: Countdown [option]") << "\n\n"
+        << QCoreApplication::translate("Countdown", "Without an option, opens the app.") << "\n\n";
+    QList<TransferCommand::Option> options = TransferCommand::options();
+    options.append({ QStringLiteral("--new-event"),
+        QCoreApplication::translate("Countdown", "Open the screen that adds an event.") });
+    options.append({ QStringLiteral("--self-test"),
+        QCoreApplication::translate("Countdown", "Load every screen, draw the first frame and quit.") });
+    options.append(
+        { QStringLiteral("-h, --help"), QCoreApplication::translate("Countdown", "Show this help.") });
+    for (const TransferCommand::Option &option : std::as_const(options))
+        out << "  " << option.name.leftJustified(20) << ' ' << option.description << '\n';
+    out << '\n'
+        << QCoreApplication::translate("Countdown",
+               "Exit codes: 0 done, 1 the file or the store failed (nothing was changed), 2 wrong options.")
+        << '\n';
+}
+
+// Help and the calendar and backup commands run without a window.
+std::optional<int> runWithoutWindow(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QString error;
+    const std::optional<TransferCommand> command = TransferCommand::fromArguments(arguments, error);
+    if (!command && error.isEmpty() && !asksForHelp(arguments))
+        return std::nullopt;
+
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Dayspark"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("app.dayspark"));
+    installTranslations(app);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (!error.isEmpty()) {
+        err << error << '\n';
+        return TransferCommand::usage;
+    }
+    if (asksForHelp(arguments)) {
+        printHelp(out);
+        return TransferCommand::succeeded;
+    }
+    AppServices services(AppEnvironment::system());
+    return command->run(services, out, err);
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> exitCode = runWithoutWindow(argc, argv))
+        return *exitCode;
+
     // Read before the application exists: Qt takes these for its own first window.
     const QString activationToken = SingleInstance::activationTokenFromEnvironment();
     QGuiApplication app(argc, argv);
@@ -97,6 +157,8 @@ int main(int argc, char *argv[])
     ScreenServices screens(services);
     screens.exposeToQml();
     screens.commandLineRequests().handleCommandLine(arguments);
+    CalendarAndBackupViewModel calendarAndBackup(services);
+    QmlInstance<CalendarAndBackupViewModel>::set(&calendarAndBackup);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -9,6 +9,9 @@
 #include "widgetcenter.h"
 #include "widgetconfigurationservice.h"
 
+#include "notificationpermissionservice.h"
+
+#include <QHash>
 #include <QTimer>
 
 EventService::EventService(EventRepositoryProtocol &eventRepository, TagRepositoryProtocol &tagRepository,
@@ -238,4 +241,97 @@ void EventService::unarchiveEvent(
         if (finished)
             finished();
     });
+}
+
+// ----- many at once
+
+namespace {
+// Stored as it is: nothing but the modification time would change.
+bool sameStoredValues(const Event &stored, const Event &wanted, const QList<Tag> &wantedTags)
+{
+    QSet<QUuid> storedTagIds;
+    for (const Tag &tag : stored.tags)
+        storedTagIds.insert(tag.id);
+    QSet<QUuid> wantedTagIds;
+    for (const Tag &tag : wantedTags)
+        wantedTagIds.insert(tag.id);
+    return stored.title == wanted.title && stored.emoji == wanted.emoji && stored.date == wanted.date
+        && stored.color == wanted.color && stored.countMode == wanted.countMode
+        && stored.timeDisplayMode == wanted.timeDisplayMode && stored.reminderOption == wanted.reminderOption
+        && stored.isArchived == wanted.isArchived && storedTagIds == wantedTagIds;
+}
+} // namespace
+
+EventService::SaveCounts EventService::saveEvents(
+    const QList<Event> &events, NotificationService &notificationService, const QList<Tag> &alsoTags)
+{
+    SaveCounts counts;
+    QList<Event> created;
+    QList<std::pair<Event, Event>> updated; // (written, previous)
+
+    m_eventRepository.performAsOneSave([&] {
+        QHash<QUuid, Tag> tagsById;
+        QHash<QString, Tag> tagsByName;
+        for (const Tag &tag : m_tagRepository.fetchTags()) {
+            tagsById.insert(tag.id, tag);
+            tagsByName.insert(tag.name.toLower(), tag);
+        }
+        auto storedTag = [&](const Tag &tag) {
+            if (const auto byId = tagsById.constFind(tag.id); byId != tagsById.cend())
+                return *byId;
+            if (const auto byName = tagsByName.constFind(tag.name.toLower()); byName != tagsByName.cend())
+                return *byName;
+            const Tag stored = m_tagRepository.createTag(tag);
+            tagsById.insert(stored.id, stored);
+            tagsByName.insert(stored.name, stored);
+            return stored;
+        };
+        std::optional<Tag> defaultTag;
+        for (const Tag &tag : alsoTags)
+            storedTag(tag);
+
+        for (const Event &event : events) {
+            QList<Tag> tags;
+            for (const Tag &tag : event.tags)
+                tags.append(storedTag(tag));
+            if (tags.isEmpty()) {
+                if (!defaultTag)
+                    defaultTag = m_tagRepository.getDefaultTag();
+                tags.append(*defaultTag);
+            }
+            std::optional<Event> previous;
+            try {
+                previous = m_eventRepository.fetchEvent(event.id);
+            } catch (const EventError &) {
+            }
+            if (!previous) {
+                created.append(m_eventRepository.createEventWithTags(event, tags));
+                ++counts.created;
+            } else if (sameStoredValues(*previous, event, tags)) {
+                ++counts.unchanged;
+            } else {
+                m_eventRepository.updateEventWithTags(event, tags);
+                updated.append({ event, *previous });
+                ++counts.updated;
+            }
+        }
+    });
+
+    loadEvents(true);
+    notificationService.permissionService()->checkPermissionStatus();
+    if (notificationService.permissionService()->isPermissionGranted()) {
+        for (const Event &event : std::as_const(created))
+            notificationService.scheduleAllNotifications(event);
+        for (const auto &[event, previous] : std::as_const(updated))
+            notificationService.updateNotifications(event, previous);
+    }
+    if (m_liveActivityPromptService) {
+        for (const auto &[event, previous] : std::as_const(updated)) {
+            m_liveActivityPromptService->removeFromShown(event.idString());
+            m_liveActivityPromptService->removeFromQueue(event.idString());
+        }
+    }
+    if (!created.isEmpty() || !updated.isEmpty())
+        reloadWidgetTimelines();
+    return counts;
 }

@@ -85,6 +85,23 @@ public:
     void unarchiveEvent(
         const Event &event, NotificationService &notificationService, std::function<void()> finished = {});
 
+    struct SaveCounts
+    {
+        int created = 0;
+        int updated = 0;
+        int unchanged = 0;
+    };
+    // Stores many events as one save, for imports and restores: an event whose id is stored is
+    // updated (values and tags) unless it is stored as it is, any other is created with its id and
+    // dates. Tags are matched by id, then by name in any letter case, and created when missing; an
+    // event without tags gets the "uncategorized" tag. When anything fails nothing is stored and the
+    // error is thrown unchanged. `alsoTags` are stored in the same save whether or not an event carries
+    // them. Afterwards, once for the lot: the list reloads from its first page,
+    // the notifications of the changed events are scheduled when the user has already allowed them
+    // (a batch asks no question), and widgets reload.
+    SaveCounts saveEvents(const QList<Event> &events, NotificationService &notificationService,
+        const QList<Tag> &alsoTags = {});
+
 signals:
     void eventsChanged();
     void isLoadingChanged();

@@ -196,3 +196,16 @@ void CoreDataEventRepository::setArchived(const Event &event, bool archived)
     copy.lastModified = m_clock.now();
     updateEvent(copy);
 }
+
+void CoreDataEventRepository::performAsOneSave(const std::function<void()> &work)
+{
+    // The operations inside join this one's transaction; only the save here commits.
+    m_context.perform([&] {
+        work();
+        try {
+            m_context.save();
+        } catch (const StoreError &error) {
+            throw CoreDataError::saveFailed(error.failure());
+        }
+    });
+}

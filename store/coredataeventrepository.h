@@ -23,6 +23,7 @@ public:
     void deleteEvent(const Event &event) override;
     void archiveEvent(const Event &event) override;
     void unarchiveEvent(const Event &event) override;
+    void performAsOneSave(const std::function<void()> &work) override;
 
     ManagedObjectContext &context() const { return m_context; }
 

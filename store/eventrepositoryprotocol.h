@@ -8,6 +8,7 @@
 #include <QList>
 #include <QUuid>
 
+#include <functional>
 #include <optional>
 
 // Reads and writes events. Synchronous, main thread; failures throw `AppError`s (`EventError`,
@@ -39,4 +40,7 @@ public:
     virtual void deleteEvent(const Event &event) = 0;
     virtual void archiveEvent(const Event &event) = 0;
     virtual void unarchiveEvent(const Event &event) = 0;
+    // Runs `work` (calls on this repository and the tag repository of the same store) as one save:
+    // when it throws, nothing it wrote is stored. A repository without a store of its own just runs it.
+    virtual void performAsOneSave(const std::function<void()> &work) { work(); }
 };

@@ -38,6 +38,7 @@ QtObject {
         "ellipsis.circle": "more_horiz",
         "envelope": "mail_outline",
         "exclamationmark.triangle.fill": "warning",
+        "externaldrive": "backup",
         "gear": "settings",
         "hand.thumbsup": "thumb_up",
         "info.circle": "info_outline",

@@ -66,6 +66,9 @@ FocusScope {
                 width: parent.width
                 viewModel: model
             }
+            CalendarAndBackupSection {
+                width: parent.width
+            }
             SettingsSection {
                 width: parent.width
                 title: qsTr("Desktop")

@@ -1,0 +1,115 @@
+// Importing a calendar file of 10,000 events (reading it with libical, checking the store for each
+// event, one save through the event service) next to creating the same events through the event
+// repository one by one, as the add screen does. Goal: at most 3 times the floor.
+//
+// The app runs without notification permission here, as on a fresh install: a batch asks no
+// question, so no notification is scheduled in either benchmark.
+
+#include "appservices.h"
+#include "coredatastack.h"
+#include "countdownapp.h"
+#include "dependencycontainer.h"
+#include "eventrepositoryprotocol.h"
+#include "icalendarwriter.h"
+#include "tagrepositoryprotocol.h"
+#include "transferservice.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+constexpr int eventCount = 10'000;
+const QDateTime base(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
+
+QList<Event> events()
+{
+    QList<Event> list;
+    list.reserve(eventCount);
+    for (int i = 0; i < eventCount; ++i) {
+        Event event = Event::newEvent(base);
+        event.title = QStringLiteral("Event number %1").arg(i);
+        event.emoji = QStringLiteral("🎉");
+        event.date = base.addSecs(qint64(i) * 3700);
+        event.reminderOption = ReminderOption(i % 4);
+        list.append(event);
+    }
+    return list;
+}
+
+// The app over a temporary folder, with its system tags, as after the first start.
+struct App
+{
+    QTemporaryDir dir;
+    std::unique_ptr<AppServices> services;
+    App()
+    {
+        services
+            = std::make_unique<AppServices>(AppEnvironment::inFolder(dir.path(), nullptr, "Europe/Berlin"));
+        services->countdownApp().loadStore();
+        services->dependencyContainer().setupDefaultTags();
+    }
+};
+
+const QString &calendarFile()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(QStringLiteral("events.ics"));
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(writeICalendar(events(), Calendar(QByteArrayLiteral("Europe/Berlin")), base));
+        return file;
+    }();
+    return path;
+}
+
+void BM_import10000(benchmark::State &state)
+{
+    const QString file = calendarFile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto app = std::make_unique<App>();
+        TransferService transfer(*app->services);
+        state.ResumeTiming();
+        const TransferOutcome outcome = transfer.importEvents(transfer.previewImport(file));
+        if (outcome.added != eventCount)
+            state.SkipWithError("not every event was imported");
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_import10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_import10000_floor(benchmark::State &state)
+{
+    const QList<Event> list = events();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto app = std::make_unique<App>();
+        EventRepositoryProtocol &repository = app->services->dependencyContainer().eventRepository();
+        const Tag uncategorized = app->services->dependencyContainer().tagRepository().getDefaultTag();
+        state.ResumeTiming();
+        for (const Event &event : list)
+            repository.createEventWithTags(event, { uncategorized });
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_import10000_floor)->Unit(benchmark::kMillisecond)->Iterations(1);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,197 @@
+#include "calendarandbackupviewmodel.h"
+
+#include "appservices.h"
+#include "dateformat.h"
+#include "qmlinstance.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace {
+QString localPath(const QUrl &file)
+{
+    return file.isLocalFile() ? file.toLocalFile() : file.toString();
+}
+} // namespace
+
+CalendarAndBackupViewModel::CalendarAndBackupViewModel(AppServices &services, QObject *parent)
+    : QObject(parent)
+    , m_transfer(std::make_unique<TransferService>(services))
+{
+}
+
+CalendarAndBackupViewModel::~CalendarAndBackupViewModel()
+{
+    // The reader touches nothing of ours but through queued calls; it only has to end first.
+    if (m_reader)
+        m_reader->wait();
+}
+
+CalendarAndBackupViewModel *CalendarAndBackupViewModel::create(QQmlEngine *qmlEngine, QJSEngine *jsEngine)
+{
+    return QmlInstance<CalendarAndBackupViewModel>::create(qmlEngine, jsEngine);
+}
+
+QString CalendarAndBackupViewModel::progressText() const
+{
+    if (m_phase == Phase::Writing)
+        return tr("Saving…");
+    if (m_phase != Phase::Reading)
+        return {};
+    if (m_total == 0)
+        return tr("Reading the file…");
+    return tr("Reading event %1 of %2…").arg(QLocale().toString(m_done), QLocale().toString(m_total));
+}
+
+QString CalendarAndBackupViewModel::suggestedCalendarName() const
+{
+    return QStringLiteral("Dayspark.ics");
+}
+
+QString CalendarAndBackupViewModel::suggestedBackupName() const
+{
+    const Calendar::Components day = m_transfer->calendar().components(m_transfer->clock().now());
+    return QStringLiteral("Dayspark backup %1-%2-%3.json")
+        .arg(day.year, 4, 10, QLatin1Char('0'))
+        .arg(day.month, 2, 10, QLatin1Char('0'))
+        .arg(day.day, 2, 10, QLatin1Char('0'));
+}
+
+void CalendarAndBackupViewModel::setPhase(Phase phase, const QString &message)
+{
+    m_phase = phase;
+    m_message = message;
+    emit phaseChanged();
+    emit progressChanged();
+}
+
+void CalendarAndBackupViewModel::setProgress(int done, int total)
+{
+    m_done = done;
+    m_total = total;
+    m_progress = total > 0 ? qreal(done) / total : -1;
+    emit progressChanged();
+}
+
+void CalendarAndBackupViewModel::finishWith(const TransferOutcome &outcome)
+{
+    m_importPreview = {};
+    m_backup.reset();
+    m_preview.clear();
+    setPhase(outcome.succeeded ? Phase::Finished : Phase::Failed, outcome.message);
+}
+
+void CalendarAndBackupViewModel::exportCalendar(const QUrl &file)
+{
+    if (busy())
+        return;
+    finishWith(m_transfer->exportICalendar(localPath(file)));
+}
+
+void CalendarAndBackupViewModel::chooseImportFile(const QUrl &file)
+{
+    // One reader at a time: a dismissed one still runs to its end.
+    if (busy() || m_reader)
+        return;
+    m_importPreview = {};
+    m_preview.clear();
+    setProgress(0, 0);
+    setPhase(Phase::Reading);
+
+    const int generation = ++m_readGeneration;
+    const QString path = localPath(file);
+    const QByteArray zoneId = m_transfer->calendar().timeZoneId();
+    const QDateTime now = m_transfer->clock().now();
+    QPointer<CalendarAndBackupViewModel> self(this);
+    m_reader = QThread::create([self, generation, path, zoneId, now] {
+        int lastPercent = -1;
+        auto progress = [&](int done, int total) {
+            // A step for every percent is enough to move the bar without flooding the event loop.
+            const int percent = total > 0 ? done * 100 / total : 0;
+            if (percent == lastPercent)
+                return;
+            lastPercent = percent;
+            QMetaObject::invokeMethod(self, [self, generation, done, total] {
+                if (self && self->m_readGeneration == generation)
+                    self->setProgress(done, total);
+            });
+        };
+        ICalendarReadResult result = TransferService::readICalendarFile(path, zoneId, now, progress);
+        QMetaObject::invokeMethod(self, [self, generation, result = std::move(result)]() mutable {
+            if (self && self->m_readGeneration == generation)
+                self->finishReading(std::move(result));
+        });
+    });
+    connect(m_reader, &QThread::finished, m_reader, &QObject::deleteLater);
+    m_reader->start();
+}
+
+void CalendarAndBackupViewModel::finishReading(ICalendarReadResult result)
+{
+    m_importPreview = m_transfer->previewImport(std::move(result));
+    if (!m_importPreview.error.isEmpty()) {
+        const QString error = m_importPreview.error;
+        m_importPreview = {};
+        setPhase(Phase::Failed, error);
+        return;
+    }
+    m_preview.setEntries(m_importPreview.entries, m_transfer->calendar());
+    setPhase(Phase::ImportPreview);
+}
+
+void CalendarAndBackupViewModel::confirmImport()
+{
+    if (m_phase != Phase::ImportPreview)
+        return;
+    setProgress(0, 0);
+    setPhase(Phase::Writing);
+    // From the event loop, so the window shows the saving state before the one save runs.
+    QTimer::singleShot(0, this, [this] { finishWith(m_transfer->importEvents(m_importPreview)); });
+}
+
+void CalendarAndBackupViewModel::backup(const QUrl &file)
+{
+    if (busy())
+        return;
+    finishWith(m_transfer->backup(localPath(file)));
+}
+
+void CalendarAndBackupViewModel::chooseRestoreFile(const QUrl &file)
+{
+    if (busy())
+        return;
+    BackupReadResult read = m_transfer->readBackup(localPath(file));
+    if (!read.contents) {
+        finishWith({ false, read.error });
+        return;
+    }
+    m_backup = std::move(read.contents);
+    const QString date
+        = formatDate(m_backup->createdAt, DateStyle::mediumDateTime, m_transfer->calendar(), QLocale());
+    setPhase(Phase::RestorePreview,
+        tr("This backup from %1 holds %2 events and %3 tags. Events you have are brought back to the "
+           "backup's state, the others are added; nothing is added twice.")
+            .arg(date)
+            .arg(m_backup->events.size())
+            .arg(m_backup->tags.size()));
+}
+
+void CalendarAndBackupViewModel::confirmRestore()
+{
+    if (m_phase != Phase::RestorePreview || !m_backup)
+        return;
+    setProgress(0, 0);
+    setPhase(Phase::Writing);
+    QTimer::singleShot(0, this, [this] { finishWith(m_transfer->restore(*m_backup)); });
+}
+
+void CalendarAndBackupViewModel::dismiss()
+{
+    if (m_phase == Phase::Writing)
+        return;
+    ++m_readGeneration;
+    m_importPreview = {};
+    m_backup.reset();
+    m_preview.clear();
+    setPhase(Phase::Idle);
+}

@@ -1,0 +1,181 @@
+#include "calendarandbackupviewmodel.h"
+#include "dependencycontainer.h"
+#include "eventrepositoryprotocol.h"
+#include "qmlinstance.h"
+#include "screentestapp.h"
+
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+using Phase = CalendarAndBackupViewModel::Phase;
+
+namespace {
+QUrl fixture()
+{
+    return QUrl::fromLocalFile(QStringLiteral(FIXTURES "/other-calendar.ics"));
+}
+} // namespace
+
+class TestCalendarAndBackup : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScreenTestApp> m_app;
+    std::unique_ptr<CalendarAndBackupViewModel> m_viewModel;
+
+    QList<Event> stored()
+    {
+        return m_app->app.services.dependencyContainer().eventRepository().fetchEvents();
+    }
+    // Reading runs on a thread of its own; its end arrives through the event loop.
+    bool waitForPhase(Phase phase)
+    {
+        return QTest::qWaitFor([&] { return m_viewModel->phase() == phase; }, 10000);
+    }
+    QString file(const char *name) const { return m_app->app.dir.filePath(QLatin1String(name)); }
+
+private slots:
+    void init()
+    {
+        m_app = std::make_unique<ScreenTestApp>();
+        m_app->app.services.dependencyContainer().setupDefaultTags();
+        m_viewModel = std::make_unique<CalendarAndBackupViewModel>(m_app->app.services);
+        QmlInstance<CalendarAndBackupViewModel>::set(m_viewModel.get());
+    }
+    void cleanup()
+    {
+        QmlInstance<CalendarAndBackupViewModel>::set(nullptr);
+        m_viewModel.reset();
+        m_app.reset();
+    }
+
+    // Reading moves the progress to the end, the preview lists every entry, and confirming writes
+    // once and ends in the summary.
+    void importGoesThroughPreviewToSummary()
+    {
+        QAbstractItemModelTester tester(m_viewModel->preview());
+        QSignalSpy progress(m_viewModel.get(), &CalendarAndBackupViewModel::progressChanged);
+        m_viewModel->chooseImportFile(fixture());
+        QCOMPARE(m_viewModel->phase(), Phase::Reading);
+        QVERIFY(m_viewModel->busy());
+        QVERIFY(waitForPhase(Phase::ImportPreview));
+        QVERIFY(!m_viewModel->busy());
+        QVERIFY(progress.size() >= 2);
+        QCOMPARE(m_viewModel->progress(), 1.0);
+        QCOMPARE(m_viewModel->addCount(), 4);
+        QCOMPARE(m_viewModel->skipCount(), 2);
+        ImportPreviewModel *preview = m_viewModel->preview();
+        QCOMPARE(preview->rowCount(), 6);
+        // What is left out comes first, with why.
+        QVERIFY(preview->index(0).data(ImportPreviewModel::skippedRole).toBool());
+        QVERIFY(!preview->index(5).data(ImportPreviewModel::skippedRole).toBool());
+        QVERIFY(stored().isEmpty()); // nothing before the user confirms
+
+        m_viewModel->confirmImport();
+        QCOMPARE(m_viewModel->phase(), Phase::Writing);
+        QVERIFY(waitForPhase(Phase::Finished));
+        QCOMPARE(m_viewModel->message(), QStringLiteral("Added 4 events, skipped 2."));
+        QCOMPARE(stored().size(), 4);
+        QCOMPARE(preview->rowCount(), 0);
+
+        m_viewModel->dismiss();
+        QCOMPARE(m_viewModel->phase(), Phase::Idle);
+    }
+
+    void dismissedPreviewWritesNothing()
+    {
+        m_viewModel->chooseImportFile(fixture());
+        QVERIFY(waitForPhase(Phase::ImportPreview));
+        m_viewModel->dismiss();
+        QCOMPARE(m_viewModel->phase(), Phase::Idle);
+        m_viewModel->confirmImport(); // no preview any more
+        QCOMPARE(m_viewModel->phase(), Phase::Idle);
+        QVERIFY(stored().isEmpty());
+    }
+
+    void failuresEndInAMessage_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("asBackup");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a calendar")
+            << QByteArray("hello") << false << QStringLiteral("This is not a calendar file.");
+        QTest::newRow("truncated calendar")
+            << QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEV") << false
+            << QStringLiteral("The calendar file is incomplete or damaged.");
+        QTest::newRow("damaged backup")
+            << QByteArray("{\"format\":") << true
+            << QStringLiteral("This is not a Dayspark backup, or the file is damaged.");
+    }
+    void failuresEndInAMessage()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, asBackup);
+        QFETCH(QString, message);
+        QFile bad(file("bad"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(contents);
+        bad.close();
+        if (asBackup) {
+            m_viewModel->chooseRestoreFile(QUrl::fromLocalFile(file("bad")));
+        } else {
+            m_viewModel->chooseImportFile(QUrl::fromLocalFile(file("bad")));
+        }
+        QVERIFY(waitForPhase(Phase::Failed));
+        QCOMPARE(m_viewModel->message(), message);
+        QVERIFY(stored().isEmpty());
+    }
+
+    void backupAndRestore()
+    {
+        m_viewModel->chooseImportFile(fixture());
+        QVERIFY(waitForPhase(Phase::ImportPreview));
+        m_viewModel->confirmImport();
+        QVERIFY(waitForPhase(Phase::Finished));
+
+        m_viewModel->backup(QUrl::fromLocalFile(file("backup.json")));
+        QCOMPARE(m_viewModel->phase(), Phase::Finished);
+        QCOMPARE(m_viewModel->message(), QStringLiteral("Backed up 4 events."));
+
+        m_viewModel->chooseRestoreFile(QUrl::fromLocalFile(file("backup.json")));
+        QCOMPARE(m_viewModel->phase(), Phase::RestorePreview);
+        QVERIFY(m_viewModel->message().contains(QLatin1String("4 events")));
+        m_viewModel->confirmRestore();
+        QVERIFY(waitForPhase(Phase::Finished));
+        QCOMPARE(m_viewModel->message(), QStringLiteral("Restored: 0 added, 0 updated, 4 unchanged."));
+    }
+
+    // The section shows the state and hands the user's choice to the view model.
+    void sectionShowsPreviewAndConfirms()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine);
+        component.setData("import Dayspark.Screens\nCalendarAndBackupSection { width: 390 }\n", QUrl());
+        std::unique_ptr<QObject> section(component.create());
+        QVERIFY2(section, qPrintable(component.errorString()));
+        auto *status = section->findChild<QQuickItem *>(QStringLiteral("status"));
+        QVERIFY(status);
+        QVERIFY(!status->isVisible());
+
+        m_viewModel->chooseImportFile(fixture());
+        QVERIFY(status->isVisible());
+        QVERIFY(waitForPhase(Phase::ImportPreview));
+        auto *title = section->findChild<QObject *>(QStringLiteral("previewTitle"));
+        QCOMPARE(title->property("text").toString(), QStringLiteral("4 to add, 2 left out"));
+        auto *confirm = section->findChild<QObject *>(QStringLiteral("confirmButton"));
+        QVERIFY(confirm->property("visible").toBool());
+        QMetaObject::invokeMethod(confirm, "clicked");
+        QVERIFY(waitForPhase(Phase::Finished));
+        QCOMPARE(section->findChild<QObject *>(QStringLiteral("message"))->property("text").toString(),
+            QStringLiteral("Added 4 events, skipped 2."));
+    }
+};
+
+QTEST_MAIN(TestCalendarAndBackup)
+#include "tst_calendarandbackup.moc"

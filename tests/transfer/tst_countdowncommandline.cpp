@@ -1,0 +1,116 @@
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Countdown's calendar and backup commands, run as the user runs them: a separate process over its
+// own data folders, no window.
+class TestCountdownCommandLine : public QObject
+{
+    Q_OBJECT
+
+    struct Result
+    {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+
+    std::unique_ptr<QTemporaryDir> m_home;
+
+    Result run(const QStringList &arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home->filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->filePath(QStringLiteral("config")));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(COUNTDOWN), arguments);
+        if (!process.waitForFinished(60000))
+            return {};
+        return { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError()) };
+    }
+    QString file(const char *name) const { return m_home->filePath(QLatin1String(name)); }
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_home->isValid());
+    }
+
+    void helpExplainsTheCommands()
+    {
+        const Result result = run({ QStringLiteral("--help") });
+        QCOMPARE(result.exitCode, 0);
+        for (const char *option :
+            { "--export-ics FILE", "--import-ics FILE", "--backup FILE", "--restore FILE" })
+            QVERIFY2(result.out.contains(QLatin1String(option)), option);
+    }
+
+    void wrongUseIsAUsageError_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no file") << QStringList { QStringLiteral("--import-ics") };
+        QTest::newRow("empty file") << QStringList { QStringLiteral("--backup=") };
+        QTest::newRow("two commands") << QStringList { QStringLiteral("--backup"), QStringLiteral("a.json"),
+            QStringLiteral("--restore"), QStringLiteral("b.json") };
+    }
+    void wrongUseIsAUsageError()
+    {
+        QFETCH(QStringList, arguments);
+        const Result result = run(arguments);
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY(!result.err.isEmpty());
+        QVERIFY(!QFile::exists(m_home->filePath(QStringLiteral("data"))));
+    }
+
+    // Import, import again, export, back up, and a damaged restore that changes nothing.
+    void commandsWorkTogether()
+    {
+        const QString fixture = QStringLiteral(FIXTURES "/other-calendar.ics");
+        Result result = run({ QStringLiteral("--import-ics"), fixture });
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out.contains(QLatin1String("Added 4 events, skipped 2.")), qPrintable(result.out));
+        QVERIFY(result.out.contains(QLatin1String("No start date")));
+
+        result = run({ QStringLiteral("--import-ics"), fixture });
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.out.contains(QLatin1String("Added 0 events, skipped 6.")), qPrintable(result.out));
+
+        result = run({ QStringLiteral("--export-ics"), file("out.ics") });
+        QCOMPARE(result.exitCode, 0);
+        QFile exported(file("out.ics"));
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QCOMPARE(exported.readAll().count("BEGIN:VEVENT"), 4);
+
+        result = run({ QStringLiteral("--backup"), file("backup.json") });
+        QCOMPARE(result.exitCode, 0);
+        QFile backup(file("backup.json"));
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QByteArray damaged = backup.readAll();
+        damaged.replace("\"formatVersion\": 1", "\"formatVersion\": 99");
+        QFile newer(file("newer.json"));
+        QVERIFY(newer.open(QIODevice::WriteOnly));
+        newer.write(damaged);
+        newer.close();
+
+        result = run({ QStringLiteral("--restore"), file("newer.json") });
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY(result.err.contains(QLatin1String("newer version")));
+
+        result = run({ QStringLiteral("--restore"), file("backup.json") });
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY2(
+            result.out.contains(QLatin1String("0 added, 0 updated, 4 unchanged")), qPrintable(result.out));
+
+        result = run({ QStringLiteral("--import-ics"), file("missing.ics") });
+        QCOMPARE(result.exitCode, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCountdownCommandLine)
+#include "tst_countdowncommandline.moc"

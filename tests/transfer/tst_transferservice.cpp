@@ -1,0 +1,315 @@
+#include "apptestfixture.h"
+#include "countdownapp.h"
+#include "dependencycontainer.h"
+#include "errors.h"
+#include "eventrepositoryprotocol.h"
+#include "eventservice.h"
+#include "icalendarwriter.h"
+#include "tagrepositoryprotocol.h"
+#include "tagservice.h"
+#include "transferservice.h"
+#include "usernotificationcenter.h"
+#include "userpreferences.h"
+#include "widgetcenter.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+QString fixturePath(const char *name)
+{
+    return QStringLiteral(FIXTURES "/") + QLatin1String(name);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class TestTransferService : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestApp> m_app;
+    std::unique_ptr<TransferService> m_transfer;
+
+    DependencyContainer &container() { return m_app->services.dependencyContainer(); }
+    EventRepositoryProtocol &events() { return container().eventRepository(); }
+    QString path(const char *name) const { return m_app->dir.filePath(QLatin1String(name)); }
+
+    Event storeEvent(const QString &title, qint64 secondsAhead, const QList<Tag> &tags = {})
+    {
+        Event event = Event::newEvent(m_app->clock.now());
+        event.title = title;
+        event.emoji = QStringLiteral("🎈");
+        event.date = m_app->clock.now().addSecs(secondsAhead);
+        for (const Tag &tag : tags)
+            event.tags.insert(tag);
+        return container().eventService().createEvent(
+            event, *m_app->services.countdownApp().notificationService());
+    }
+
+    // What the store holds, in a form two moments can be compared in.
+    QList<Event> snapshot() { return events().fetchEvents(); }
+
+private slots:
+    void init()
+    {
+        m_app = std::make_unique<TestApp>();
+        QVERIFY(m_app->dir.isValid());
+        m_app->services.countdownApp().loadStore();
+        container().setupDefaultTags();
+        m_app->services.notificationCenter().setAuthorizationStatus(
+            UserNotificationCenter::AuthorizationStatus::authorized);
+        m_transfer = std::make_unique<TransferService>(m_app->services);
+    }
+    void cleanup()
+    {
+        m_transfer.reset();
+        m_app.reset();
+    }
+
+    // Ours to ours through the store: every field and tag comes back, and the list, the
+    // notifications and the widgets follow the import.
+    void exportThenImportIntoAnotherStore()
+    {
+        const Tag work = container().tagService().createTag(QStringLiteral("Work"), false);
+        const Event first = storeEvent(QStringLiteral("Review"), 3 * 86400, { work });
+        const Event second = storeEvent(QStringLiteral("Holiday"), 20 * 86400);
+        const TransferOutcome exported = m_transfer->exportICalendar(path("all.ics"));
+        QVERIFY2(exported.succeeded, qPrintable(exported.message));
+        QCOMPARE(exported.added, 2);
+
+        TestApp other;
+        other.services.countdownApp().loadStore();
+        other.services.dependencyContainer().setupDefaultTags();
+        other.services.notificationCenter().setAuthorizationStatus(
+            UserNotificationCenter::AuthorizationStatus::authorized);
+        TransferService otherTransfer(other.services);
+        WidgetCenter *widgets = other.services.dependencyContainer().widgetCenter();
+        const quint64 tokenBefore = widgets ? widgets->currentToken() : 0;
+
+        const ImportPreview preview = otherTransfer.previewImport(path("all.ics"));
+        QCOMPARE(preview.addCount(), 2);
+        const TransferOutcome imported = otherTransfer.importEvents(preview);
+        QVERIFY2(imported.succeeded, qPrintable(imported.message));
+        QCOMPARE(imported.added, 2);
+
+        DependencyContainer &o = other.services.dependencyContainer();
+        for (const Event &original : { first, second }) {
+            const Event back = o.eventRepository().fetchEvent(original.id);
+            QCOMPARE(back.title, original.title);
+            QCOMPARE(back.date, original.date);
+            QCOMPARE(back.savedDate, original.savedDate);
+            QCOMPARE(back.reminderOption, original.reminderOption);
+            QStringList originalTags, backTags;
+            for (const Tag &t : original.tags)
+                originalTags.append(t.name);
+            for (const Tag &t : back.tags)
+                backTags.append(t.name);
+            originalTags.sort();
+            backTags.sort();
+            QCOMPARE(backTags, originalTags);
+        }
+        QCOMPARE(o.eventService().events().size(), 2);
+        QVERIFY(o.tagService().tags().contains(o.tagRepository().fetchTags().constLast()));
+        int requests = 0;
+        for (const NotificationRequest &request : other.services.notificationCenter().pendingRequests())
+            requests += request.identifier.contains(uuidString(first.id)) ? 1 : 0;
+        QVERIFY(requests > 0);
+        if (widgets)
+            QVERIFY(widgets->currentToken() != tokenBefore);
+    }
+
+    void importingTheSameFileTwiceAddsNothingTwice()
+    {
+        const ImportPreview first = m_transfer->previewImport(fixturePath("other-calendar.ics"));
+        QCOMPARE(first.addCount(), 4);
+        QCOMPARE(first.skipCount(), 2);
+        QVERIFY(m_transfer->importEvents(first).succeeded);
+        const QList<Event> afterFirst = snapshot();
+        QCOMPARE(afterFirst.size(), 4);
+
+        const ImportPreview second = m_transfer->previewImport(fixturePath("other-calendar.ics"));
+        QCOMPARE(second.addCount(), 0);
+        for (const ICalendarEntry &entry : second.entries)
+            QVERIFY(entry.isSkipped());
+        const TransferOutcome outcome = m_transfer->importEvents(second);
+        QVERIFY(outcome.succeeded);
+        QCOMPARE(outcome.added, 0);
+        QCOMPARE(snapshot(), afterFirst);
+    }
+
+    // An import of our own export of the same store finds everything already there.
+    void reimportingOurOwnExportAddsNothing()
+    {
+        storeEvent(QStringLiteral("Party"), 86400);
+        QVERIFY(m_transfer->exportICalendar(path("mine.ics")).succeeded);
+        const ImportPreview preview = m_transfer->previewImport(path("mine.ics"));
+        QCOMPARE(preview.addCount(), 0);
+        QCOMPARE(preview.entries.constFirst().skipReason, QStringLiteral("Already in your events"));
+    }
+
+    void exportOfOneEvent()
+    {
+        const Event kept = storeEvent(QStringLiteral("Kept"), 86400);
+        storeEvent(QStringLiteral("Other"), 2 * 86400);
+        QVERIFY(m_transfer->exportICalendar(path("one.ics"), kept.id).succeeded);
+        const QByteArray text = readFile(path("one.ics"));
+        QCOMPARE(text.count("BEGIN:VEVENT"), 1);
+        QVERIFY(text.contains("SUMMARY:Kept"));
+        QVERIFY(!m_transfer->exportICalendar(path("none.ics"), QUuid::createUuid()).succeeded);
+    }
+
+    void damagedCalendarFilesChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("error");
+        const QByteArray whole = readFile(fixturePath("other-calendar.ics"));
+        QTest::newRow("truncated") << whole.left(whole.size() / 2)
+                                   << QStringLiteral("The calendar file is incomplete or damaged.");
+        QTest::newRow("not a calendar")
+            << QByteArray("just some words\n") << QStringLiteral("This is not a calendar file.");
+    }
+    void damagedCalendarFilesChangeNothing()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, error);
+        storeEvent(QStringLiteral("Existing"), 86400);
+        const QList<Event> before = snapshot();
+        QVERIFY(writeFile(path("bad.ics"), text));
+        const ImportPreview preview = m_transfer->previewImport(path("bad.ics"));
+        QCOMPARE(preview.error, error);
+        const TransferOutcome outcome = m_transfer->importEvents(preview);
+        QVERIFY(!outcome.succeeded);
+        QCOMPARE(outcome.message, error);
+        QCOMPARE(snapshot(), before);
+    }
+
+    // Restore merges by id: what the backup holds comes back, later events stay, nothing twice.
+    void restoreMergesById()
+    {
+        const Tag work = container().tagService().createTag(QStringLiteral("Work"), false);
+        const Event kept = storeEvent(QStringLiteral("Kept"), 86400, { work });
+        const Event edited = storeEvent(QStringLiteral("Before edit"), 2 * 86400);
+        const Event deleted = storeEvent(QStringLiteral("Deleted later"), 3 * 86400);
+        m_app->services.countdownApp().userPreferences()->setSelectedCardStyle(EventCardStyle::gradient);
+        QVERIFY(m_transfer->backup(path("backup.json")).succeeded);
+
+        NotificationService &notifications = *m_app->services.countdownApp().notificationService();
+        Event changed = edited;
+        changed.title = QStringLiteral("After edit");
+        container().eventService().updateEvent(changed, notifications);
+        container().eventService().deleteEvent(deleted, notifications);
+        const Event added = storeEvent(QStringLiteral("Added after"), 4 * 86400);
+        m_app->services.countdownApp().userPreferences()->setSelectedCardStyle(EventCardStyle::simple);
+
+        const BackupReadResult read = m_transfer->readBackup(path("backup.json"));
+        QVERIFY2(read.contents, qPrintable(read.error));
+        const TransferOutcome outcome = m_transfer->restore(*read.contents);
+        QVERIFY2(outcome.succeeded, qPrintable(outcome.message));
+        QCOMPARE(outcome.added, 1);
+        QCOMPARE(outcome.updated, 1);
+        QCOMPARE(outcome.unchanged, 1);
+
+        QCOMPARE(events().fetchEvents().size(), 4);
+        QCOMPARE(events().fetchEvent(edited.id).title, QStringLiteral("Before edit"));
+        QCOMPARE(events().fetchEvent(deleted.id).savedDate, deleted.savedDate);
+        QCOMPARE(events().fetchEvent(kept.id).tags, kept.tags);
+        QCOMPARE(events().fetchEvent(added.id).title, QStringLiteral("Added after"));
+        QCOMPARE(
+            m_app->services.countdownApp().userPreferences()->selectedCardStyle(), EventCardStyle::gradient);
+
+        // A second restore of the same file changes nothing.
+        const TransferOutcome again = m_transfer->restore(*read.contents);
+        QCOMPARE(again.added + again.updated, 0);
+        QCOMPARE(events().fetchEvents().size(), 4);
+    }
+
+    // A backup from another installation: its tags are found by name or created.
+    void restoreIntoAnEmptyStoreBringsTags()
+    {
+        const Tag trips = container().tagService().createTag(QStringLiteral("Trips"), false);
+        const Event event = storeEvent(QStringLiteral("Lisbon"), 86400, { trips });
+        QVERIFY(m_transfer->backup(path("backup.json")).succeeded);
+
+        TestApp other;
+        other.services.countdownApp().loadStore();
+        other.services.dependencyContainer().setupDefaultTags();
+        TransferService otherTransfer(other.services);
+        const BackupReadResult read = otherTransfer.readBackup(path("backup.json"));
+        QVERIFY(read.contents);
+        QVERIFY(otherTransfer.restore(*read.contents).succeeded);
+        const Event back = other.services.dependencyContainer().eventRepository().fetchEvent(event.id);
+        QCOMPARE(back.tags.size(), 1);
+        QCOMPARE(back.tags.begin()->name, QStringLiteral("trips"));
+        QCOMPARE(other.services.dependencyContainer().tagRepository().fetchTags().size(), 4);
+    }
+
+    // The events of an import or restore are one save: a failure at the last one stores none of them
+    // and no tag either.
+    void aFailureHalfWayStoresNothing()
+    {
+        const QList<Event> before = snapshot();
+        const int tagsBefore = int(container().tagRepository().fetchTags().size());
+        QList<Event> batch;
+        for (int i = 0; i < 3; ++i) {
+            Event event = Event::newEvent(m_app->clock.now());
+            event.title = QStringLiteral("Batch %1").arg(i);
+            event.tags.insert(
+                Tag { QUuid(), QStringLiteral("fresh"), false, m_app->clock.now(), m_app->clock.now() });
+            batch.append(event);
+        }
+        // The store refuses this tag name, after the first two events and their new tag are written.
+        batch.last().tags.insert(
+            Tag { QUuid(), QStringLiteral("two words"), false, m_app->clock.now(), m_app->clock.now() });
+        QVERIFY_THROWS_EXCEPTION(TagError,
+            container().eventService().saveEvents(
+                batch, *m_app->services.countdownApp().notificationService()));
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(container().tagRepository().fetchTags().size(), tagsBefore);
+    }
+
+    void rejectedBackupChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("damaged json")
+            << QByteArray("{\"format\": \"dayspark-backup\", \"formatVersion\": 1, \"ev");
+        QTest::newRow("newer version")
+            << QByteArray("{\"format\":\"dayspark-backup\",\"formatVersion\":7,\"createdAt\":\"2026-01-01T00:"
+                          "00:00Z\",\"tags\":[],\"events\":[]}");
+        QTest::newRow("bad field in the last event") << QByteArray();
+    }
+    void rejectedBackupChangesNothing()
+    {
+        QFETCH(QByteArray, json);
+        storeEvent(QStringLiteral("Existing"), 86400);
+        if (json.isEmpty()) {
+            // A good backup of two events whose second has lost its date.
+            storeEvent(QStringLiteral("Second"), 2 * 86400);
+            QVERIFY(m_transfer->backup(path("good.json")).succeeded);
+            json = readFile(path("good.json"));
+            const int last = json.lastIndexOf("\"date\"");
+            json.replace(last, 6, "\"dato\"");
+            container().eventService().deleteEvent(
+                events().fetchEvents().constLast(), *m_app->services.countdownApp().notificationService());
+        }
+        const QList<Event> before = snapshot();
+        QVERIFY(writeFile(path("bad.json"), json));
+        const BackupReadResult read = m_transfer->readBackup(path("bad.json"));
+        QVERIFY(!read.contents);
+        QVERIFY(!read.error.isEmpty());
+        QCOMPARE(snapshot(), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTransferService)
+#include "tst_transferservice.moc"

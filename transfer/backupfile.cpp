@@ -1,0 +1,297 @@
+#include "backupfile.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <cmath>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("BackupFile", text);
+}
+
+QString instantText(const QDateTime &instant)
+{
+    return instant.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QJsonObject tagJson(const Tag &tag)
+{
+    return {
+        { QStringLiteral("id"), uuidString(tag.id) },
+        { QStringLiteral("name"), tag.name },
+        { QStringLiteral("isSystemTag"), tag.isSystemTag },
+        { QStringLiteral("createdDate"), instantText(tag.createdDate) },
+        { QStringLiteral("lastModified"), instantText(tag.lastModified) },
+    };
+}
+
+QJsonObject eventJson(const Event &event)
+{
+    QJsonArray tagIds;
+    QStringList ids;
+    for (const Tag &tag : event.tags)
+        ids.append(uuidString(tag.id));
+    ids.sort();
+    for (const QString &id : std::as_const(ids))
+        tagIds.append(id);
+    return {
+        { QStringLiteral("id"), uuidString(event.id) },
+        { QStringLiteral("title"), event.title },
+        { QStringLiteral("emoji"), event.emoji },
+        { QStringLiteral("date"), instantText(event.date) },
+        { QStringLiteral("color"), rawValue(event.color) },
+        { QStringLiteral("countMode"), rawValue(event.countMode) },
+        { QStringLiteral("timeDisplayMode"),
+            QJsonDocument::fromJson(event.timeDisplayMode.toJson()).object() },
+        { QStringLiteral("reminderOption"), rawValue(event.reminderOption) },
+        { QStringLiteral("isArchived"), event.isArchived },
+        { QStringLiteral("savedDate"), instantText(event.savedDate) },
+        { QStringLiteral("lastModified"), instantText(event.lastModified) },
+        { QStringLiteral("tags"), tagIds },
+    };
+}
+
+QJsonObject preferencesJson(const BackupPreferences &p)
+{
+    QJsonObject json;
+    if (p.selectedCardStyle)
+        json.insert(QStringLiteral("selectedCardStyle"), rawValue(*p.selectedCardStyle));
+    if (p.theme)
+        json.insert(QStringLiteral("AppTheme"), rawValue(*p.theme));
+    if (p.sortOption)
+        json.insert(QStringLiteral("selectedSortOption"), rawValue(*p.sortOption));
+    if (p.hapticsEnabled)
+        json.insert(QStringLiteral("hapticsEnabled"), *p.hapticsEnabled);
+    if (p.showCompletedEvents)
+        json.insert(QStringLiteral("showCompletedEvents"), *p.showCompletedEvents);
+    if (p.hasCompletedOnboarding)
+        json.insert(QStringLiteral("hasCompletedOnboarding"), *p.hasCompletedOnboarding);
+    if (p.hasCreatedFirstEvent)
+        json.insert(QStringLiteral("hasCreatedFirstEvent"), *p.hasCreatedFirstEvent);
+    return json;
+}
+
+// Thrown inside reading with the field that is wrong; read() turns it into the message.
+struct BadField
+{
+    QString where;
+};
+
+class Reader
+{
+public:
+    Reader(const QJsonObject &object, QString where)
+        : m_object(object)
+        , m_where(std::move(where))
+    {
+    }
+
+    QString text(const char *key, bool allowEmpty = true) const
+    {
+        const QJsonValue value = m_object.value(QLatin1String(key));
+        if (!value.isString() || (!allowEmpty && value.toString().trimmed().isEmpty()))
+            fail(key);
+        return value.toString();
+    }
+    bool boolean(const char *key) const
+    {
+        const QJsonValue value = m_object.value(QLatin1String(key));
+        if (!value.isBool())
+            fail(key);
+        return value.toBool();
+    }
+    QUuid id(const char *key) const
+    {
+        const auto id = uuidFromString(text(key));
+        if (!id || id->isNull())
+            fail(key);
+        return *id;
+    }
+    QDateTime instant(const char *key) const
+    {
+        const QDateTime instant = QDateTime::fromString(text(key), Qt::ISODateWithMs);
+        if (!instant.isValid())
+            fail(key);
+        return instant.toUTC();
+    }
+    template <typename Option> Option option(const char *key) const
+    {
+        const auto option = fromRawValue<Option>(text(key));
+        if (!option)
+            fail(key);
+        return *option;
+    }
+    template <typename Option> std::optional<Option> optionalOption(const char *key) const
+    {
+        if (!m_object.contains(QLatin1String(key)))
+            return std::nullopt;
+        return option<Option>(key);
+    }
+    std::optional<bool> optionalBool(const char *key) const
+    {
+        if (!m_object.contains(QLatin1String(key)))
+            return std::nullopt;
+        return boolean(key);
+    }
+    QJsonValue value(const char *key) const { return m_object.value(QLatin1String(key)); }
+    [[noreturn]] void fail(const char *key) const { throw BadField { m_where.arg(QLatin1String(key)) }; }
+
+private:
+    QJsonObject m_object;
+    QString m_where;
+};
+
+QJsonArray arrayOf(const QJsonObject &root, const char *key)
+{
+    const QJsonValue value = root.value(QLatin1String(key));
+    if (!value.isArray())
+        throw BadField { tr("the list “%1”").arg(QLatin1String(key)) };
+    return value.toArray();
+}
+
+QJsonObject objectAt(const QJsonArray &array, int index, const QString &where)
+{
+    if (!array.at(index).isObject())
+        throw BadField { where };
+    return array.at(index).toObject();
+}
+
+BackupContents readContents(const QJsonObject &root)
+{
+    BackupContents contents;
+    contents.createdAt = Reader(root, tr("the field “%1”")).instant("createdAt");
+
+    const QJsonArray tags = arrayOf(root, "tags");
+    QHash<QUuid, Tag> tagsById;
+    QSet<QString> names;
+    for (int i = 0; i < tags.size(); ++i) {
+        const QString where = tr("tag %1").arg(i + 1);
+        const Reader reader(objectAt(tags, i, where), where + QStringLiteral(" (“%1”)"));
+        Tag tag;
+        tag.id = reader.id("id");
+        tag.name = reader.text("name", false);
+        tag.isSystemTag = reader.boolean("isSystemTag");
+        tag.createdDate = reader.instant("createdDate");
+        tag.lastModified = reader.instant("lastModified");
+        // The store takes tag names of letters only, unique in any letter case.
+        static const QRegularExpression letters(QStringLiteral("^[a-zA-Z]+$"));
+        if (!letters.match(tag.name).hasMatch() || names.contains(tag.name.toLower()))
+            reader.fail("name");
+        if (tagsById.contains(tag.id))
+            reader.fail("id");
+        names.insert(tag.name.toLower());
+        tagsById.insert(tag.id, tag);
+        contents.tags.append(tag);
+    }
+
+    const QJsonArray events = arrayOf(root, "events");
+    QSet<QUuid> eventIds;
+    for (int i = 0; i < events.size(); ++i) {
+        const QString where = tr("event %1").arg(i + 1);
+        const Reader reader(objectAt(events, i, where), where + QStringLiteral(" (“%1”)"));
+        Event event;
+        event.id = reader.id("id");
+        if (eventIds.contains(event.id))
+            reader.fail("id");
+        eventIds.insert(event.id);
+        event.title = reader.text("title");
+        event.emoji = reader.text("emoji");
+        event.date = reader.instant("date");
+        event.color = reader.option<EventColor>("color");
+        event.countMode = reader.option<CountMode>("countMode");
+        const QJsonValue mode = reader.value("timeDisplayMode");
+        const auto timeDisplayMode = mode.isObject()
+            ? TimeDisplayMode::fromJson(QJsonDocument(mode.toObject()).toJson(QJsonDocument::Compact))
+            : std::nullopt;
+        if (!timeDisplayMode)
+            reader.fail("timeDisplayMode");
+        event.timeDisplayMode = *timeDisplayMode;
+        event.reminderOption = reader.option<ReminderOption>("reminderOption");
+        event.isArchived = reader.boolean("isArchived");
+        event.savedDate = reader.instant("savedDate");
+        event.lastModified = reader.instant("lastModified");
+        const QJsonValue tagIds = reader.value("tags");
+        if (!tagIds.isArray())
+            reader.fail("tags");
+        for (const QJsonValue &tagId : tagIds.toArray()) {
+            const auto id = tagId.isString() ? uuidFromString(tagId.toString()) : std::nullopt;
+            if (!id || !tagsById.contains(*id))
+                reader.fail("tags");
+            event.tags.insert(tagsById.value(*id));
+        }
+        contents.events.append(event);
+    }
+
+    const QJsonValue preferences = root.value(QLatin1String("preferences"));
+    if (!preferences.isUndefined()) {
+        if (!preferences.isObject())
+            throw BadField { tr("the preferences") };
+        const Reader reader(preferences.toObject(), tr("the preference “%1”"));
+        BackupPreferences &p = contents.preferences;
+        p.selectedCardStyle = reader.optionalOption<EventCardStyle>("selectedCardStyle");
+        p.theme = reader.optionalOption<Theme>("AppTheme");
+        p.sortOption = reader.optionalOption<EventSortOption>("selectedSortOption");
+        p.hapticsEnabled = reader.optionalBool("hapticsEnabled");
+        p.showCompletedEvents = reader.optionalBool("showCompletedEvents");
+        p.hasCompletedOnboarding = reader.optionalBool("hasCompletedOnboarding");
+        p.hasCreatedFirstEvent = reader.optionalBool("hasCreatedFirstEvent");
+    }
+    return contents;
+}
+} // namespace
+
+QByteArray BackupFile::write(const BackupContents &contents)
+{
+    QJsonArray tags;
+    for (const Tag &tag : contents.tags)
+        tags.append(tagJson(tag));
+    QJsonArray events;
+    for (const Event &event : contents.events)
+        events.append(eventJson(event));
+    const QJsonObject root {
+        { QStringLiteral("format"), QLatin1String(formatName) },
+        { QStringLiteral("formatVersion"), formatVersion },
+        { QStringLiteral("createdAt"), instantText(contents.createdAt) },
+        { QStringLiteral("tags"), tags },
+        { QStringLiteral("events"), events },
+        { QStringLiteral("preferences"), preferencesJson(contents.preferences) },
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+BackupReadResult BackupFile::read(const QByteArray &json)
+{
+    BackupReadResult result;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    const QJsonObject root = document.object();
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()
+        || root.value(QLatin1String("format")).toString() != QLatin1String(formatName)) {
+        result.error = tr("This is not a Dayspark backup, or the file is damaged.");
+        return result;
+    }
+    const QJsonValue version = root.value(QLatin1String("formatVersion"));
+    if (!version.isDouble() || version.toDouble() < 1
+        || version.toDouble() != std::floor(version.toDouble())) {
+        result.error = tr("This backup is damaged: its format version is missing.");
+        return result;
+    }
+    if (version.toDouble() > formatVersion) {
+        result.error
+            = tr("This backup was made by a newer version of Dayspark. Update the app to restore it.");
+        return result;
+    }
+    try {
+        result.contents = readContents(root);
+    } catch (const BadField &bad) {
+        result.error = tr("This backup is damaged: %1 is missing or not valid.").arg(bad.where);
+    }
+    return result;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "calendar.h"
+#include "event.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// One VEVENT of a calendar file, as it would be imported.
+struct ICalendarEntry
+{
+    // Without the store's tags: `tagNames` (stored form, lower case) are matched or created on import.
+    Event event;
+    QStringList tagNames;
+    // Empty when the entry can be added; otherwise why it is left out, for the preview.
+    QString skipReason;
+    // What the import changes about it ("Repeats: only the first date is added"), for the preview.
+    QStringList notes;
+
+    bool isSkipped() const { return !skipReason.isEmpty(); }
+};
+
+struct ICalendarReadResult
+{
+    QList<ICalendarEntry> entries;
+    // Set when the file is no calendar at all or cannot be read; `entries` is then empty.
+    QString error;
+};
+
+// Reads a calendar file (through libical) into events: the id comes from the UID (ours, or derived
+// from another calendar's UID so that reading the same file again gives the same ids), the start in
+// its zone (all-day events at the day's start in `calendar`'s zone, floating times in that zone too),
+// a repeating event's first date, the reminder from X-DAYSPARK-REMINDER or the first VALARM, and the
+// emoji, colour and the rest from the X-DAYSPARK-* properties or their defaults.
+//
+// Pure, and safe to run off the main thread with a calendar of a fixed zone. `progress`, if given, is
+// called after each VEVENT with the number read and the total.
+ICalendarReadResult readICalendar(const QByteArray &text, const Calendar &calendar, const QDateTime &now,
+    const std::function<void(int done, int total)> &progress = {});
+
+// The emoji an event gets when the file names none.
+inline constexpr const char16_t *defaultImportEmoji = u"\U0001F4C5";

@@ -1,0 +1,267 @@
+#include "transferservice.h"
+
+#include "appservices.h"
+#include "appthemesettings.h"
+#include "countdownapp.h"
+#include "countedtext.h"
+#include "dependencycontainer.h"
+#include "errors.h"
+#include "eventrepositoryprotocol.h"
+#include "eventservice.h"
+#include "eventsortservice.h"
+#include "icalendarwriter.h"
+#include "storeerror.h"
+#include "tagrepositoryprotocol.h"
+#include "tagservice.h"
+#include "userdefaults.h"
+#include "userpreferences.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TransferService", text);
+}
+
+// "1 event", "2 events".
+QString eventCount(int count)
+{
+    static const TranslatableText singular { QT_TRANSLATE_NOOP("TransferService", "event"),
+        "after a count of 1" };
+    static const TranslatableText plural { QT_TRANSLATE_NOOP("TransferService", "events"), "after a count" };
+    return QString::number(count) + u' ' + countedText("TransferService", singular, plural, count);
+}
+
+// The error's description as the user sees it.
+QString describe(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const AppError &e) {
+        return e.localizedDescription();
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return file.errorString();
+    return {};
+}
+
+std::optional<QByteArray> readFile(const QString &path, QString &error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+TransferOutcome failed(const QString &message)
+{
+    TransferOutcome outcome;
+    outcome.message = message;
+    return outcome;
+}
+} // namespace
+
+int ImportPreview::addCount() const
+{
+    return int(std::count_if(entries.cbegin(), entries.cend(), [](const auto &e) { return !e.isSkipped(); }));
+}
+
+int ImportPreview::skipCount() const
+{
+    return int(entries.size()) - addCount();
+}
+
+TransferService::TransferService(AppServices &services)
+    : m_container(services.dependencyContainer())
+    , m_notificationService(*services.countdownApp().notificationService())
+    , m_services(services)
+    , m_clock(services.clock())
+    , m_calendar(services.calendar())
+{
+}
+
+TransferOutcome TransferService::exportICalendar(const QString &path, std::optional<QUuid> eventId)
+{
+    QList<Event> events;
+    try {
+        if (eventId)
+            events = { m_container.eventRepository().fetchEvent(*eventId) };
+        else
+            events = m_container.eventRepository().fetchEvents();
+    } catch (...) {
+        return failed(tr("Could not read your events: ") + describe(std::current_exception()));
+    }
+    const QByteArray text = writeICalendar(events, m_calendar, m_clock.now());
+    if (const QString error = writeFile(path, text); !error.isEmpty())
+        return failed(tr("Could not write the calendar file: ") + error);
+    TransferOutcome outcome;
+    outcome.succeeded = true;
+    outcome.added = int(events.size());
+    outcome.message = tr("Exported %1.").arg(eventCount(outcome.added));
+    return outcome;
+}
+
+ICalendarReadResult TransferService::readICalendarFile(const QString &path, const QByteArray &zoneId,
+    const QDateTime &now, const std::function<void(int, int)> &progress)
+{
+    QString error;
+    const auto bytes = readFile(path, error);
+    if (!bytes) {
+        ICalendarReadResult result;
+        result.error = tr("Could not open the file: ") + error;
+        return result;
+    }
+    return readICalendar(*bytes, Calendar(zoneId), now, progress);
+}
+
+ImportPreview TransferService::previewImport(ICalendarReadResult read)
+{
+    ImportPreview preview;
+    preview.error = read.error;
+    preview.entries = std::move(read.entries);
+    QSet<QUuid> stored;
+    try {
+        for (const Event &event : m_container.eventRepository().fetchEvents())
+            stored.insert(event.id);
+    } catch (...) {
+        preview.error = tr("Could not read your events: ") + describe(std::current_exception());
+        preview.entries.clear();
+        return preview;
+    }
+    for (ICalendarEntry &entry : preview.entries) {
+        if (!entry.isSkipped() && stored.contains(entry.event.id))
+            entry.skipReason = tr("Already in your events");
+    }
+    return preview;
+}
+
+ImportPreview TransferService::previewImport(const QString &path)
+{
+    return previewImport(readICalendarFile(path, m_calendar.timeZoneId(), m_clock.now()));
+}
+
+TransferOutcome TransferService::importEvents(const ImportPreview &preview)
+{
+    if (!preview.error.isEmpty())
+        return failed(preview.error);
+    QList<Event> events;
+    const QDateTime now = m_clock.now();
+    for (const ICalendarEntry &entry : preview.entries) {
+        if (entry.isSkipped())
+            continue;
+        Event event = entry.event;
+        for (const QString &name : entry.tagNames)
+            event.tags.insert(Tag { QUuid(), name, false, now, now });
+        events.append(event);
+    }
+    TransferOutcome outcome;
+    outcome.skipped = preview.skipCount();
+    try {
+        const EventService::SaveCounts counts
+            = m_container.eventService().saveEvents(events, m_notificationService);
+        outcome.added = counts.created;
+    } catch (...) {
+        return failed(tr("Nothing was imported: ") + describe(std::current_exception()));
+    }
+    m_container.tagService().loadTags();
+    outcome.succeeded = true;
+    outcome.message = tr("Added %1, skipped %2.").arg(eventCount(outcome.added)).arg(outcome.skipped);
+    return outcome;
+}
+
+TransferOutcome TransferService::backup(const QString &path)
+{
+    BackupContents contents;
+    contents.createdAt = m_clock.now();
+    try {
+        contents.tags = m_container.tagRepository().fetchTags();
+        contents.events = m_container.eventRepository().fetchEvents();
+    } catch (...) {
+        return failed(tr("Could not read your events: ") + describe(std::current_exception()));
+    }
+    BackupPreferences &p = contents.preferences;
+    if (UserPreferences *preferences = m_services.countdownApp().userPreferences()) {
+        p.selectedCardStyle = preferences->selectedCardStyle();
+        p.hapticsEnabled = preferences->hapticsEnabled();
+        p.showCompletedEvents = preferences->showCompletedEvents();
+        p.hasCompletedOnboarding = preferences->hasCompletedOnboarding();
+        p.hasCreatedFirstEvent = preferences->hasCreatedFirstEvent();
+    }
+    if (AppThemeSettings *theme = m_services.countdownApp().appThemeSettings())
+        p.theme = theme->theme();
+    if (const auto sort = m_services.standardDefaults().stringValue(EventSortService::sortOptionKey))
+        p.sortOption = fromRawValue<EventSortOption>(*sort);
+
+    if (const QString error = writeFile(path, BackupFile::write(contents)); !error.isEmpty())
+        return failed(tr("Could not write the backup: ") + error);
+    TransferOutcome outcome;
+    outcome.succeeded = true;
+    outcome.added = int(contents.events.size());
+    outcome.message = tr("Backed up %1.").arg(eventCount(outcome.added));
+    return outcome;
+}
+
+BackupReadResult TransferService::readBackup(const QString &path)
+{
+    QString error;
+    const auto bytes = readFile(path, error);
+    if (!bytes) {
+        BackupReadResult result;
+        result.error = tr("Could not open the file: ") + error;
+        return result;
+    }
+    return BackupFile::read(*bytes);
+}
+
+TransferOutcome TransferService::restore(const BackupContents &contents)
+{
+    TransferOutcome outcome;
+    try {
+        const EventService::SaveCounts counts
+            = m_container.eventService().saveEvents(contents.events, m_notificationService, contents.tags);
+        outcome.added = counts.created;
+        outcome.updated = counts.updated;
+        outcome.unchanged = counts.unchanged;
+    } catch (...) {
+        return failed(tr("Nothing was restored: ") + describe(std::current_exception()));
+    }
+    m_container.tagService().loadTags();
+
+    const BackupPreferences &p = contents.preferences;
+    if (UserPreferences *preferences = m_services.countdownApp().userPreferences()) {
+        if (p.selectedCardStyle)
+            preferences->setSelectedCardStyle(*p.selectedCardStyle);
+        if (p.hapticsEnabled)
+            preferences->setHapticsEnabled(*p.hapticsEnabled);
+        if (p.showCompletedEvents)
+            preferences->setShowCompletedEvents(*p.showCompletedEvents);
+        if (p.hasCompletedOnboarding)
+            preferences->setHasCompletedOnboarding(*p.hasCompletedOnboarding);
+        if (p.hasCreatedFirstEvent)
+            preferences->setHasCreatedFirstEvent(*p.hasCreatedFirstEvent);
+    }
+    if (AppThemeSettings *theme = m_services.countdownApp().appThemeSettings(); theme && p.theme)
+        theme->setTheme(*p.theme);
+    if (p.sortOption)
+        m_services.standardDefaults().setString(EventSortService::sortOptionKey, rawValue(*p.sortOption));
+
+    outcome.succeeded = true;
+    outcome.message = tr("Restored: %1 added, %2 updated, %3 unchanged.")
+                          .arg(outcome.added)
+                          .arg(outcome.updated)
+                          .arg(outcome.unchanged);
+    return outcome;
+}
