@@ -1,9 +1,7 @@
 #include "appservices.h"
-#include "calendarandbackupviewmodel.h"
 #include "countdownapp.h"
 #include "framereport.h"
 #include "launchguard.h"
-#include "qmlinstance.h"
 #include "screenservices.h"
 #include "selftest.h"
 #include "singleinstance.h"
@@ -157,8 +155,6 @@ int main(int argc, char *argv[])
     ScreenServices screens(services);
     screens.exposeToQml();
     screens.commandLineRequests().handleCommandLine(arguments);
-    CalendarAndBackupViewModel calendarAndBackup(services);
-    QmlInstance<CalendarAndBackupViewModel>::set(&calendarAndBackup);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -5,10 +5,11 @@
 
 #include <QCoreApplication>
 
-ScreenServices::ScreenServices(const AppServices &services)
+ScreenServices::ScreenServices(AppServices &services)
     : m_timeSource(services.clock(), services.calendar(), services.ticker())
     , m_startAtLogin(Autostart(StartAtLoginViewModel::dialfaceEntry(QCoreApplication::applicationDirPath()),
           services.environment().autostartPath))
+    , m_calendarAndBackup(services)
 {
 }
 
@@ -17,4 +18,5 @@ void ScreenServices::exposeToQml()
     QmlInstance<TimeSource>::set(&m_timeSource);
     QmlInstance<CommandLineRequests>::set(&m_commandLineRequests);
     QmlInstance<StartAtLoginViewModel>::set(&m_startAtLogin);
+    QmlInstance<CalendarAndBackupViewModel>::set(&m_calendarAndBackup);
 }
