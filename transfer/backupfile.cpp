@@ -11,11 +11,6 @@
 #include <cmath>
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("BackupFile", text);
-}
-
 QString instantText(const QDateTime &instant)
 {
     return instant.toUTC().toString(Qt::ISODateWithMs);
@@ -152,7 +147,7 @@ QJsonArray arrayOf(const QJsonObject &root, const char *key)
 {
     const QJsonValue value = root.value(QLatin1String(key));
     if (!value.isArray())
-        throw BadField { tr("the list “%1”").arg(QLatin1String(key)) };
+        throw BadField { QCoreApplication::translate("BackupFile", "the list “%1”").arg(QLatin1String(key)) };
     return value.toArray();
 }
 
@@ -166,13 +161,14 @@ QJsonObject objectAt(const QJsonArray &array, int index, const QString &where)
 BackupContents readContents(const QJsonObject &root)
 {
     BackupContents contents;
-    contents.createdAt = Reader(root, tr("the field “%1”")).instant("createdAt");
+    contents.createdAt
+        = Reader(root, QCoreApplication::translate("BackupFile", "the field “%1”")).instant("createdAt");
 
     const QJsonArray tags = arrayOf(root, "tags");
     QHash<QUuid, Tag> tagsById;
     QSet<QString> names;
     for (int i = 0; i < tags.size(); ++i) {
-        const QString where = tr("tag %1").arg(i + 1);
+        const QString where = QCoreApplication::translate("BackupFile", "tag %1").arg(i + 1);
         const Reader reader(objectAt(tags, i, where), where + QStringLiteral(" (“%1”)"));
         Tag tag;
         tag.id = reader.id("id");
@@ -194,7 +190,7 @@ BackupContents readContents(const QJsonObject &root)
     const QJsonArray events = arrayOf(root, "events");
     QSet<QUuid> eventIds;
     for (int i = 0; i < events.size(); ++i) {
-        const QString where = tr("event %1").arg(i + 1);
+        const QString where = QCoreApplication::translate("BackupFile", "event %1").arg(i + 1);
         const Reader reader(objectAt(events, i, where), where + QStringLiteral(" (“%1”)"));
         Event event;
         event.id = reader.id("id");
@@ -232,8 +228,9 @@ BackupContents readContents(const QJsonObject &root)
     const QJsonValue preferences = root.value(QLatin1String("preferences"));
     if (!preferences.isUndefined()) {
         if (!preferences.isObject())
-            throw BadField { tr("the preferences") };
-        const Reader reader(preferences.toObject(), tr("the preference “%1”"));
+            throw BadField { QCoreApplication::translate("BackupFile", "the preferences") };
+        const Reader reader(
+            preferences.toObject(), QCoreApplication::translate("BackupFile", "the preference “%1”"));
         BackupPreferences &p = contents.preferences;
         p.selectedCardStyle = reader.optionalOption<EventCardStyle>("selectedCardStyle");
         p.theme = reader.optionalOption<Theme>("AppTheme");
@@ -274,24 +271,28 @@ BackupReadResult BackupFile::read(const QByteArray &json)
     const QJsonObject root = document.object();
     if (parseError.error != QJsonParseError::NoError || !document.isObject()
         || root.value(QLatin1String("format")).toString() != QLatin1String(formatName)) {
-        result.error = tr("This is not a Dayspark backup, or the file is damaged.");
+        result.error = QCoreApplication::translate(
+            "BackupFile", "This is not a Dayspark backup, or the file is damaged.");
         return result;
     }
     const QJsonValue version = root.value(QLatin1String("formatVersion"));
     if (!version.isDouble() || version.toDouble() < 1
         || version.toDouble() != std::floor(version.toDouble())) {
-        result.error = tr("This backup is damaged: its format version is missing.");
+        result.error = QCoreApplication::translate(
+            "BackupFile", "This backup is damaged: its format version is missing.");
         return result;
     }
     if (version.toDouble() > formatVersion) {
-        result.error
-            = tr("This backup was made by a newer version of Dayspark. Update the app to restore it.");
+        result.error = QCoreApplication::translate("BackupFile",
+            "This backup was made by a newer version of Dayspark. Update the app to restore it.");
         return result;
     }
     try {
         result.contents = readContents(root);
     } catch (const BadField &bad) {
-        result.error = tr("This backup is damaged: %1 is missing or not valid.").arg(bad.where);
+        result.error
+            = QCoreApplication::translate("BackupFile", "This backup is damaged: %1 is missing or not valid.")
+                  .arg(bad.where);
     }
     return result;
 }

@@ -22,11 +22,6 @@ using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
 // Ids of events from other calendars are derived from their UIDs in this namespace.
 const QUuid uidNamespace(QStringLiteral("6d2f3b0e-5a41-4c8e-9f7d-2b1a0c9e8d41"));
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ICalendarImport", text);
-}
-
 QString text(const char *utf8)
 {
     return utf8 ? QString::fromUtf8(utf8) : QString();
@@ -146,11 +141,14 @@ QStringList tagNamesOf(icalcomponent *vevent, QStringList &notes)
         if (names.contains(name))
             continue;
         if (!letters.match(name).hasMatch()) {
-            notes.append(tr("Tag “%1” left out: tag names are letters only").arg(candidate.trimmed()));
+            notes.append(QCoreApplication::translate(
+                "ICalendarImport", "Tag “%1” left out: tag names are letters only")
+                             .arg(candidate.trimmed()));
             continue;
         }
         if (names.size() == 2) {
-            notes.append(tr("Tag “%1” left out: at most two tags").arg(candidate.trimmed()));
+            notes.append(QCoreApplication::translate("ICalendarImport", "Tag “%1” left out: at most two tags")
+                             .arg(candidate.trimmed()));
             continue;
         }
         names.append(name);
@@ -188,20 +186,22 @@ ICalendarEntry entryFor(
 
     QString title = text(icalcomponent_get_summary(vevent)).simplified();
     if (title.isEmpty())
-        title = tr("Untitled event");
+        title = QCoreApplication::translate("ICalendarImport", "Untitled event");
     const int limit = TitleValidator().maxLength();
     event.title = cutToCharacters(title, limit);
     if (event.title != title)
-        entry.notes.append(tr("Title shortened to %1 characters").arg(limit));
+        entry.notes.append(
+            QCoreApplication::translate("ICalendarImport", "Title shortened to %1 characters").arg(limit));
 
     bool allDay = false;
     const std::optional<QDateTime> start = startOf(vevent, calendar, allDay);
     if (icalcomponent_get_first_property(vevent, ICAL_RECURRENCEID_PROPERTY))
-        entry.skipReason = tr("A change to one date of a repeating event");
+        entry.skipReason
+            = QCoreApplication::translate("ICalendarImport", "A change to one date of a repeating event");
     else if (!start)
-        entry.skipReason = tr("No start date");
+        entry.skipReason = QCoreApplication::translate("ICalendarImport", "No start date");
     else if (seen.contains(event.id))
-        entry.skipReason = tr("Appears twice in the file");
+        entry.skipReason = QCoreApplication::translate("ICalendarImport", "Appears twice in the file");
     seen.insert(event.id);
     if (!start)
         return entry;
@@ -212,10 +212,11 @@ ICalendarEntry entryFor(
         precise && precise->toSecsSinceEpoch() == start->toSecsSinceEpoch())
         event.date = *precise;
     if (allDay)
-        entry.notes.append(tr("All-day: starts at midnight"));
+        entry.notes.append(QCoreApplication::translate("ICalendarImport", "All-day: starts at midnight"));
     if (icalcomponent_get_first_property(vevent, ICAL_RRULE_PROPERTY)
         || icalcomponent_get_first_property(vevent, ICAL_RDATE_PROPERTY))
-        entry.notes.append(tr("Repeats: only the first date is added"));
+        entry.notes.append(
+            QCoreApplication::translate("ICalendarImport", "Repeats: only the first date is added"));
 
     if (const auto value = extension(vevent, emoji); value && !value->trimmed().isEmpty())
         event.emoji = *value;
@@ -255,12 +256,13 @@ ICalendarReadResult readICalendar(const QByteArray &text, const Calendar &calend
 {
     ICalendarReadResult result;
     if (!looksLikeCalendar(text)) {
-        result.error = tr("This is not a calendar file.");
+        result.error = QCoreApplication::translate("ICalendarImport", "This is not a calendar file.");
         return result;
     }
     Component root(icalparser_parse_string(text.constData()));
     if (!root) {
-        result.error = tr("The calendar file is incomplete or damaged.");
+        result.error
+            = QCoreApplication::translate("ICalendarImport", "The calendar file is incomplete or damaged.");
         return result;
     }
     QList<icalcomponent *> calendars;
@@ -272,7 +274,8 @@ ICalendarReadResult readICalendar(const QByteArray &text, const Calendar &calend
             calendars.append(c);
     }
     if (calendars.isEmpty()) {
-        result.error = tr("The calendar file is incomplete or damaged.");
+        result.error
+            = QCoreApplication::translate("ICalendarImport", "The calendar file is incomplete or damaged.");
         return result;
     }
 

@@ -9,11 +9,6 @@
 #include <QTextStream>
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TransferCommand", text);
-}
-
 struct Name
 {
     const char *option;
@@ -30,7 +25,8 @@ void printPreview(const ImportPreview &preview, const Calendar &calendar, QTextS
 {
     for (const ICalendarEntry &entry : preview.entries) {
         if (entry.isSkipped()) {
-            out << "  - " << entry.event.title << " — " << tr("skipped: ") << entry.skipReason << '\n';
+            out << "  - " << entry.event.title << " — "
+                << QCoreApplication::translate("TransferCommand", "skipped: ") << entry.skipReason << '\n';
             continue;
         }
         const Calendar::Components c = calendar.components(entry.event.date);
@@ -50,12 +46,17 @@ void printPreview(const ImportPreview &preview, const Calendar &calendar, QTextS
 QList<TransferCommand::Option> TransferCommand::options()
 {
     return {
-        { QStringLiteral("--export-ics FILE"), tr("Write all events to an iCalendar file.") },
+        { QStringLiteral("--export-ics FILE"),
+            QCoreApplication::translate("TransferCommand", "Write all events to an iCalendar file.") },
         { QStringLiteral("--import-ics FILE"),
-            tr("Add the events of an iCalendar file; events already added are left out.") },
-        { QStringLiteral("--backup FILE"), tr("Write all events, tags and preferences to a backup file.") },
+            QCoreApplication::translate("TransferCommand",
+                "Add the events of an iCalendar file; events already added are left out.") },
+        { QStringLiteral("--backup FILE"),
+            QCoreApplication::translate(
+                "TransferCommand", "Write all events, tags and preferences to a backup file.") },
         { QStringLiteral("--restore FILE"),
-            tr("Bring back a backup: its events are added or updated by id, nothing twice.") },
+            QCoreApplication::translate("TransferCommand",
+                "Bring back a backup: its events are added or updated by id, nothing twice.") },
     };
 }
 
@@ -68,7 +69,8 @@ std::optional<TransferCommand> TransferCommand::fromArguments(const QStringList 
             QString file;
             if (arguments.at(i) == option) {
                 if (i + 1 >= arguments.size()) {
-                    error = tr("%1 needs a file name.").arg(option);
+                    error
+                        = QCoreApplication::translate("TransferCommand", "%1 needs a file name.").arg(option);
                     return std::nullopt;
                 }
                 file = arguments.at(++i);
@@ -78,11 +80,12 @@ std::optional<TransferCommand> TransferCommand::fromArguments(const QStringList 
                 continue;
             }
             if (command) {
-                error = tr("Give one of --export-ics, --import-ics, --backup and --restore at a time.");
+                error = QCoreApplication::translate("TransferCommand",
+                    "Give one of --export-ics, --import-ics, --backup and --restore at a time.");
                 return std::nullopt;
             }
             if (file.isEmpty()) {
-                error = tr("%1 needs a file name.").arg(option);
+                error = QCoreApplication::translate("TransferCommand", "%1 needs a file name.").arg(option);
                 return std::nullopt;
             }
             command = TransferCommand { name.kind, file };

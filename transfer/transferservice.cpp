@@ -21,11 +21,6 @@
 #include <QSaveFile>
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TransferService", text);
-}
-
 // "1 event", "2 events".
 QString eventCount(int count)
 {
@@ -102,15 +97,18 @@ TransferOutcome TransferService::exportICalendar(const QString &path, std::optio
         else
             events = m_container.eventRepository().fetchEvents();
     } catch (...) {
-        return failed(tr("Could not read your events: ") + describe(std::current_exception()));
+        return failed(QCoreApplication::translate("TransferService", "Could not read your events: ")
+            + describe(std::current_exception()));
     }
     const QByteArray text = writeICalendar(events, m_calendar, m_clock.now());
     if (const QString error = writeFile(path, text); !error.isEmpty())
-        return failed(tr("Could not write the calendar file: ") + error);
+        return failed(
+            QCoreApplication::translate("TransferService", "Could not write the calendar file: ") + error);
     TransferOutcome outcome;
     outcome.succeeded = true;
     outcome.added = int(events.size());
-    outcome.message = tr("Exported %1.").arg(eventCount(outcome.added));
+    outcome.message
+        = QCoreApplication::translate("TransferService", "Exported %1.").arg(eventCount(outcome.added));
     return outcome;
 }
 
@@ -121,7 +119,7 @@ ICalendarReadResult TransferService::readICalendarFile(const QString &path, cons
     const auto bytes = readFile(path, error);
     if (!bytes) {
         ICalendarReadResult result;
-        result.error = tr("Could not open the file: ") + error;
+        result.error = QCoreApplication::translate("TransferService", "Could not open the file: ") + error;
         return result;
     }
     return readICalendar(*bytes, Calendar(zoneId), now, progress);
@@ -137,13 +135,14 @@ ImportPreview TransferService::previewImport(ICalendarReadResult read)
         for (const Event &event : m_container.eventRepository().fetchEvents())
             stored.insert(event.id);
     } catch (...) {
-        preview.error = tr("Could not read your events: ") + describe(std::current_exception());
+        preview.error = QCoreApplication::translate("TransferService", "Could not read your events: ")
+            + describe(std::current_exception());
         preview.entries.clear();
         return preview;
     }
     for (ICalendarEntry &entry : preview.entries) {
         if (!entry.isSkipped() && stored.contains(entry.event.id))
-            entry.skipReason = tr("Already in your events");
+            entry.skipReason = QCoreApplication::translate("TransferService", "Already in your events");
     }
     return preview;
 }
@@ -174,11 +173,14 @@ TransferOutcome TransferService::importEvents(const ImportPreview &preview)
             = m_container.eventService().saveEvents(events, m_notificationService);
         outcome.added = counts.created;
     } catch (...) {
-        return failed(tr("Nothing was imported: ") + describe(std::current_exception()));
+        return failed(QCoreApplication::translate("TransferService", "Nothing was imported: ")
+            + describe(std::current_exception()));
     }
     m_container.tagService().loadTags();
     outcome.succeeded = true;
-    outcome.message = tr("Added %1, skipped %2.").arg(eventCount(outcome.added)).arg(outcome.skipped);
+    outcome.message = QCoreApplication::translate("TransferService", "Added %1, skipped %2.")
+                          .arg(eventCount(outcome.added))
+                          .arg(outcome.skipped);
     return outcome;
 }
 
@@ -190,7 +192,8 @@ TransferOutcome TransferService::backup(const QString &path)
         contents.tags = m_container.tagRepository().fetchTags();
         contents.events = m_container.eventRepository().fetchEvents();
     } catch (...) {
-        return failed(tr("Could not read your events: ") + describe(std::current_exception()));
+        return failed(QCoreApplication::translate("TransferService", "Could not read your events: ")
+            + describe(std::current_exception()));
     }
     BackupPreferences &p = contents.preferences;
     if (UserPreferences *preferences = m_services.countdownApp().userPreferences()) {
@@ -206,11 +209,12 @@ TransferOutcome TransferService::backup(const QString &path)
         p.sortOption = fromRawValue<EventSortOption>(*sort);
 
     if (const QString error = writeFile(path, BackupFile::write(contents)); !error.isEmpty())
-        return failed(tr("Could not write the backup: ") + error);
+        return failed(QCoreApplication::translate("TransferService", "Could not write the backup: ") + error);
     TransferOutcome outcome;
     outcome.succeeded = true;
     outcome.added = int(contents.events.size());
-    outcome.message = tr("Backed up %1.").arg(eventCount(outcome.added));
+    outcome.message
+        = QCoreApplication::translate("TransferService", "Backed up %1.").arg(eventCount(outcome.added));
     return outcome;
 }
 
@@ -220,7 +224,7 @@ BackupReadResult TransferService::readBackup(const QString &path)
     const auto bytes = readFile(path, error);
     if (!bytes) {
         BackupReadResult result;
-        result.error = tr("Could not open the file: ") + error;
+        result.error = QCoreApplication::translate("TransferService", "Could not open the file: ") + error;
         return result;
     }
     return BackupFile::read(*bytes);
@@ -236,7 +240,8 @@ TransferOutcome TransferService::restore(const BackupContents &contents)
         outcome.updated = counts.updated;
         outcome.unchanged = counts.unchanged;
     } catch (...) {
-        return failed(tr("Nothing was restored: ") + describe(std::current_exception()));
+        return failed(QCoreApplication::translate("TransferService", "Nothing was restored: ")
+            + describe(std::current_exception()));
     }
     m_container.tagService().loadTags();
 
@@ -259,9 +264,10 @@ TransferOutcome TransferService::restore(const BackupContents &contents)
         m_services.standardDefaults().setString(EventSortService::sortOptionKey, rawValue(*p.sortOption));
 
     outcome.succeeded = true;
-    outcome.message = tr("Restored: %1 added, %2 updated, %3 unchanged.")
-                          .arg(outcome.added)
-                          .arg(outcome.updated)
-                          .arg(outcome.unchanged);
+    outcome.message
+        = QCoreApplication::translate("TransferService", "Restored: %1 added, %2 updated, %3 unchanged.")
+              .arg(outcome.added)
+              .arg(outcome.updated)
+              .arg(outcome.unchanged);
     return outcome;
 }

@@ -9,6 +9,222 @@
     </message>
 </context>
 <context>
+    <name>AddEventView</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>AddEventViewModel</name>
+    <message>
+        <source>Edit Event</source>
+        <translation>Ereignis bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation>Ereignis hinzufügen</translation>
+    </message>
+    <message>
+        <source>Counting down to event</source>
+        <translation>Countdown bis zum Ereignis</translation>
+    </message>
+    <message>
+        <source>Counting up from event</source>
+        <translation>Zählt seit dem Ereignis</translation>
+    </message>
+    <message>
+        <source>Title validation error</source>
+        <translation>Fehler im Titel</translation>
+    </message>
+    <message>
+        <source>Date validation error</source>
+        <translation>Fehler im Datum</translation>
+    </message>
+    <message>
+        <source>Notification permission is required for reminders. Please enable in Settings.</source>
+        <translation>Für Erinnerungen werden Mitteilungen benötigt. Bitte in den Einstellungen erlauben.</translation>
+    </message>
+    <message>
+        <source>Validation error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+</context>
+<context>
+    <name>AddModernEventCardView</name>
+    <message>
+        <source>Event title</source>
+        <translation>Titel des Ereignisses</translation>
+    </message>
+</context>
+<context>
+    <name>AppearanceSection</name>
+    <message>
+        <source>Appearance</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Choose how your events are displayed</source>
+        <translation>Wähle, wie deine Ereignisse angezeigt werden</translation>
+    </message>
+    <message>
+        <source>Card Style</source>
+        <translation>Kartenstil</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFile</name>
+    <message>
+        <source>This is not a Dayspark backup, or the file is damaged.</source>
+        <translation>Das ist keine Dayspark-Sicherung, oder die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>This backup is damaged: its format version is missing.</source>
+        <translation>Diese Sicherung ist beschädigt: Ihre Formatversion fehlt.</translation>
+    </message>
+    <message>
+        <source>This backup was made by a newer version of Dayspark. Update the app to restore it.</source>
+        <translation>Diese Sicherung stammt von einer neueren Version von Dayspark. Aktualisiere die App, um sie wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>This backup is damaged: %1 is missing or not valid.</source>
+        <translation>Diese Sicherung ist beschädigt: %1 fehlt oder ist ungültig.</translation>
+    </message>
+    <message>
+        <source>the list “%1”</source>
+        <translation>die Liste „%1“</translation>
+    </message>
+    <message>
+        <source>the field “%1”</source>
+        <translation>das Feld „%1“</translation>
+    </message>
+    <message>
+        <source>tag %1</source>
+        <translation>Tag %1</translation>
+    </message>
+    <message>
+        <source>event %1</source>
+        <translation>Ereignis %1</translation>
+    </message>
+    <message>
+        <source>the preferences</source>
+        <translation>die Einstellungen</translation>
+    </message>
+    <message>
+        <source>the preference “%1”</source>
+        <translation>die Einstellung „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarAndBackupSection</name>
+    <message>
+        <source>Calendar &amp; Backup</source>
+        <translation>Kalender &amp; Sicherung</translation>
+    </message>
+    <message>
+        <source>Export to Calendar File</source>
+        <translation>In Kalenderdatei exportieren</translation>
+    </message>
+    <message>
+        <source>All events as an .ics file that other calendars open</source>
+        <translation>Alle Ereignisse als .ics-Datei, die andere Kalender öffnen</translation>
+    </message>
+    <message>
+        <source>Import from Calendar File</source>
+        <translation>Aus Kalenderdatei importieren</translation>
+    </message>
+    <message>
+        <source>See what will be added before anything is</source>
+        <translation>Sieh vorher, was hinzugefügt wird</translation>
+    </message>
+    <message>
+        <source>Back Up</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Events, tags and preferences in one file</source>
+        <translation>Ereignisse, Tags und Einstellungen in einer Datei</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Nothing is added twice</source>
+        <translation>Nichts wird doppelt hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 to add, %2 left out</source>
+        <translation>%1 hinzuzufügen, %2 ausgelassen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Kalenderdateien (*.ics)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Backups (*.json)</source>
+        <translation>Sicherungen (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarAndBackupViewModel</name>
+    <message>
+        <source>Saving…</source>
+        <translation>Wird gesichert …</translation>
+    </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation>Datei wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Reading event %1 of %2…</source>
+        <translation>Ereignis %1 von %2 wird gelesen …</translation>
+    </message>
+    <message>
+        <source>This backup from %1 holds %2 events and %3 tags. Events you have are brought back to the backup&apos;s state, the others are added; nothing is added twice.</source>
+        <translation>Diese Sicherung vom %1 enthält %2 Ereignisse und %3 Tags. Vorhandene Ereignisse werden auf den Stand der Sicherung gebracht, die übrigen hinzugefügt; nichts wird doppelt hinzugefügt.</translation>
+    </message>
+</context>
+<context>
     <name>CardCaption</name>
     <message>
         <source>since the celebration!</source>
@@ -17,6 +233,47 @@
     <message>
         <source>until the celebration!</source>
         <translation>bis zum großen Tag!</translation>
+    </message>
+</context>
+<context>
+    <name>CardStyleTray</name>
+    <message>
+        <source>Card Style</source>
+        <translation>Kartenstil</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>ColorSwatchSection</name>
+    <message>
+        <source>Choose Color</source>
+        <translation>Farbe wählen</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineRequests</name>
+    <message>
+        <source>Open the screen that adds an event.</source>
+        <translation>Öffnet die Ansicht zum Hinzufügen eines Ereignisses.</translation>
+    </message>
+    <message>
+        <source>Load every screen, draw the first frame and exit.</source>
+        <translation>Lädt jede Ansicht, zeichnet das erste Bild und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Answer a reminder (used by Dialface).</source>
+        <translation>Beantwortet eine Erinnerung (von Dialface benutzt).</translation>
+    </message>
+    <message>
+        <source>Counts down to the days you look forward to.</source>
+        <translation>Zählt die Tage bis zu dem, worauf du dich freust.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Unerwartetes Argument: %1</translation>
     </message>
 </context>
 <context>
@@ -66,6 +323,33 @@
     </message>
 </context>
 <context>
+    <name>Countdown</name>
+    <message>
+        <source>Usage: Countdown [option]</source>
+        <translation>Aufruf: Countdown [Option]</translation>
+    </message>
+    <message>
+        <source>Without an option, opens the app.</source>
+        <translation>Ohne Option öffnet sich die App.</translation>
+    </message>
+    <message>
+        <source>Open the screen that adds an event.</source>
+        <translation>Öffnet die Ansicht zum Hinzufügen eines Ereignisses.</translation>
+    </message>
+    <message>
+        <source>Load every screen, draw the first frame and quit.</source>
+        <translation>Lädt jede Ansicht, zeichnet das erste Bild und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Exit codes: 0 done, 1 the file or the store failed (nothing was changed), 2 wrong options.</source>
+        <translation>Rückgabewerte: 0 erledigt, 1 Datei oder Speicher fehlgeschlagen (nichts wurde geändert), 2 falsche Optionen.</translation>
+    </message>
+</context>
+<context>
     <name>CountdownLiveActivity</name>
     <message>
         <source>Event Starting In</source>
@@ -100,6 +384,59 @@
     <message>
         <source>Add Date</source>
         <translation>Datum hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>DateControl</name>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DatePickerSheet</name>
+    <message>
+        <source>Select Date &amp; Time</source>
+        <translation>Datum &amp; Uhrzeit wählen</translation>
+    </message>
+    <message>
+        <source>Previous Month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteTagDialog</name>
+    <message>
+        <source>Delete Tag</source>
+        <translation>Tag löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -164,6 +501,22 @@
         <source>cannot write %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>With --phrase: keep running and print the phrase again whenever it changes.</source>
+        <translation>Mit --phrase: weiterlaufen und den Satz neu ausgeben, sobald er sich ändert.</translation>
+    </message>
+    <message>
+        <source>cannot watch for signals</source>
+        <translation>Signale können nicht beobachtet werden</translation>
+    </message>
+    <message>
+        <source>--follow goes with --phrase</source>
+        <translation>--follow gehört zu --phrase</translation>
+    </message>
+    <message>
+        <source>--follow runs on the real clock, without --now</source>
+        <translation>--follow läuft mit der echten Uhr, ohne --now</translation>
+    </message>
 </context>
 <context>
     <name>DialfaceBundle</name>
@@ -189,6 +542,24 @@
     <message>
         <source>No Event Data</source>
         <translation>Keine Ereignisdaten</translation>
+    </message>
+</context>
+<context>
+    <name>EmojiButton</name>
+    <message>
+        <source>Choose Emoji</source>
+        <translation>Emoji wählen</translation>
+    </message>
+    <message>
+        <source>Emoji %1</source>
+        <translation>Emoji %1</translation>
+    </message>
+</context>
+<context>
+    <name>EmojiPickerSheet</name>
+    <message>
+        <source>Choose Emoji</source>
+        <translation>Emoji wählen</translation>
     </message>
 </context>
 <context>
@@ -241,6 +612,128 @@
     </message>
 </context>
 <context>
+    <name>EventDetailView</name>
+    <message>
+        <source>Event not found</source>
+        <translation>Ereignis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Event Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>Ereignis löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>EventDetailViewModel</name>
+    <message>
+        <source>Unarchive</source>
+        <translation>Aus dem Archiv holen</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivieren</translation>
+    </message>
+    <message>
+        <source>Count Up</source>
+        <translation>Hochzählen</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>When Finished, 1 Day Before</source>
+        <translation>Zum Zeitpunkt, 1 Tag vorher</translation>
+    </message>
+    <message>
+        <source>When Finished, 1 Week Before</source>
+        <translation>Zum Zeitpunkt, 1 Woche vorher</translation>
+    </message>
+    <message>
+        <source>When Finished</source>
+        <translation>Zum Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete </source>
+        <translation>Möchtest du wirklich </translation>
+    </message>
+    <message>
+        <source>? This action cannot be undone.</source>
+        <translation> löschen? Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
     <name>EventError</name>
     <message>
         <source>Invalid event data: %1</source>
@@ -284,10 +777,6 @@
     <message>
         <source>Show Completed</source>
         <translation>Abgeschlossene zeigen</translation>
-    </message>
-    <message>
-        <source>Add Event</source>
-        <translation>Ereignis hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -337,6 +826,101 @@
     <message>
         <source>Started at %1</source>
         <translation>Begonnen am %1</translation>
+    </message>
+</context>
+<context>
+    <name>EventTitleField</name>
+    <message>
+        <source>Event Title</source>
+        <translation>Titel des Ereignisses</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSection</name>
+    <message>
+        <source>Feedback &amp; Support</source>
+        <translation>Feedback &amp; Hilfe</translation>
+    </message>
+    <message>
+        <source>Request New Feature</source>
+        <translation>Neue Funktion wünschen</translation>
+    </message>
+    <message>
+        <source>Report a Bug</source>
+        <translation>Fehler melden</translation>
+    </message>
+    <message>
+        <source>Rate App</source>
+        <translation>App bewerten</translation>
+    </message>
+</context>
+<context>
+    <name>HapticsSection</name>
+    <message>
+        <source>Haptics</source>
+        <translation>Haptik</translation>
+    </message>
+    <message>
+        <source>Haptic Feedback</source>
+        <translation>Haptisches Feedback</translation>
+    </message>
+    <message>
+        <source>Provides tactile feedback for interactions</source>
+        <translation>Gibt bei Bedienung eine fühlbare Rückmeldung</translation>
+    </message>
+</context>
+<context>
+    <name>ICalendarImport</name>
+    <message>
+        <source>Tag “%1” left out: tag names are letters only</source>
+        <translation>Tag „%1“ ausgelassen: Tag-Namen bestehen nur aus Buchstaben</translation>
+    </message>
+    <message>
+        <source>Tag “%1” left out: at most two tags</source>
+        <translation>Tag „%1“ ausgelassen: höchstens zwei Tags</translation>
+    </message>
+    <message>
+        <source>Untitled event</source>
+        <translation>Ereignis ohne Titel</translation>
+    </message>
+    <message>
+        <source>Title shortened to %1 characters</source>
+        <translation>Titel auf %1 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <source>A change to one date of a repeating event</source>
+        <translation>Änderung eines einzelnen Termins einer Serie</translation>
+    </message>
+    <message>
+        <source>No start date</source>
+        <translation>Kein Beginn</translation>
+    </message>
+    <message>
+        <source>Appears twice in the file</source>
+        <translation>Steht zweimal in der Datei</translation>
+    </message>
+    <message>
+        <source>All-day: starts at midnight</source>
+        <translation>Ganztägig: beginnt um Mitternacht</translation>
+    </message>
+    <message>
+        <source>Repeats: only the first date is added</source>
+        <translation>Wiederholt sich: nur der erste Termin wird hinzugefügt</translation>
+    </message>
+    <message>
+        <source>This is not a calendar file.</source>
+        <translation>Das ist keine Kalenderdatei.</translation>
+    </message>
+    <message>
+        <source>The calendar file is incomplete or damaged.</source>
+        <translation>Die Kalenderdatei ist unvollständig oder beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardDismissModifier</name>
+    <message>
+        <source>Hide Keyboard</source>
+        <translation>Tastatur ausblenden</translation>
     </message>
 </context>
 <context>
@@ -400,14 +984,18 @@
     </message>
 </context>
 <context>
-    <name>MainContentView</name>
+    <name>MailNotAvailableAlert</name>
     <message>
-        <source>Welcome to Dayspark</source>
-        <translation>Willkommen bei Dayspark</translation>
+        <source>Mail Not Available</source>
+        <translation>Mail nicht verfügbar</translation>
     </message>
     <message>
-        <source>Continue</source>
-        <translation>Weiter</translation>
+        <source>Please configure a mail account in Settings to send feedback.</source>
+        <translation>Bitte richte in den Einstellungen ein Mail-Konto ein, um Feedback zu senden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -435,6 +1023,105 @@
     <message>
         <source>Start Live Countdown to track your event in real-time!</source>
         <translation>Starte den Live-Countdown, um dein Ereignis in Echtzeit zu verfolgen!</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsSection</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Mitteilungen</translation>
+    </message>
+    <message>
+        <source>Notification Permission</source>
+        <translation>Mitteilungen erlaubt</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable notifications</source>
+        <translation>Mitteilungen aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable notifications to receive reminders for your events</source>
+        <translation>Aktiviere Mitteilungen, um an deine Ereignisse erinnert zu werden</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingNotificationSection</name>
+    <message>
+        <source>Never miss an important moment</source>
+        <translation>Verpasse keinen wichtigen Moment</translation>
+    </message>
+    <message>
+        <source>Enable Notifications</source>
+        <translation>Mitteilungen aktivieren</translation>
+    </message>
+    <message>
+        <source>Notifications enabled</source>
+        <translation>Mitteilungen aktiviert</translation>
+    </message>
+    <message>
+        <source>Notifications disabled</source>
+        <translation>Mitteilungen deaktiviert</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingPage</name>
+    <message>
+        <source>Create stunning event trackers in seconds</source>
+        <translation>Erstelle in Sekunden wunderschöne Countdowns</translation>
+    </message>
+    <message>
+        <source>Choose your perfect timer style</source>
+        <translation>Wähle deinen Lieblingsstil</translation>
+    </message>
+    <message>
+        <source>Share your moments as beautiful photos</source>
+        <translation>Teile deine Momente als schöne Bilder</translation>
+    </message>
+    <message>
+        <source>Stay on track with widgets</source>
+        <translation>Behalte alles mit Widgets im Blick</translation>
+    </message>
+    <message>
+        <source>Get reminders before your big day</source>
+        <translation>Lass dich vor deinem großen Tag erinnern</translation>
+    </message>
+    <message>
+        <source>Watch your countdown live in the last 10 minutes</source>
+        <translation>Verfolge die letzten 10 Minuten live</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingPageView</name>
+    <message>
+        <source>Get Started</source>
+        <translation>Los geht’s</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingViewModel</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
@@ -468,6 +1155,13 @@
     <message>
         <source>When Finished</source>
         <translation>Bei Ablauf</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderSection</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
     </message>
 </context>
 <context>
@@ -519,6 +1213,265 @@
     </message>
 </context>
 <context>
+    <name>SettingsView</name>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsViewModel</name>
+    <message>
+        <source>Always use light appearance</source>
+        <translation>Immer helle Darstellung</translation>
+    </message>
+    <message>
+        <source>Always use dark appearance</source>
+        <translation>Immer dunkle Darstellung</translation>
+    </message>
+    <message>
+        <source>Follows your device&apos;s appearance</source>
+        <translation>Folgt der Darstellung deines Geräts</translation>
+    </message>
+    <message>
+        <source>Sample Event</source>
+        <translation>Beispielereignis</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Bug Report</source>
+        <translation>Fehlerbericht</translation>
+    </message>
+    <message>
+        <source>Feature Request</source>
+        <translation>Funktionswunsch</translation>
+    </message>
+    <message>
+        <source>Hi Team,
+
+I found a bug in the app:
+
+[Please describe the bug here]
+
+
+Additional Information:
+- How often does this happen?
+- Any error messages shown?
+- Screenshots (if applicable - please attach)
+
+
+---
+App Information
+App Name: Dayspark
+App Version: </source>
+        <translation>Hallo Team,
+
+ich habe einen Fehler in der App gefunden:
+
+[Bitte beschreibe den Fehler hier]
+
+
+Weitere Informationen:
+- Wie oft passiert das?
+- Wurden Fehlermeldungen angezeigt?
+- Bildschirmfotos (falls vorhanden – bitte anhängen)
+
+
+---
+App-Informationen
+App-Name: Dayspark
+App-Version: </translation>
+    </message>
+    <message>
+        <source>Device Model: </source>
+        <translation>Gerätemodell: </translation>
+    </message>
+    <message>
+        <source>iOS Version: </source>
+        <translation>Systemversion: </translation>
+    </message>
+    <message>
+        <source>Hi Team,
+
+I would like to request a new feature for Dayspark:
+
+[Please describe your feature request here]
+
+
+---
+App Information
+App Name: Dayspark
+Version: </source>
+        <translation>Hallo Team,
+
+ich wünsche mir eine neue Funktion für Dayspark:
+
+[Bitte beschreibe deinen Wunsch hier]
+
+
+---
+App-Informationen
+App-Name: Dayspark
+Version: </translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation>Gerät: </translation>
+    </message>
+</context>
+<context>
+    <name>ShareCardView</name>
+    <message>
+        <source>%1, shared as a picture</source>
+        <translation>%1, als Bild geteilt</translation>
+    </message>
+    <message>
+        <source>Dayspark</source>
+        <translation>Dayspark</translation>
+    </message>
+</context>
+<context>
+    <name>ShareImageService</name>
+    <message>
+        <source>The operation couldn’t be completed. (ShareImageService.ShareImageError error %1.)</source>
+        <translation>Der Vorgang konnte nicht abgeschlossen werden. (ShareImageService.ShareImageError Fehler %1.)</translation>
+    </message>
+</context>
+<context>
+    <name>SharePanel</name>
+    <message>
+        <source>Share Picture</source>
+        <translation>Bild teilen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The picture to share</source>
+        <translation>Das zu teilende Bild</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation>%1 × %2 Pixel</translation>
+    </message>
+    <message>
+        <source>Save Image…</source>
+        <translation>Bild sichern …</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Open in Image Viewer</source>
+        <translation>In Bildbetrachter öffnen</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Bild sichern</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Replace “%1”?</source>
+        <translation>„%1“ ersetzen?</translation>
+    </message>
+    <message>
+        <source>A file with this name already exists. Replacing it overwrites its contents.</source>
+        <translation>Eine Datei mit diesem Namen gibt es schon. Beim Ersetzen wird ihr Inhalt überschrieben.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheetView</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Generating...</source>
+        <translation>Wird erstellt …</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheetViewModel</name>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gesichert unter %1</translation>
+    </message>
+    <message>
+        <source>The image could not be saved to %1.</source>
+        <translation>Das Bild konnte nicht unter %1 gesichert werden.</translation>
+    </message>
+    <message>
+        <source>Copied to Clipboard</source>
+        <translation>In die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>The image could not be opened.</source>
+        <translation>Das Bild konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>StartAtLoginSwitch</name>
+    <message>
+        <source>Start Widgets at Login</source>
+        <translation>Widgets bei der Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Shows your widgets and live countdowns when you log in</source>
+        <translation>Zeigt deine Widgets und Live-Countdowns, sobald du dich anmeldest</translation>
+    </message>
+</context>
+<context>
+    <name>StartAtLoginViewModel</name>
+    <message>
+        <source>Dayspark Widgets</source>
+        <translation>Dayspark-Widgets</translation>
+    </message>
+    <message>
+        <source>Countdown widgets on the desktop and live countdowns at the top of the screen</source>
+        <translation>Countdown-Widgets auf dem Schreibtisch und Live-Countdowns oben am Bildschirm</translation>
+    </message>
+    <message>
+        <source>Failed to change starting at login: </source>
+        <translation>Start bei der Anmeldung konnte nicht geändert werden: </translation>
+    </message>
+</context>
+<context>
     <name>SystemTagKind</name>
     <message>
         <source>Uncategorized</source>
@@ -541,6 +1494,90 @@
     </message>
 </context>
 <context>
+    <name>TagManagementSheet</name>
+    <message>
+        <source>Manage Tags</source>
+        <translation>Tags verwalten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>New Tag</source>
+        <translation>Neuer Tag</translation>
+    </message>
+    <message>
+        <source>New tag name</source>
+        <translation>Name des neuen Tags</translation>
+    </message>
+    <message>
+        <source>Create Tag</source>
+        <translation>Tag erstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TagPicking</name>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;? This action cannot be undone.</source>
+        <translation>Möchtest du „%1“ wirklich löschen? Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Failed to delete tag: %1</source>
+        <translation>Tag konnte nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>Invalid tag name</source>
+        <translation>Ungültiger Tag-Name</translation>
+    </message>
+    <message>
+        <source>Failed to create tag: %1</source>
+        <translation>Tag konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>Maximum %1 tags allowed</source>
+        <translation>Höchstens %1 Tags erlaubt</translation>
+    </message>
+</context>
+<context>
+    <name>TagRow</name>
+    <message>
+        <source>(Custom)</source>
+        <translation>(Eigener)</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 löschen</translation>
+    </message>
+</context>
+<context>
+    <name>TagSelectionView</name>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>Alle anzeigen</translation>
+    </message>
+    <message>
+        <source>Add Tag</source>
+        <translation>Tag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Tag name</source>
+        <translation>Tag-Name</translation>
+    </message>
+</context>
+<context>
     <name>Theme</name>
     <message>
         <source>System</source>
@@ -553,6 +1590,17 @@
     <message>
         <source>Dark</source>
         <translation>Dunkel</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePickerTray</name>
+    <message>
+        <source>Choose Theme</source>
+        <translation>Design wählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -576,6 +1624,21 @@
         <source>Custom: %1</source>
         <extracomment>%1 lists the chosen units, largest first (&quot;Days, Hours&quot;)</extracomment>
         <translation>Benutzerdefiniert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimeDisplaySettingsView</name>
+    <message>
+        <source>Time Display</source>
+        <translation>Zeitanzeige</translation>
+    </message>
+    <message>
+        <source>Select Time Units</source>
+        <translation>Zeiteinheiten wählen</translation>
+    </message>
+    <message>
+        <source>Please select at least one time unit</source>
+        <translation>Bitte wähle mindestens eine Zeiteinheit</translation>
     </message>
 </context>
 <context>
@@ -713,6 +1776,92 @@
     </message>
 </context>
 <context>
+    <name>TransferCommand</name>
+    <message>
+        <source>Write all events to an iCalendar file.</source>
+        <translation>Schreibt alle Ereignisse in eine iCalendar-Datei.</translation>
+    </message>
+    <message>
+        <source>Add the events of an iCalendar file; events already added are left out.</source>
+        <translation>Fügt die Ereignisse einer iCalendar-Datei hinzu; schon hinzugefügte werden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Write all events, tags and preferences to a backup file.</source>
+        <translation>Schreibt alle Ereignisse, Tags und Einstellungen in eine Sicherungsdatei.</translation>
+    </message>
+    <message>
+        <source>Bring back a backup: its events are added or updated by id, nothing twice.</source>
+        <translation>Stellt eine Sicherung wieder her: Ereignisse werden nach ID hinzugefügt oder aktualisiert, nichts doppelt.</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name.</source>
+        <translation>%1 braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Give one of --export-ics, --import-ics, --backup and --restore at a time.</source>
+        <translation>Gib jeweils nur eine von --export-ics, --import-ics, --backup und --restore an.</translation>
+    </message>
+    <message>
+        <source>skipped: </source>
+        <translation>ausgelassen: </translation>
+    </message>
+</context>
+<context>
+    <name>TransferService</name>
+    <message>
+        <source>event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>Could not read your events: </source>
+        <translation>Deine Ereignisse konnten nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>Could not write the calendar file: </source>
+        <translation>Die Kalenderdatei konnte nicht geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>Exported %1.</source>
+        <translation>%1 exportiert.</translation>
+    </message>
+    <message>
+        <source>Could not open the file: </source>
+        <translation>Die Datei konnte nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>Already in your events</source>
+        <translation>Schon in deinen Ereignissen</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: </source>
+        <translation>Nichts wurde importiert: </translation>
+    </message>
+    <message>
+        <source>Added %1, skipped %2.</source>
+        <translation>%1 hinzugefügt, %2 ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Could not write the backup: </source>
+        <translation>Die Sicherung konnte nicht geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>Backed up %1.</source>
+        <translation>%1 gesichert.</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: </source>
+        <translation>Nichts wurde wiederhergestellt: </translation>
+    </message>
+    <message>
+        <source>Restored: %1 added, %2 updated, %3 unchanged.</source>
+        <translation>Wiederhergestellt: %1 hinzugefügt, %2 aktualisiert, %3 unverändert.</translation>
+    </message>
+</context>
+<context>
     <name>UserNotificationCenter</name>
     <message>
         <source>“Dayspark” Would Like to Send You Notifications</source>
@@ -799,6 +1948,17 @@
     <message>
         <source>A tag with this name already exists</source>
         <translation>Ein Tag mit diesem Namen existiert bereits</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPreviewSection</name>
+    <message>
+        <source>Widget Preview</source>
+        <translation>Widget-Vorschau</translation>
+    </message>
+    <message>
+        <source>This widget will show on your home screen and update automatically</source>
+        <translation>Dieses Widget erscheint auf deinem Startbildschirm und aktualisiert sich selbst</translation>
     </message>
 </context>
 <context>

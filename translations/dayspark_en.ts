@@ -9,6 +9,222 @@
     </message>
 </context>
 <context>
+    <name>AddEventView</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddEventViewModel</name>
+    <message>
+        <source>Edit Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting down to event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counting up from event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title validation error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date validation error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notification permission is required for reminders. Please enable in Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddModernEventCardView</name>
+    <message>
+        <source>Event title</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppearanceSection</name>
+    <message>
+        <source>Appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose how your events are displayed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupFile</name>
+    <message>
+        <source>This is not a Dayspark backup, or the file is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This backup is damaged: its format version is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This backup was made by a newer version of Dayspark. Update the app to restore it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This backup is damaged: %1 is missing or not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the field “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tag %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>event %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the preference “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalendarAndBackupSection</name>
+    <message>
+        <source>Calendar &amp; Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to Calendar File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All events as an .ics file that other calendars open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from Calendar File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See what will be added before anything is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Events, tags and preferences in one file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is added twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to add, %2 left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backups (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalendarAndBackupViewModel</name>
+    <message>
+        <source>Saving…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the file…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading event %1 of %2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This backup from %1 holds %2 events and %3 tags. Events you have are brought back to the backup&apos;s state, the others are added; nothing is added twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CardCaption</name>
     <message>
         <source>since the celebration!</source>
@@ -16,6 +232,47 @@
     </message>
     <message>
         <source>until the celebration!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CardStyleTray</name>
+    <message>
+        <source>Card Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColorSwatchSection</name>
+    <message>
+        <source>Choose Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineRequests</name>
+    <message>
+        <source>Open the screen that adds an event.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load every screen, draw the first frame and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer a reminder (used by Dialface).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counts down to the days you look forward to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -66,6 +323,33 @@
     </message>
 </context>
 <context>
+    <name>Countdown</name>
+    <message>
+        <source>Usage: Countdown [option]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without an option, opens the app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the screen that adds an event.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load every screen, draw the first frame and quit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit codes: 0 done, 1 the file or the store failed (nothing was changed), 2 wrong options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CountdownLiveActivity</name>
     <message>
         <source>Event Starting In</source>
@@ -99,6 +383,59 @@
     <name>DateBadge</name>
     <message>
         <source>Add Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateControl</name>
+    <message>
+        <source>Date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DatePickerSheet</name>
+    <message>
+        <source>Select Date &amp; Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeleteTagDialog</name>
+    <message>
+        <source>Delete Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -164,6 +501,22 @@
         <source>cannot write %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>With --phrase: keep running and print the phrase again whenever it changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot watch for signals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--follow goes with --phrase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--follow runs on the real clock, without --now</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialfaceBundle</name>
@@ -188,6 +541,24 @@
     </message>
     <message>
         <source>No Event Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmojiButton</name>
+    <message>
+        <source>Choose Emoji</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emoji %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmojiPickerSheet</name>
+    <message>
+        <source>Choose Emoji</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -241,6 +612,128 @@
     </message>
 </context>
 <context>
+    <name>EventDetailView</name>
+    <message>
+        <source>Event not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventDetailViewModel</name>
+    <message>
+        <source>Unarchive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When Finished, 1 Day Before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When Finished, 1 Week Before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>? This action cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EventError</name>
     <message>
         <source>Invalid event data: %1</source>
@@ -283,10 +776,6 @@
     </message>
     <message>
         <source>Show Completed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Event</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -336,6 +825,101 @@
     </message>
     <message>
         <source>Started at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EventTitleField</name>
+    <message>
+        <source>Event Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSection</name>
+    <message>
+        <source>Feedback &amp; Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request New Feature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report a Bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate App</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HapticsSection</name>
+    <message>
+        <source>Haptics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haptic Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provides tactile feedback for interactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ICalendarImport</name>
+    <message>
+        <source>Tag “%1” left out: tag names are letters only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag “%1” left out: at most two tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title shortened to %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A change to one date of a repeating event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appears twice in the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All-day: starts at midnight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeats: only the first date is added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a calendar file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calendar file is incomplete or damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardDismissModifier</name>
+    <message>
+        <source>Hide Keyboard</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -400,13 +984,17 @@
     </message>
 </context>
 <context>
-    <name>MainContentView</name>
+    <name>MailNotAvailableAlert</name>
     <message>
-        <source>Welcome to Dayspark</source>
+        <source>Mail Not Available</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Continue</source>
+        <source>Please configure a mail account in Settings to send feedback.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -434,6 +1022,105 @@
     </message>
     <message>
         <source>Start Live Countdown to track your event in real-time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsSection</name>
+    <message>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notification Permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable notifications to receive reminders for your events</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingNotificationSection</name>
+    <message>
+        <source>Never miss an important moment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingPage</name>
+    <message>
+        <source>Create stunning event trackers in seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose your perfect timer style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share your moments as beautiful photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay on track with widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get reminders before your big day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watch your countdown live in the last 10 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingPageView</name>
+    <message>
+        <source>Get Started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OnboardingViewModel</name>
+    <message>
+        <source>%1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -467,6 +1154,13 @@
     </message>
     <message>
         <source>When Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReminderSection</name>
+    <message>
+        <source>Reminder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -519,6 +1213,239 @@
     </message>
 </context>
 <context>
+    <name>SettingsView</name>
+    <message>
+        <source>Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsViewModel</name>
+    <message>
+        <source>Always use light appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always use dark appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follows your device&apos;s appearance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bug Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feature Request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hi Team,
+
+I found a bug in the app:
+
+[Please describe the bug here]
+
+
+Additional Information:
+- How often does this happen?
+- Any error messages shown?
+- Screenshots (if applicable - please attach)
+
+
+---
+App Information
+App Name: Dayspark
+App Version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Model: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iOS Version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hi Team,
+
+I would like to request a new feature for Dayspark:
+
+[Please describe your feature request here]
+
+
+---
+App Information
+App Name: Dayspark
+Version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareCardView</name>
+    <message>
+        <source>%1, shared as a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dayspark</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareImageService</name>
+    <message>
+        <source>The operation couldn’t be completed. (ShareImageService.ShareImageError error %1.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SharePanel</name>
+    <message>
+        <source>Share Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture to share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Image…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in Image Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace “%1”?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file with this name already exists. Replacing it overwrites its contents.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheetView</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generating...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheetViewModel</name>
+    <message>
+        <source>Saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image could not be saved to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied to Clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartAtLoginSwitch</name>
+    <message>
+        <source>Start Widgets at Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows your widgets and live countdowns when you log in</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartAtLoginViewModel</name>
+    <message>
+        <source>Dayspark Widgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Countdown widgets on the desktop and live countdowns at the top of the screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to change starting at login: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SystemTagKind</name>
     <message>
         <source>Uncategorized</source>
@@ -541,6 +1468,90 @@
     </message>
 </context>
 <context>
+    <name>TagManagementSheet</name>
+    <message>
+        <source>Manage Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New tag name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TagPicking</name>
+    <message>
+        <source>Are you sure you want to delete &apos;%1&apos;? This action cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete tag: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid tag name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create tag: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum %1 tags allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TagRow</name>
+    <message>
+        <source>(Custom)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TagSelectionView</name>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Theme</name>
     <message>
         <source>System</source>
@@ -552,6 +1563,17 @@
     </message>
     <message>
         <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ThemePickerTray</name>
+    <message>
+        <source>Choose Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -575,6 +1597,21 @@
     <message>
         <source>Custom: %1</source>
         <extracomment>%1 lists the chosen units, largest first (&quot;Days, Hours&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimeDisplaySettingsView</name>
+    <message>
+        <source>Time Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Time Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one time unit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -713,6 +1750,92 @@
     </message>
 </context>
 <context>
+    <name>TransferCommand</name>
+    <message>
+        <source>Write all events to an iCalendar file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the events of an iCalendar file; events already added are left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write all events, tags and preferences to a backup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring back a backup: its events are added or updated by id, nothing twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give one of --export-ics, --import-ics, --backup and --restore at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skipped: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransferService</name>
+    <message>
+        <source>event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read your events: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the calendar file: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open the file: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already in your events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was imported: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added %1, skipped %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write the backup: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backed up %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was restored: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored: %1 added, %2 updated, %3 unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UserNotificationCenter</name>
     <message>
         <source>“Dayspark” Would Like to Send You Notifications</source>
@@ -798,6 +1921,17 @@
     </message>
     <message>
         <source>A tag with this name already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPreviewSection</name>
+    <message>
+        <source>Widget Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This widget will show on your home screen and update automatically</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
