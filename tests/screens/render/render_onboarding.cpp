@@ -32,8 +32,6 @@
 #include <cstdio>
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(Dayspark_WidgetPlugin)
-
 namespace {
 const QDateTime start(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC);
 
