@@ -37,7 +37,11 @@ QUrl singletonProbe(const QString &resourcePath, QByteArray &source)
     if (!file.open(QIODevice::ReadOnly) || !file.readAll().contains("pragma Singleton"))
         return {};
     const QFileInfo info(resourcePath);
-    QString module = info.path();
+    // A module's files may sit in subfolders of it: the module is the nearest folder with a qmldir.
+    QString moduleFolder = info.path();
+    while (!QFile::exists(moduleFolder + QStringLiteral("/qmldir")) && moduleFolder.count(u'/') > 4)
+        moduleFolder = QFileInfo(moduleFolder).path();
+    QString module = moduleFolder;
     module.remove(QRegularExpression(QStringLiteral("^:/qt/qml/")));
     module.replace(u'/', u'.');
     source = QStringLiteral("import QtQml\nimport %1\nQtObject { property var probe: %2 }\n")

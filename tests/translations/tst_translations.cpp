@@ -277,8 +277,8 @@ void TestTranslations::texts_data()
     row("permission dialog", "“Dayspark” Would Like to Send You Notifications|Don't Allow|Allow",
         "„Dayspark“ möchte dir Mitteilungen senden|Nicht erlauben|Erlauben",
         [] { return permissionDialogTexts().join(QLatin1Char('|')); });
-    row("screen text", "Welcome to Dayspark", "Willkommen bei Dayspark",
-        [] { return screenText("MainContentView.qml", "Welcome to Dayspark"); });
+    row("screen text", "Get Started", "Los geht’s",
+        [] { return screenText("onboarding/OnboardingPageView.qml", "Get Started"); });
 
     // The widget's phrase, unit label included.
     row("widget: 3 days left", "3 Days left", "Noch 3 Tage", [] { return widgetPhrase(3 * 86'400 + 60); });

@@ -46,9 +46,14 @@ TestCase {
         UserPreferences.hasCompletedOnboarding = false
         DesktopTestSupport.handleCommandLine(["Countdown", "--new-event"])
         const view = createTemporaryObject(rootComponent, testCase)
-        tryVerify(() => findChild(view, "onboardingPlaceholder") !== null)
+        tryVerify(() => findChild(view, "onboardingView") !== null)
         verify(CommandLineRequests.newEventPending)
-        mouseClick(findChild(view, "continueButton"))
+        const onboarding = findChild(view, "onboardingView")
+        tryCompare(onboarding, "opacity", 1)
+        onboarding.viewModel.currentPage = onboarding.viewModel.count - 1
+        const lastPage = findChild(view, "onboardingPage" + (onboarding.viewModel.count - 1))
+        tryVerify(() => onboarding.pager.contentItem.contentX === lastPage.x)
+        mouseClick(lastPage.continueButton)
         tryCompare(list(view).viewModel, "openAddEventView", true)
         verify(!CommandLineRequests.newEventPending)
     }

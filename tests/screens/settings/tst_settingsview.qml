@@ -38,6 +38,15 @@ TestCase {
         return view
     }
 
+    // Scrolls the settings until the named item is on screen, as a user would before tapping it.
+    function reveal(view, name) {
+        const item = findChild(view, name)
+        const scroller = findChild(view, "settingsScroller")
+        const top = item.mapToItem(scroller.contentItem, 0, 0).y
+        scroller.contentY = Math.max(0, Math.min(top - 100, scroller.contentHeight - scroller.height))
+        return item
+    }
+
     function openTray(view, pillName, trayName) {
         mouseClick(findChild(view, pillName))
         const tray = findChild(view, trayName)
@@ -149,13 +158,13 @@ TestCase {
     function test_mail() {
         const view = makeView()
         const before = SettingsTestSupport.openedUrls().length
-        mouseClick(findChild(view, "requestFeatureRow"))
+        mouseClick(reveal(view, "requestFeatureRow"))
         const opened = SettingsTestSupport.openedUrls()
         compare(opened.length, before + 1)
         verify(String(opened[opened.length - 1]).startsWith("mailto:support@dayspark.app?subject=Feature"))
 
         SettingsTestSupport.fakeMail(view.viewModel, false)
-        mouseClick(findChild(view, "reportBugRow"))
+        mouseClick(reveal(view, "reportBugRow"))
         const alert = findChild(view, "mailNotAvailableAlert")
         tryCompare(alert, "opened", true)
         compare(SettingsTestSupport.openedUrls().length, before + 1)
