@@ -53,7 +53,10 @@ Item {
 
             MediaPlayer {
                 id: mediaPlayer
-                source: coordinator.videoUrl(root.videoName, root.videoExtension)
+                // Drawn off screen (renders, tests) there is no surface to play on, and the media
+                // pipeline can bring the process down when it finds none: the still stands in.
+                source: Qt.platform.pluginName === "offscreen"
+                        ? "" : coordinator.videoUrl(root.videoName, root.videoExtension)
                 videoOutput: output
             }
 
