@@ -285,31 +285,75 @@ QString UserNotificationCenter::savePending(const QList<NotificationRequest> &re
         pendingPath(), QJsonObject { { requestsKey, list }, { categoriesKey, categories } });
 }
 
+QString UserNotificationCenter::refusal(const NotificationRequest &request, QDateTime &fire) const
+{
+    if (request.identifier.isEmpty())
+        return QStringLiteral("The notification request has no identifier.");
+    const CalendarNotificationTrigger &t = request.trigger;
+    fire = NotificationJson::isInRange(t) ? fireDate(t) : QDateTime();
+    // The calendar rolls 31 April over into May; such a date is no date at all.
+    const Calendar::Components check = fire.isValid() ? m_calendar.components(fire) : Calendar::Components();
+    if (!fire.isValid() || check.year != t.year || check.month != t.month || check.day != t.day)
+        return QStringLiteral("The notification trigger is not a valid date.");
+    return {};
+}
+
 void UserNotificationCenter::add(const NotificationRequest &request)
+{
+    const QStringList refused = replacePendingRequests({}, { request });
+    if (!refused.constFirst().isEmpty())
+        throw PlatformError(refused.constFirst());
+}
+
+QStringList UserNotificationCenter::replacePendingRequests(
+    const QStringList &identifiers, const QList<NotificationRequest> &requests)
 {
     if (m_role != Role::app)
         throw PlatformError(QStringLiteral("Only the app adds notifications."));
     if (!isAllowed(m_status))
         throw PlatformError(QStringLiteral("Notifications are not allowed for this application."));
-    if (request.identifier.isEmpty())
-        throw PlatformError(QStringLiteral("The notification request has no identifier."));
-    const CalendarNotificationTrigger &t = request.trigger;
-    const QDateTime fire = NotificationJson::isInRange(t) ? fireDate(t) : QDateTime();
-    // The calendar rolls 31 April over into May; such a date is no date at all.
-    const Calendar::Components check = fire.isValid() ? m_calendar.components(fire) : Calendar::Components();
-    if (!fire.isValid() || check.year != t.year || check.month != t.month || check.day != t.day)
-        throw PlatformError(QStringLiteral("The notification trigger is not a valid date."));
 
-    QList<NotificationRequest> pending = m_pending;
-    pending.removeIf([&](const NotificationRequest &r) { return r.identifier == request.identifier; });
-    if (fire.addSecs(60) > m_clock.now())
-        pending.append(request);
+    // Sets and one pass over the list, so that the cost grows with the list and the requests, not with
+    // their product.
+    QSet<QString> replaced(identifiers.cbegin(), identifiers.cend());
+    QStringList refused;
+    refused.reserve(requests.size());
+    QList<QDateTime> fires(requests.size());
+    // Of the accepted requests, the last of each identifier: it replaces the earlier ones, as it would
+    // added one after another.
+    QHash<QString, qsizetype> last;
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        refused.append(refusal(requests.at(i), fires[i]));
+        if (!refused.constLast().isEmpty())
+            continue;
+        replaced.insert(requests.at(i).identifier);
+        last.insert(requests.at(i).identifier, i);
+    }
+
+    QList<NotificationRequest> pending;
+    pending.reserve(m_pending.size() + last.size());
+    for (const NotificationRequest &request : std::as_const(m_pending)) {
+        if (!replaced.contains(request.identifier))
+            pending.append(request);
+    }
+    const qsizetype remaining = pending.size();
+    const QDateTime now = m_clock.now();
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        // One whose minute has gone by still replaces the pending one of its identifier.
+        if (refused.at(i).isEmpty() && last.value(requests.at(i).identifier) == i
+            && fires.at(i).addSecs(60) > now)
+            pending.append(requests.at(i));
+    }
+    if (remaining == m_pending.size() && pending.size() == remaining)
+        return refused;
+
     const QString error = savePending(pending);
     if (!error.isEmpty())
         throw PlatformError(QStringLiteral("The notification could not be saved: ") + error);
     m_pending = pending;
     emit pendingRequestsChanged();
     scheduleTimer();
+    return refused;
 }
 
 void UserNotificationCenter::removePendingRequests(const QStringList &identifiers)

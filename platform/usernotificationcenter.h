@@ -103,6 +103,15 @@ public:
     // has already gone by is accepted but not kept: it would never fire. Throws PlatformError when
     // notifications are not allowed, the request is malformed, or it cannot be saved.
     void add(const NotificationRequest &request);
+    // Takes the requests named in `identifiers` off the pending list and adds `requests`, each as add()
+    // does (a later one replaces an earlier one with the same identifier), with one write of the list:
+    // thousands of requests cost one write rather than one each, and a program killed meanwhile finds
+    // the list as it was or with the whole change. Returns, for each of `requests` in its order, why it
+    // was refused (as add() would refuse it) or an empty text when it was accepted; a refused request
+    // is left out and the others go ahead. Throws PlatformError, changing nothing, when notifications
+    // are not allowed or the list cannot be saved.
+    QStringList replacePendingRequests(
+        const QStringList &identifiers, const QList<NotificationRequest> &requests);
     // Identifiers that are not pending are ignored.
     void removePendingRequests(const QStringList &identifiers);
     void removeAllPendingRequests();
@@ -151,6 +160,9 @@ private:
     };
 
     void loadPending();
+    // Why add() refuses a malformed request: an empty text when it is well formed; `fire` receives its
+    // firing instant.
+    QString refusal(const NotificationRequest &request, QDateTime &fire) const;
     QString savePending(const QList<NotificationRequest> &requests) const;
     void loadSettings();
     // Returns an error text, empty on success.

@@ -9,6 +9,7 @@
 #include "testfixtures.h"
 #include "usernotificationcenter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -275,6 +276,105 @@ private slots:
         center->add(request("a", { 2026, 3, 5, 10, 58 }));
         QVERIFY(center->pendingRequests().isEmpty());
         QVERIFY(identifiers(makeCenter()->pendingRequests()).isEmpty());
+    }
+
+    // ----- many requests at once
+
+    // An import's thousands of requests go in one write: they land in the file, in order, and a
+    // restarted app and the agent both read them back.
+    void manyRequestsInOneGoSurviveARestart()
+    {
+        const NotificationRequest stays = request("stays", { 2026, 3, 6, 9, 0 });
+        QList<NotificationRequest> batch;
+        for (int i = 0; i < 3000; ++i) {
+            const QDateTime fire = utc("2026-03-06T00:00:00.000Z").addSecs(qint64(i) * 600);
+            batch.append(request(QStringLiteral("event %1").arg(i),
+                { fire.date().year(), fire.date().month(), fire.date().day(), fire.time().hour(),
+                    fire.time().minute() }));
+        }
+        batch.insert(1500, request("moved", { 2026, 4, 1, 8, 15 }));
+        const QList<NotificationRequest> expected = QList<NotificationRequest> { stays } + batch;
+        {
+            auto center = makeAuthorizedCenter();
+            center->add(stays);
+            center->add(request("taken off", { 2026, 3, 6, 9, 0 }));
+            center->add(request("moved", { 2026, 3, 6, 9, 0 }));
+            QSignalSpy changed(center.get(), &UserNotificationCenter::pendingRequestsChanged);
+            const QStringList refused = center->replacePendingRequests({ "taken off", "never added" }, batch);
+            QCOMPARE(refused, QStringList(batch.size(), QString()));
+            QCOMPARE(changed.count(), 1);
+            QCOMPARE(center->pendingRequests(), expected);
+        }
+        QCOMPARE(makeCenter()->pendingRequests(), expected);
+        auto agent = makeCenter();
+        agent->setRole(UserNotificationCenter::Role::agent);
+        QCOMPARE(agent->pendingRequests(), expected);
+    }
+
+    // Each request of a batch is taken as add() would take it, one after another.
+    void aBatchTakesEachRequestAsAddWould()
+    {
+        auto center = makeAuthorizedCenter();
+        center->add(request("replaced by a past one", { 2026, 3, 6, 9, 0 }));
+        center->add(request("stays", { 2026, 3, 6, 9, 0 }));
+        QSignalSpy changed(center.get(), &UserNotificationCenter::pendingRequestsChanged);
+        auto later = request("twice", { 2026, 3, 9, 9, 0 });
+        later.content.body = QStringLiteral("later");
+        // 10:58 Berlin is two minutes before now.
+        const QStringList refused = center->replacePendingRequests({},
+            {
+                request("twice", { 2026, 3, 8, 9, 0 }),
+                request("", { 2026, 3, 6, 9, 0 }),
+                request("fine", { 2026, 3, 7, 9, 0 }),
+                request("31 April", { 2026, 4, 31, 9, 0 }),
+                request("replaced by a past one", { 2026, 3, 5, 10, 58 }),
+                later,
+                request("added and then gone", { 2026, 3, 7, 9, 0 }),
+                request("added and then gone", { 2026, 3, 5, 10, 58 }),
+            });
+        const QString noIdentifier = QStringLiteral("The notification request has no identifier.");
+        const QString noDate = QStringLiteral("The notification trigger is not a valid date.");
+        QCOMPARE(refused, (QStringList { {}, noIdentifier, {}, noDate, {}, {}, {}, {} }));
+        QCOMPARE(identifiers(center->pendingRequests()), (QStringList { "stays", "fine", "twice" }));
+        QCOMPARE(center->pendingRequests().last(), later);
+        QCOMPARE(identifiers(makeCenter()->pendingRequests()), (QStringList { "stays", "fine", "twice" }));
+        QCOMPARE(changed.count(), 1);
+
+        // Nothing to change: nothing is written or announced.
+        const QStringList none = center->replacePendingRequests(
+            { "never added" }, { request("past", { 2026, 3, 5, 10, 58 }), request("", {}) });
+        QCOMPARE(none, (QStringList { {}, noIdentifier }));
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void aBatchThatCannotGoThroughChangesNothing_data()
+    {
+        QTest::addColumn<Status>("status");
+        QTest::addColumn<bool>("fileInTheWay");
+        QTest::newRow("not allowed") << Status::denied << false;
+        QTest::newRow("cannot be saved") << Status::authorized << true;
+    }
+    void aBatchThatCannotGoThroughChangesNothing()
+    {
+        QFETCH(Status, status);
+        QFETCH(bool, fileInTheWay);
+        auto center = makeAuthorizedCenter();
+        center->add(request("kept", { 2026, 3, 6, 9, 0 }));
+        center->setAuthorizationStatus(status);
+        if (fileInTheWay) {
+            // A folder where the pending file is: it can no longer be replaced.
+            const QString path
+                = m_state->dir.filePath(QLatin1String(UserNotificationCenter::pendingFileName));
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QDir().mkpath(path + QStringLiteral("/in-the-way")));
+        }
+        QSignalSpy changed(center.get(), &UserNotificationCenter::pendingRequestsChanged);
+        QVERIFY_THROWS_EXCEPTION(PlatformError,
+            center->replacePendingRequests({ "kept" }, { request("new", { 2026, 3, 7, 9, 0 }) }));
+        QCOMPARE(identifiers(center->pendingRequests()), QStringList { "kept" });
+        QCOMPARE(changed.count(), 0);
+        if (!fileInTheWay)
+            QCOMPARE(identifiers(makeCenter()->pendingRequests()), QStringList { "kept" });
     }
 
     // ----- persistence
