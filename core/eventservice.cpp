@@ -319,12 +319,7 @@ EventService::SaveCounts EventService::saveEvents(
 
     loadEvents(true);
     notificationService.permissionService()->checkPermissionStatus();
-    if (notificationService.permissionService()->isPermissionGranted()) {
-        for (const Event &event : std::as_const(created))
-            notificationService.scheduleAllNotifications(event);
-        for (const auto &[event, previous] : std::as_const(updated))
-            notificationService.updateNotifications(event, previous);
-    }
+    notificationService.scheduleBatch(created, updated);
     if (m_liveActivityPromptService) {
         for (const auto &[event, previous] : std::as_const(updated)) {
             m_liveActivityPromptService->removeFromShown(event.idString());

@@ -97,8 +97,8 @@ public:
     // event without tags gets the "uncategorized" tag. When anything fails nothing is stored and the
     // error is thrown unchanged. `alsoTags` are stored in the same save whether or not an event carries
     // them. Afterwards, once for the lot: the list reloads from its first page,
-    // the notifications of the changed events are scheduled when the user has already allowed them
-    // (a batch asks no question), and widgets reload.
+    // the notifications of the changed events are scheduled, in one change of the pending requests,
+    // when the user has already allowed them (a batch asks no question), and widgets reload.
     SaveCounts saveEvents(const QList<Event> &events, NotificationService &notificationService,
         const QList<Tag> &alsoTags = {});
 

@@ -6,6 +6,7 @@
 #include "usernotificationcenter.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 namespace {
 QString body(ReminderOption option)
@@ -52,34 +53,42 @@ void NotificationSchedulerService::registerNotificationCategories()
 
 bool NotificationSchedulerService::scheduleNotifications(const Event &event, ReminderOption option)
 {
-    switch (option) {
-    case ReminderOption::none:
-        return true;
-    case ReminderOption::oneDay:
-    case ReminderOption::oneWeek: {
-        // Both are attempted: a refused first request does not hold back the second.
-        const bool eventStart = scheduleEventStartNotification(event);
-        const bool reminder = scheduleReminder(event, option);
-        return eventStart && reminder;
-    }
-    case ReminderOption::whenFinished:
-        return scheduleReminder(event, option);
-    }
-    return true;
+    // Each is attempted: a refused first request does not hold back the second.
+    bool all = true;
+    for (const Planned &planned : plan(event, option))
+        all = add(planned) && all;
+    return all;
 }
 
-bool NotificationSchedulerService::scheduleEventStartNotification(const Event &event)
+QList<NotificationSchedulerService::Planned> NotificationSchedulerService::plan(
+    const Event &event, ReminderOption option) const
+{
+    QList<Planned> planned;
+    if (option == ReminderOption::oneDay || option == ReminderOption::oneWeek)
+        planned.append(eventStartNotification(event));
+    if (option != ReminderOption::none) {
+        if (auto request = reminder(event, option))
+            planned.append(*request);
+    }
+    return planned;
+}
+
+NotificationSchedulerService::Planned NotificationSchedulerService::eventStartNotification(
+    const Event &event) const
 {
     // Added even when the date has passed: the centre never fires a trigger in the past.
-    const NotificationRequest request {
-        notificationIdentifier(event.id, QStringLiteral("event"), event.reminderOption),
-        content(event, body(ReminderOption::whenFinished)),
-        trigger(event.date),
+    return {
+        {
+            notificationIdentifier(event.id, QStringLiteral("event"), event.reminderOption),
+            content(event, body(ReminderOption::whenFinished)),
+            trigger(event.date),
+        },
+        QStringLiteral("Error scheduling notification: "),
     };
-    return add(request, QStringLiteral("Error scheduling notification: "));
 }
 
-bool NotificationSchedulerService::scheduleReminder(const Event &event, ReminderOption option)
+std::optional<NotificationSchedulerService::Planned> NotificationSchedulerService::reminder(
+    const Event &event, ReminderOption option) const
 {
     QDateTime fire = event.date;
     if (option == ReminderOption::oneDay)
@@ -87,22 +96,31 @@ bool NotificationSchedulerService::scheduleReminder(const Event &event, Reminder
     else if (option == ReminderOption::oneWeek)
         fire = m_calendar.adding(event.date, Calendar::Unit::day, -7);
     if (fire <= m_clock.now())
-        return true;
-    const NotificationRequest request {
-        notificationIdentifier(event.id, QStringLiteral("reminder"), option),
-        content(event, body(option)),
-        trigger(fire),
+        return std::nullopt;
+    return Planned {
+        {
+            notificationIdentifier(event.id, QStringLiteral("reminder"), option),
+            content(event, body(option)),
+            trigger(fire),
+        },
+        QStringLiteral("Error scheduling notification: "),
     };
-    return add(request, QStringLiteral("Error scheduling notification: "));
 }
 
 bool NotificationSchedulerService::scheduleLiveActivityNotification(const Event &event)
+{
+    const auto planned = liveActivityNotification(event);
+    return !planned || add(*planned);
+}
+
+std::optional<NotificationSchedulerService::Planned> NotificationSchedulerService::liveActivityNotification(
+    const Event &event) const
 {
     const QDateTime fire = m_calendar.adding(event.date, Calendar::Unit::minute, -liveActivityLeadMinutes);
     if (fire <= m_clock.now()) {
         console(
             QStringLiteral("Live Activity notification time has already passed for event: ") + event.title);
-        return true;
+        return std::nullopt;
     }
     NotificationRequest request {
         liveActivityNotificationIdentifier(event.id),
@@ -119,15 +137,57 @@ bool NotificationSchedulerService::scheduleLiveActivityNotification(const Event 
         { QLatin1String(eventDateKey), double(event.date.toMSecsSinceEpoch()) / 1000.0 },
         { QLatin1String(eventColorKey), rawValue(event.color) },
     };
-    return add(request, QStringLiteral("Error scheduling Live Activity notification: "));
+    return Planned { request, QStringLiteral("Error scheduling Live Activity notification: ") };
 }
 
-bool NotificationSchedulerService::add(const NotificationRequest &request, const QString &failurePrefix)
+bool NotificationSchedulerService::rescheduleEvents(const QList<Event> &events)
+{
+    // Rescheduling an event takes off all it had, so only its last version leaves anything behind.
+    QHash<QUuid, qsizetype> last;
+    for (qsizetype i = 0; i < events.size(); ++i)
+        last.insert(events.at(i).id, i);
+
+    QStringList identifiers;
+    QList<Planned> planned;
+    for (qsizetype i = 0; i < events.size(); ++i) {
+        const Event &event = events.at(i);
+        if (last.value(event.id) != i)
+            continue;
+        identifiers.append(notificationIdentifiers(event.id));
+        if (auto offer = liveActivityNotification(event))
+            planned.append(*offer);
+        planned.append(plan(event, ReminderOption::whenFinished));
+        if (event.reminderOption == ReminderOption::oneDay || event.reminderOption == ReminderOption::oneWeek)
+            planned.append(plan(event, event.reminderOption));
+    }
+    QList<NotificationRequest> requests;
+    requests.reserve(planned.size());
+    for (const Planned &p : std::as_const(planned))
+        requests.append(p.request);
+
+    QStringList refused;
+    try {
+        refused = m_notificationCenter.replacePendingRequests(identifiers, requests);
+    } catch (const PlatformError &error) {
+        console(QStringLiteral("Error scheduling notification: ") + error.localizedDescription());
+        return false;
+    }
+    bool all = true;
+    for (qsizetype i = 0; i < refused.size(); ++i) {
+        if (refused.at(i).isEmpty())
+            continue;
+        console(planned.at(i).failurePrefix + refused.at(i));
+        all = false;
+    }
+    return all;
+}
+
+bool NotificationSchedulerService::add(const Planned &planned)
 {
     try {
-        m_notificationCenter.add(request);
+        m_notificationCenter.add(planned.request);
     } catch (const PlatformError &error) {
-        console(failurePrefix + error.localizedDescription());
+        console(planned.failurePrefix + error.localizedDescription());
         return false;
     }
     return true;

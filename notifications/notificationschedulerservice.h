@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <optional>
+
 class Clock;
 class UserNotificationCenter;
 
@@ -47,6 +49,13 @@ public:
     bool scheduleNotifications(const Event &event, ReminderOption option);
     bool scheduleLiveActivityNotification(const Event &event);
 
+    // For many events at once (imports, restores): takes off everything pending for each event and adds
+    // what scheduleLiveActivityNotification, scheduleNotifications with "When Finished" and, for "1 Day
+    // Before" or "1 Week Before", scheduleNotifications with the event's option would, with the same
+    // console lines, in one change of the centre's pending requests. Of several versions of one event
+    // the last counts. True when every request was accepted.
+    bool rescheduleEvents(const QList<Event> &events);
+
     // Everything that may be pending for an event, to remove it again: per option the reminder, then
     // the event-start notification, then the live countdown offer.
     static QStringList notificationIdentifiers(const QUuid &eventId);
@@ -56,9 +65,20 @@ public:
     static QString liveActivityNotificationIdentifier(const QUuid &eventId);
 
 private:
-    bool scheduleEventStartNotification(const Event &event);
-    bool scheduleReminder(const Event &event, ReminderOption option);
-    bool add(const NotificationRequest &request, const QString &failurePrefix);
+    // A request to add and what a refusal of it is logged after.
+    struct Planned
+    {
+        NotificationRequest request;
+        QString failurePrefix;
+    };
+    // What scheduleNotifications adds for the option.
+    QList<Planned> plan(const Event &event, ReminderOption option) const;
+    Planned eventStartNotification(const Event &event) const;
+    // Nothing when its time has passed.
+    std::optional<Planned> reminder(const Event &event, ReminderOption option) const;
+    // Nothing, and a console line, when its time has passed.
+    std::optional<Planned> liveActivityNotification(const Event &event) const;
+    bool add(const Planned &planned);
     NotificationContent content(const Event &event, const QString &body) const;
     CalendarNotificationTrigger trigger(const QDateTime &instant) const;
     // The minute of the live countdown offer: the first whole minute not before `instant`.

@@ -113,6 +113,22 @@ void NotificationService::reschedule(const Event &event, std::function<void()> d
     });
 }
 
+void NotificationService::scheduleBatch(
+    const QList<Event> &created, const QList<std::pair<Event, Event>> &updated)
+{
+    if (!m_permissionService->isPermissionGranted())
+        return;
+    QList<Event> rescheduled = created;
+    for (const auto &[event, previous] : updated) {
+        if (previous.date != event.date || previous.reminderOption != event.reminderOption)
+            rescheduled.append(event);
+    }
+    if (!rescheduled.isEmpty())
+        m_schedulerService.rescheduleEvents(rescheduled);
+    for (const auto &[event, previous] : updated)
+        updateRunningLiveActivity(event);
+}
+
 void NotificationService::updateRunningLiveActivity(const Event &event)
 {
     if (!m_liveActivityManager.activity(event.id))

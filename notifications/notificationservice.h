@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class Clock;
 class LiveActivityManager;
@@ -52,6 +53,12 @@ public:
     // unknown), then brings a running live countdown up to date.
     void updateNotifications(const Event &event, const std::optional<Event> &previous = std::nullopt,
         std::function<void()> done = {});
+
+    // Many events at once, as an import or a restore stores them: each new event as by
+    // scheduleAllNotifications and each changed one (with its version from before) as by
+    // updateNotifications, with one change of the pending requests for the lot. Asks no question:
+    // without permission nothing happens.
+    void scheduleBatch(const QList<Event> &created, const QList<std::pair<Event, Event>> &updated);
 
     // A deleted or archived event: removes its notifications and ends its live countdown.
     void cancelNotifications(const Event &event);

@@ -6,6 +6,7 @@
 #include "testfixtures.h"
 #include "usernotificationcenter.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -271,6 +272,82 @@ private slots:
         QVERIFY(m_scheduler->scheduleNotifications(week, ReminderOption::oneWeek));
         QCOMPARE(
             pending("event_" + idText + "_reminder_1 Week Before").trigger, minuteOf(2026, 3, 26, 12, 0));
+    }
+
+    // An import reschedules thousands of events in one change of the pending list; what it leaves
+    // pending, and what it logs, is what rescheduling them one after another leaves.
+    void reschedulingManyEventsAtOnceMatchesOneByOne()
+    {
+        setUp("Europe/Berlin");
+        const QDateTime now = m_clock->now();
+        auto event = [&](const char *title, qint64 secondsAhead, ReminderOption reminder) {
+            Event e = sampleEvent(now, QString::fromUtf8(title), QStringLiteral("🎂"),
+                now.addSecs(secondsAhead), EventColor::green);
+            e.reminderOption = reminder;
+            return e;
+        };
+        Event firstVersion = event("Changed later", 10 * 86400, ReminderOption::oneWeek);
+        Event lastVersion = firstVersion;
+        lastVersion.date = now.addSecs(2 * 86400);
+        lastVersion.reminderOption = ReminderOption::whenFinished;
+        const QList<Event> events {
+            event("Day before", 3 * 86400, ReminderOption::oneDay),
+            firstVersion,
+            event("Week before, too late for the reminder", 3 * 86400, ReminderOption::oneWeek),
+            event("Too soon for the offer", 300, ReminderOption::whenFinished),
+            event("Gone by", -3600, ReminderOption::none),
+            lastVersion,
+        };
+        const NotificationRequest other { QStringLiteral("another event's"), {}, minuteOf(2026, 3, 9, 9, 0) };
+
+        // One by one, as creating each event does, in a centre of its own.
+        QTemporaryDir oneByOneDir;
+        UserNotificationCenter oneByOneCenter(oneByOneDir.path(), *m_clock, Calendar("Europe/Berlin"));
+        oneByOneCenter.setAuthorizationStatus(UserNotificationCenter::AuthorizationStatus::authorized);
+        NotificationSchedulerService oneByOne(oneByOneCenter, *m_clock, Calendar("Europe/Berlin"));
+        QStringList oneByOneLines;
+        for (auto *center : { m_center.get(), &oneByOneCenter }) {
+            center->add(other);
+            // Left over from an earlier option of the first event: taken off.
+            center->add({ NotificationSchedulerService::notificationIdentifier(
+                              events.first().id, QStringLiteral("reminder"), ReminderOption::oneWeek),
+                {}, minuteOf(2026, 3, 6, 9, 0) });
+        }
+        {
+            ConsoleCapture capture;
+            for (const Event &e : events) {
+                oneByOneCenter.removePendingRequests(
+                    NotificationSchedulerService::notificationIdentifiers(e.id));
+                QVERIFY(oneByOne.scheduleLiveActivityNotification(e));
+                QVERIFY(oneByOne.scheduleNotifications(e, ReminderOption::whenFinished));
+                if (e.reminderOption == ReminderOption::oneDay || e.reminderOption == ReminderOption::oneWeek)
+                    QVERIFY(oneByOne.scheduleNotifications(e, e.reminderOption));
+            }
+            oneByOneLines = capture.lines();
+        }
+
+        ConsoleCapture capture;
+        QSignalSpy changed(m_center.get(), &UserNotificationCenter::pendingRequestsChanged);
+        QVERIFY(m_scheduler->rescheduleEvents(events));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(capture.lines(), oneByOneLines);
+        QCOMPARE(oneByOneLines.size(), 2); // the two offers whose time has passed
+        QCOMPARE(m_center->pendingRequests(), oneByOneCenter.pendingRequests());
+        // Not a trivial match: the first event kept its own three, the changed one only its last version's.
+        QCOMPARE(m_center->pendingRequests().first(), other);
+        QCOMPARE(m_center->pendingRequests().size(), 1 + 4 + 3 + 1 + 2);
+    }
+
+    void reschedulingManyEventsWithoutPermissionChangesNothing()
+    {
+        setUp("UTC", false);
+        ConsoleCapture capture;
+        QVERIFY(
+            !m_scheduler->rescheduleEvents({ makeEvent(m_clock->now().addDays(3), ReminderOption::oneDay) }));
+        QCOMPARE(capture.lines(),
+            QStringList { QStringLiteral(
+                "Error scheduling notification: Notifications are not allowed for this application.") });
+        QVERIFY(m_center->pendingRequests().isEmpty());
     }
 
     void refusedRequestsAreLoggedAndReportedFalse()

@@ -315,6 +315,55 @@ private slots:
         QCOMPARE(m_live->manager->activity(eventId)->content.title, QStringLiteral("Launch"));
     }
 
+    // An import or a restore hands over its new and changed events at once: what moved is rescheduled
+    // in one change of the pending list, a running countdown of a changed event follows it.
+    void aBatchReschedulesWhatMovedAndUpdatesRunningCountdowns()
+    {
+        const Event renamedBefore = makeEvent(start.addSecs(300), ReminderOption::whenFinished);
+        m_service->scheduleAllNotifications(renamedBefore);
+        m_live->manager->startLiveActivity(renamedBefore);
+        Event renamed = renamedBefore;
+        renamed.title = QStringLiteral("Liftoff");
+
+        Event movedBefore = makeEvent(start.addDays(10), ReminderOption::oneWeek);
+        movedBefore.id = QUuid::createUuid();
+        m_service->scheduleAllNotifications(movedBefore);
+        Event moved = movedBefore;
+        moved.date = start.addDays(3);
+        moved.reminderOption = ReminderOption::oneDay;
+
+        Event created = makeEvent(start.addDays(20));
+        created.id = QUuid::createUuid();
+        const QList<NotificationRequest> untouched = m_center->pendingRequests().mid(0, 1);
+        QCOMPARE(identifiers(untouched), QStringList { "event_" + idText + "_reminder_When Finished" });
+
+        QSignalSpy changed(m_center.get(), &UserNotificationCenter::pendingRequestsChanged);
+        ConsoleCapture capture;
+        m_service->scheduleBatch({ created }, { { renamed, renamedBefore }, { moved, movedBefore } });
+        QCOMPARE(changed.count(), 1);
+        const QString movedId = uuidString(moved.id);
+        const QString createdId = uuidString(created.id);
+        QCOMPARE(identifiers(m_center->pendingRequests()),
+            (QStringList { "event_" + idText + "_reminder_When Finished", "liveActivity_" + createdId,
+                "event_" + createdId + "_reminder_When Finished", "liveActivity_" + movedId,
+                "event_" + movedId + "_reminder_When Finished", "event_" + movedId + "_event_1 Day Before",
+                "event_" + movedId + "_reminder_1 Day Before" }));
+        QCOMPARE(m_center->pendingRequests().first(), untouched.first()); // the old title: not rescheduled
+        QCOMPARE(m_live->manager->activity(eventId)->content.title, QStringLiteral("Liftoff"));
+        QVERIFY(capture.lines().contains(QStringLiteral("✅ Live Activity updated for event: Liftoff")));
+    }
+
+    void aBatchWithoutPermissionAsksNothingAndSchedulesNothing()
+    {
+        PendingPrompter prompter;
+        m_center->setPermissionPrompter(&prompter);
+        makeService(Status::notDetermined);
+        m_service->scheduleBatch({ makeEvent(start.addDays(3), ReminderOption::oneDay) }, {});
+        QVERIFY(prompter.answers.isEmpty());
+        QVERIFY(m_center->pendingRequests().isEmpty());
+        m_center->setPermissionPrompter(nullptr);
+    }
+
     void cancelling()
     {
         const Event event = makeEvent(start.addSecs(300), ReminderOption::whenFinished);

@@ -13,6 +13,7 @@
 #include "widgetcenter.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -99,9 +100,13 @@ private slots:
 
         const ImportPreview preview = otherTransfer.previewImport(path("all.ics"));
         QCOMPARE(preview.addCount(), 2);
+        QSignalSpy pendingChanged(
+            &other.services.notificationCenter(), &UserNotificationCenter::pendingRequestsChanged);
         const TransferOutcome imported = otherTransfer.importEvents(preview);
         QVERIFY2(imported.succeeded, qPrintable(imported.message));
         QCOMPARE(imported.added, 2);
+        // The events' notifications go into the pending list in one change, however many there are.
+        QCOMPARE(pendingChanged.count(), 1);
 
         DependencyContainer &o = other.services.dependencyContainer();
         for (const Event &original : { first, second }) {
