@@ -2,8 +2,9 @@
 // event, one save through the event service) next to creating the same events through the event
 // repository one by one, as the add screen does. Goal: at most 3 times the floor.
 //
-// The app runs without notification permission here, as on a fresh install: a batch asks no
-// question, so no notification is scheduled in either benchmark.
+// The user has allowed notifications, so the import also schedules each event's notifications (the
+// events lie ahead, from tomorrow on, so every offer and reminder is kept: about three requests an
+// event); the floor stores the events only.
 
 #include "appservices.h"
 #include "coredatastack.h"
@@ -13,6 +14,7 @@
 #include "icalendarwriter.h"
 #include "tagrepositoryprotocol.h"
 #include "transferservice.h"
+#include "usernotificationcenter.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -24,7 +26,7 @@
 
 namespace {
 constexpr int eventCount = 10'000;
-const QDateTime base(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
+const QDateTime base(QDate::currentDate().addDays(1), QTime(0, 0), Qt::UTC);
 
 QList<Event> events()
 {
@@ -52,6 +54,8 @@ struct App
             = std::make_unique<AppServices>(AppEnvironment::inFolder(dir.path(), nullptr, "Europe/Berlin"));
         services->countdownApp().loadStore();
         services->dependencyContainer().setupDefaultTags();
+        services->notificationCenter().setAuthorizationStatus(
+            UserNotificationCenter::AuthorizationStatus::authorized);
     }
 };
 
@@ -77,9 +81,12 @@ void BM_import10000(benchmark::State &state)
         TransferService transfer(*app->services);
         state.ResumeTiming();
         const TransferOutcome outcome = transfer.importEvents(transfer.previewImport(file));
+        state.PauseTiming();
         if (outcome.added != eventCount)
             state.SkipWithError("not every event was imported");
-        state.PauseTiming();
+        // Each event has at least its offer and its "starting now" notification.
+        if (app->services->notificationCenter().pendingRequests().size() < 2 * eventCount)
+            state.SkipWithError("the events' notifications were not scheduled");
         app.reset();
         state.ResumeTiming();
     }
