@@ -1,7 +1,7 @@
 #include "appservices.h"
 #include "countdownapp.h"
+#include "countdowncommandline.h"
 #include "framereport.h"
-#include "launchguard.h"
 #include "screenservices.h"
 #include "selftest.h"
 #include "singleinstance.h"
@@ -19,7 +19,9 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
+
 #include <QtQml/qqmlextensionplugin.h>
+#include <chrono>
 
 Q_IMPORT_QML_PLUGIN(Dayspark_ModelPlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_CorePlugin)
@@ -42,64 +44,75 @@ void bringForward(QWindow *window, const QString &activationToken)
     window->requestActivate();
 }
 
-bool asksForHelp(const QStringList &arguments)
+SingleInstance::Options instanceOptions(std::chrono::milliseconds answerTimeout)
 {
-    return arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"));
+    return { QStringLiteral("app.dayspark.Countdown"), QDBusConnection::sessionBus(),
+        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), answerTimeout };
 }
 
-void printHelp(QTextStream &out)
-{
-    out << QCoreApplication::translate("Countdown", "Usage: Countdown [option]") << "\n\n"
-        << QCoreApplication::translate("Countdown", "Without an option, opens the app.") << "\n\n";
-    QList<TransferCommand::Option> options = TransferCommand::options();
-    options.append({ QStringLiteral("--new-event"),
-        QCoreApplication::translate("Countdown", "Open the screen that adds an event.") });
-    options.append({ QStringLiteral("--self-test"),
-        QCoreApplication::translate("Countdown", "Load every screen, draw the first frame and quit.") });
-    options.append(
-        { QStringLiteral("-h, --help"), QCoreApplication::translate("Countdown", "Show this help.") });
-    for (const TransferCommand::Option &option : std::as_const(options))
-        out << "  " << option.name.leftJustified(20) << ' ' << option.description << '\n';
-    out << '\n'
-        << QCoreApplication::translate("Countdown",
-               "Exit codes: 0 done, 1 the file or the store failed (nothing was changed), 2 wrong options.")
-        << '\n';
-}
+// How long a start waits for the running app to carry out an import or restore: a big file takes
+// seconds, a slow disk more.
+constexpr std::chrono::minutes commandAnswerTimeout { 10 };
 
-// Help and the calendar and backup commands run without a window.
-std::optional<int> runWithoutWindow(int argc, char *argv[])
+// Help, wrong options, and the calendar and backup commands, without a window. A command that changes
+// the store is carried out by the app when it runs (its list, reminders and widgets follow at once,
+// and the store keeps one writer); otherwise here, holding the app's place meanwhile.
+int runWithoutWindow(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    QString error;
-    const std::optional<TransferCommand> command = TransferCommand::fromArguments(arguments, error);
-    if (!command && error.isEmpty() && !asksForHelp(arguments))
-        return std::nullopt;
-
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Dayspark"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("app.dayspark"));
     installTranslations(app);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    if (!error.isEmpty()) {
-        err << error << '\n';
+    // Read again now that the messages are in the user's language.
+    const QStringList arguments = QCoreApplication::arguments();
+    const CountdownCommandLine commandLine = CountdownCommandLine::parse(arguments);
+    if (!commandLine.error.isEmpty()) {
+        QTextStream(stderr) << "Countdown: " << commandLine.error << '\n';
         return TransferCommand::usage;
     }
-    if (asksForHelp(arguments)) {
-        printHelp(out);
+    if (commandLine.help) {
+        QTextStream(stdout) << CountdownCommandLine::helpText();
         return TransferCommand::succeeded;
     }
+    const TransferCommand &command = *commandLine.transfer;
+    std::unique_ptr<SingleInstance> instance;
+    if (commandLine.needsOneInstance()) {
+        instance = std::make_unique<SingleInstance>(instanceOptions(commandAnswerTimeout));
+        switch (instance->claim(QStringList { arguments.constFirst() } + command.toArguments(), QString())) {
+        case SingleInstance::Outcome::handedOver: {
+            const SingleInstance::Answer &answer = instance->answer();
+            QTextStream(stdout) << answer.output;
+            QTextStream(stderr) << answer.errors;
+            return answer.exitCode;
+        }
+        case SingleInstance::Outcome::unanswered:
+            QTextStream(stderr) << QCoreApplication::translate("Countdown",
+                "Countdown is running but did not answer in time; it may still carry out the command.")
+                                << '\n';
+            return TransferCommand::failed;
+        case SingleInstance::Outcome::failed:
+            qWarning("Countdown: could not tell whether the app runs; going on alone.");
+            break;
+        case SingleInstance::Outcome::primary:
+            break;
+        }
+    }
     AppServices services(AppEnvironment::system());
-    return command->run(services, out, err);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return command.run(services, out, err);
 }
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (const std::optional<int> exitCode = runWithoutWindow(argc, argv))
-        return *exitCode;
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        if (CountdownCommandLine::parse(arguments).runsWithoutWindow())
+            return runWithoutWindow(argc, argv);
+    }
 
     // Read before the application exists: Qt takes these for its own first window.
     const QString activationToken = SingleInstance::activationTokenFromEnvironment();
@@ -110,25 +123,16 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("app.dayspark.Countdown"));
     installTranslations(app);
     const QStringList arguments = QCoreApplication::arguments();
-    const CommandLineRequests::Parsed commandLine = CommandLineRequests::parse(arguments);
-    if (!commandLine.error.isEmpty()) {
-        QTextStream(stderr) << "Countdown: " << commandLine.error << '\n';
-        return 2;
-    }
-    if (commandLine.help) {
-        QTextStream(stdout) << commandLine.helpText;
-        return 0;
-    }
+    const CountdownCommandLine commandLine = CountdownCommandLine::parse(arguments);
     const bool selfTest = commandLine.selfTest;
 
     // Before the store is opened: a second start hands its arguments to the running app and ends.
     std::unique_ptr<SingleInstance> instance;
-    if (LaunchGuard::needsOneInstance(arguments)) {
-        instance = std::make_unique<SingleInstance>(
-            SingleInstance::Options { QStringLiteral("app.dayspark.Countdown"), QDBusConnection::sessionBus(),
-                QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) });
+    if (commandLine.needsOneInstance()) {
+        instance = std::make_unique<SingleInstance>(instanceOptions(std::chrono::seconds(5)));
         switch (instance->claim(arguments, activationToken)) {
         case SingleInstance::Outcome::handedOver:
+        case SingleInstance::Outcome::unanswered: // it has the arguments and acts once it is free
             return 0;
         case SingleInstance::Outcome::failed:
             // Better a second writer, which the store's locking keeps safe, than no app at all.
@@ -178,6 +182,20 @@ int main(int argc, char *argv[])
     QTimer::singleShot(0, &notifications,
         [&notifications, arguments] { notifications.receiveForwardedResponse(arguments); });
     if (instance) {
+        // A later start's import or restore, carried out here so the list and the rest follow at once.
+        instance->setCommandRunner(
+            [&services](const QStringList &forwarded) -> std::optional<SingleInstance::Answer> {
+                const std::optional<TransferCommand> command
+                    = CountdownCommandLine::parse(forwarded).transfer;
+                if (!command)
+                    return std::nullopt;
+                QString output;
+                QString errors;
+                QTextStream out(&output);
+                QTextStream err(&errors);
+                const int exitCode = command->run(services, out, err);
+                return SingleInstance::Answer { exitCode, output, errors };
+            });
         QObject::connect(instance.get(), &SingleInstance::activated, window,
             [window, &notifications, &screens](const QStringList &forwarded, const QString &token) {
                 bringForward(window, token);

@@ -1,7 +1,5 @@
 #include "taglistmodel.h"
 
-#include "event.h"
-
 TagListModel::TagListModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -35,24 +33,10 @@ QVariant TagListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Tag &tag = m_tags[index.row()];
-    switch (role) {
-    case IdRole:
-        return uuidString(tag.id);
-    case NameRole:
-        return tag.name;
-    case Qt::DisplayRole:
-    case DisplayNameRole:
-        return tag.displayName();
-    case IsSystemTagRole:
-        return tag.isSystemTag;
-    default:
-        return {};
-    }
+    return tagData(m_tags[index.row()], role);
 }
 
 QHash<int, QByteArray> TagListModel::roleNames() const
 {
-    return { { IdRole, "tagId" }, { NameRole, "name" }, { DisplayNameRole, "displayName" },
-        { IsSystemTagRole, "isSystemTag" } };
+    return tagRoleNames();
 }

@@ -1,22 +1,20 @@
 #pragma once
 
 #include "tag.h"
+#include "tagroles.h"
 
 #include <QAbstractListModel>
 #include <QList>
 #include <QtQml/qqmlregistration.h>
 
 // The tags a tag view lists, in the order the tag service loaded them.
-class TagListModel : public QAbstractListModel
+class TagListModel : public QAbstractListModel, public TagRoles
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Tag lists come from the tag service")
 
 public:
-    enum Role { IdRole = Qt::UserRole + 1, NameRole, DisplayNameRole, IsSystemTagRole };
-    Q_ENUM(Role)
-
     explicit TagListModel(QObject *parent = nullptr);
 
     const QList<Tag> &tags() const { return m_tags; }

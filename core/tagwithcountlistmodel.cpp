@@ -1,7 +1,5 @@
 #include "tagwithcountlistmodel.h"
 
-#include "event.h"
-
 TagWithCountListModel::TagWithCountListModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -45,26 +43,19 @@ QVariant TagWithCountListModel::data(const QModelIndex &index, int role) const
         return {};
     const TagWithCount &item = m_items[index.row()];
     switch (role) {
-    case IdRole:
-        return uuidString(item.tag.id);
-    case NameRole:
-        return item.tag.name;
-    case Qt::DisplayRole:
-    case DisplayNameRole:
-        return item.tag.displayName();
-    case IsSystemTagRole:
-        return item.tag.isSystemTag;
     case CountRole:
         return item.count;
     case IsSelectedRole:
         return m_selected.contains(item.tag);
     default:
-        return {};
+        return tagData(item.tag, role);
     }
 }
 
 QHash<int, QByteArray> TagWithCountListModel::roleNames() const
 {
-    return { { IdRole, "tagId" }, { NameRole, "name" }, { DisplayNameRole, "displayName" },
-        { IsSystemTagRole, "isSystemTag" }, { CountRole, "count" }, { IsSelectedRole, "isSelected" } };
+    QHash<int, QByteArray> names = tagRoleNames();
+    names.insert(CountRole, "count");
+    names.insert(IsSelectedRole, "isSelected");
+    return names;
 }

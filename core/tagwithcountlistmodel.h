@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tagroles.h"
 #include "tagwithcount.h"
 
 #include <QAbstractListModel>
@@ -8,22 +9,14 @@
 #include <QtQml/qqmlregistration.h>
 
 // The chips of the tag filter strip: each offered tag, its count and whether it is selected.
-class TagWithCountListModel : public QAbstractListModel
+class TagWithCountListModel : public QAbstractListModel, public TagRoles
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The offered tags come from a tag filter service")
 
 public:
-    enum Role {
-        IdRole = Qt::UserRole + 1,
-        NameRole,
-        DisplayNameRole,
-        IsSystemTagRole,
-        CountRole,
-        IsSelectedRole
-    };
-    Q_ENUM(Role)
+    enum OwnRole { CountRole = FirstOwnRole, IsSelectedRole };
 
     explicit TagWithCountListModel(QObject *parent = nullptr);
 

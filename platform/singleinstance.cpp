@@ -1,7 +1,9 @@
 #include "singleinstance.h"
 
+#include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDir>
@@ -24,16 +26,21 @@ Q_LOGGING_CATEGORY(lcSingleInstance, "dayspark.platform.singleinstance")
 namespace {
 const QString tokenKey = QStringLiteral("activation-token");
 const QString startupIdKey = QStringLiteral("desktop-startup-id");
-constexpr int callTimeoutMs = 5000;
+constexpr int connectTimeoutMs = 5000;
 // How long a start waits for a primary that holds the lock but is not listening yet.
 constexpr int attempts = 40;
 constexpr int attemptPauseMs = 50;
-constexpr char acknowledgement = '1';
 
 QString tokenOf(const QVariantMap &platformData)
 {
     const QString token = platformData.value(tokenKey).toString();
     return token.isEmpty() ? platformData.value(startupIdKey).toString() : token;
+}
+
+// A launcher's call as the command line a start would have had, the program's name first.
+QStringList commandLine(const QStringList &options)
+{
+    return QStringList { QCoreApplication::arguments().value(0) } + options;
 }
 
 QVariantMap platformDataOf(const QString &token)
@@ -58,10 +65,13 @@ public:
     }
 
 public slots:
-    void Activate(const QVariantMap &platformData) { emit m_instance->activated({}, tokenOf(platformData)); }
+    void Activate(const QVariantMap &platformData)
+    {
+        emit m_instance->activated(commandLine({}), tokenOf(platformData));
+    }
     void Open(const QStringList &uris, const QVariantMap &platformData)
     {
-        emit m_instance->activated(uris, tokenOf(platformData));
+        emit m_instance->activated(commandLine(uris), tokenOf(platformData));
     }
     // A desktop entry's action "new-event" arrives as the option "--new-event".
     void ActivateAction(const QString &name, const QVariantList &parameters, const QVariantMap &platformData)
@@ -74,7 +84,7 @@ public slots:
             if (value.metaType() == QMetaType::fromType<QString>())
                 arguments.append(value.toString());
         }
-        emit m_instance->activated(arguments, tokenOf(platformData));
+        emit m_instance->activated(commandLine(arguments), tokenOf(platformData));
     }
 
 private:
@@ -93,9 +103,13 @@ public:
     }
 
 public slots:
-    void Run(const QStringList &arguments, const QVariantMap &platformData)
+    // Answers once the command has run, however long that takes: the caller waits for its outcome.
+    int Run(const QStringList &arguments, const QVariantMap &platformData, QString &output, QString &errors)
     {
-        emit m_instance->activated(arguments, tokenOf(platformData));
+        const SingleInstance::Answer answer = m_instance->receive(arguments, tokenOf(platformData));
+        output = answer.output;
+        errors = answer.errors;
+        return answer.exitCode;
     }
 
 private:
@@ -154,9 +168,9 @@ SingleInstance::Outcome SingleInstance::claimOnBus(
                 return Outcome::failed;
             }
         }
-        const auto reply = bus->registerService(m_options.name, QDBusConnectionInterface::DontQueueService,
-            QDBusConnectionInterface::DontAllowReplacement);
-        if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
+        const auto registration = bus->registerService(m_options.name,
+            QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+        if (registration.isValid() && registration.value() == QDBusConnectionInterface::ServiceRegistered) {
             m_registeredName = true;
             return Outcome::primary;
         }
@@ -164,11 +178,19 @@ SingleInstance::Outcome SingleInstance::claimOnBus(
         QDBusMessage call = QDBusMessage::createMethodCall(m_options.name, objectPath(m_options.name),
             QLatin1String(commandLineInterface), QStringLiteral("Run"));
         call << arguments << platformDataOf(activationToken);
-        const QDBusMessage answer = m_options.bus.call(call, QDBus::Block, callTimeoutMs);
-        if (answer.type() == QDBusMessage::ReplyMessage)
+        const QDBusMessage reply
+            = m_options.bus.call(call, QDBus::Block, int(m_options.answerTimeout.count()));
+        if (reply.type() == QDBusMessage::ReplyMessage) {
+            const QVariantList values = reply.arguments();
+            m_answer = { values.value(0).toInt(), values.value(1).toString(), values.value(2).toString() };
             return Outcome::handedOver;
-        // The primary left between our two steps: try to become it.
-        qCDebug(lcSingleInstance) << "handing over failed:" << answer.errorMessage();
+        }
+        qCDebug(lcSingleInstance) << "handing over failed:" << reply.errorName() << reply.errorMessage();
+        // A primary still there has the command line, or may have: asking again could run a command
+        // twice. One that left (before our call, or during it without answering) leaves its place to us.
+        const QDBusError::ErrorType error = QDBusError(reply).type();
+        if (error != QDBusError::ServiceUnknown && bus->isServiceRegistered(m_options.name).value())
+            return Outcome::unanswered;
         QThread::msleep(attemptPauseMs);
     }
     return Outcome::failed;
@@ -203,8 +225,8 @@ SingleInstance::Outcome SingleInstance::claimWithSocket(
         }
         if (m_lock->error() != QLockFile::LockFailedError)
             return Outcome::failed;
-        if (handOverOnSocket(arguments, activationToken))
-            return Outcome::handedOver;
+        if (const std::optional<Outcome> outcome = handOverOnSocket(arguments, activationToken))
+            return *outcome;
         // The primary is starting and not listening yet, or it just ended.
         QThread::msleep(attemptPauseMs);
     }
@@ -212,19 +234,39 @@ SingleInstance::Outcome SingleInstance::claimWithSocket(
 }
 
 namespace {
-// A message on the socket: its length as 4 bytes (big-endian), then a JSON object with the arguments
-// and the token. The length is checked before anything is kept, as anyone of this user can connect.
+// A message on the socket, either way: its length as 4 bytes (big-endian), then a JSON object. A start
+// sends {arguments, token}; the primary answers {exitCode, output, errors}. The length is checked before
+// anything is kept, as anyone of this user can connect.
 constexpr qsizetype maximumMessage = 1 << 20;
 
-QByteArray encodeMessage(const QStringList &arguments, const QString &token)
+QByteArray frame(const QJsonObject &object)
 {
-    const QByteArray json = QJsonDocument(
-        QJsonObject { { QStringLiteral("arguments"), QJsonArray::fromStringList(arguments) },
-            { QStringLiteral("token"),
-                token } }).toJson(QJsonDocument::Compact);
+    const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
     QByteArray message(4, Qt::Uninitialized);
     qToBigEndian(quint32(json.size()), message.data());
     return message + json;
+}
+
+enum class Framing { incomplete, complete, invalid };
+
+// Takes one whole message off the socket once it has arrived.
+Framing takeFrame(QLocalSocket &socket, QJsonObject &object)
+{
+    if (socket.bytesAvailable() < 4)
+        return Framing::incomplete;
+    char header[4];
+    socket.peek(header, 4);
+    const qsizetype length = qFromBigEndian<quint32>(header);
+    if (length > maximumMessage)
+        return Framing::invalid;
+    if (socket.bytesAvailable() < 4 + length)
+        return Framing::incomplete;
+    socket.skip(4);
+    const QJsonDocument document = QJsonDocument::fromJson(socket.read(length));
+    if (!document.isObject())
+        return Framing::invalid;
+    object = document.object();
+    return Framing::complete;
 }
 
 struct Message
@@ -233,13 +275,8 @@ struct Message
     QString token;
 };
 
-std::optional<Message> decodeMessage(const QByteArray &json)
+std::optional<Message> messageOf(const QJsonObject &object)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    const QJsonObject object = document.object();
     const QJsonValue arguments = object.value(QStringLiteral("arguments"));
     const QJsonValue token = object.value(QStringLiteral("token"));
     if (!arguments.isArray() || !token.isString())
@@ -254,22 +291,37 @@ std::optional<Message> decodeMessage(const QByteArray &json)
 }
 } // namespace
 
-bool SingleInstance::handOverOnSocket(const QStringList &arguments, const QString &activationToken)
+std::optional<SingleInstance::Outcome> SingleInstance::handOverOnSocket(
+    const QStringList &arguments, const QString &activationToken)
 {
     QLocalSocket socket;
     socket.connectToServer(
         QDir(m_options.runtimeFolder).filePath(m_options.name + QStringLiteral(".socket")));
-    if (!socket.waitForConnected(callTimeoutMs))
-        return false;
-    socket.write(encodeMessage(arguments, activationToken));
-    if (!socket.waitForBytesWritten(callTimeoutMs))
-        return false;
-    // Only an answer proves the primary read it all; without one this start goes on trying.
-    while (socket.bytesAvailable() < 1) {
-        if (!socket.waitForReadyRead(callTimeoutMs))
-            return false;
+    if (!socket.waitForConnected(connectTimeoutMs))
+        return std::nullopt;
+    socket.write(frame({ { QStringLiteral("arguments"), QJsonArray::fromStringList(arguments) },
+        { QStringLiteral("token"), activationToken } }));
+    if (!socket.waitForBytesWritten(connectTimeoutMs))
+        return std::nullopt;
+    QJsonObject answer;
+    for (;;) {
+        const Framing framing = takeFrame(socket, answer);
+        if (framing == Framing::complete)
+            break;
+        if (framing == Framing::invalid)
+            return Outcome::unanswered;
+        if (!socket.waitForReadyRead(int(m_options.answerTimeout.count()))) {
+            // A primary that went away before answering is no more: this start may become it. One that
+            // is still there has the command line and may yet act on it.
+            if (socket.state() != QLocalSocket::ConnectedState)
+                return std::nullopt;
+            return Outcome::unanswered;
+        }
     }
-    return socket.read(1).at(0) == acknowledgement;
+    m_answer = { answer.value(QStringLiteral("exitCode")).toInt(),
+        answer.value(QStringLiteral("output")).toString(),
+        answer.value(QStringLiteral("errors")).toString() };
+    return Outcome::handedOver;
 }
 
 void SingleInstance::acceptConnection()
@@ -277,28 +329,31 @@ void SingleInstance::acceptConnection()
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->bytesAvailable() < 4)
+            QJsonObject object;
+            const Framing framing = takeFrame(*socket, object);
+            if (framing == Framing::incomplete)
                 return;
-            char header[4];
-            socket->peek(header, 4);
-            const qsizetype length = qFromBigEndian<quint32>(header);
-            if (length > maximumMessage) {
+            const auto message = messageOf(object);
+            if (framing == Framing::invalid || !message) {
                 socket->abort();
                 return;
             }
-            if (socket->bytesAvailable() < 4 + length)
-                return;
-            socket->skip(4);
-            const auto message = decodeMessage(socket->read(length));
-            if (!message) {
-                socket->abort();
-                return;
-            }
-            socket->write(&acknowledgement, 1);
+            const Answer answer = receive(message->arguments, message->token);
+            socket->write(frame({ { QStringLiteral("exitCode"), answer.exitCode },
+                { QStringLiteral("output"), answer.output }, { QStringLiteral("errors"), answer.errors } }));
             socket->flush();
-            emit activated(message->arguments, message->token);
         });
     }
+}
+
+SingleInstance::Answer SingleInstance::receive(const QStringList &arguments, const QString &activationToken)
+{
+    if (m_runner) {
+        if (std::optional<Answer> answer = m_runner(arguments))
+            return *answer;
+    }
+    emit activated(arguments, activationToken);
+    return {};
 }
 
 #include "singleinstance.moc"

@@ -6,21 +6,10 @@
 #include "transferservice.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
-struct Name
-{
-    const char *option;
-    TransferCommand::Kind kind;
-};
-constexpr Name names[] = {
-    { "--export-ics", TransferCommand::Kind::exportICalendar },
-    { "--import-ics", TransferCommand::Kind::importICalendar },
-    { "--backup", TransferCommand::Kind::backup },
-    { "--restore", TransferCommand::Kind::restore },
-};
-
 void printPreview(const ImportPreview &preview, const Calendar &calendar, QTextStream &out)
 {
     for (const ICalendarEntry &entry : preview.entries) {
@@ -43,55 +32,24 @@ void printPreview(const ImportPreview &preview, const Calendar &calendar, QTextS
 }
 } // namespace
 
-QList<TransferCommand::Option> TransferCommand::options()
+QString TransferCommand::optionName(Kind kind)
 {
-    return {
-        { QStringLiteral("--export-ics FILE"),
-            QCoreApplication::translate("TransferCommand", "Write all events to an iCalendar file.") },
-        { QStringLiteral("--import-ics FILE"),
-            QCoreApplication::translate("TransferCommand",
-                "Add the events of an iCalendar file; events already added are left out.") },
-        { QStringLiteral("--backup FILE"),
-            QCoreApplication::translate(
-                "TransferCommand", "Write all events, tags and preferences to a backup file.") },
-        { QStringLiteral("--restore FILE"),
-            QCoreApplication::translate("TransferCommand",
-                "Bring back a backup: its events are added or updated by id, nothing twice.") },
-    };
+    switch (kind) {
+    case Kind::exportICalendar:
+        return QStringLiteral("export-ics");
+    case Kind::importICalendar:
+        return QStringLiteral("import-ics");
+    case Kind::backup:
+        return QStringLiteral("backup");
+    case Kind::restore:
+        return QStringLiteral("restore");
+    }
+    Q_UNREACHABLE();
 }
 
-std::optional<TransferCommand> TransferCommand::fromArguments(const QStringList &arguments, QString &error)
+QStringList TransferCommand::toArguments() const
 {
-    std::optional<TransferCommand> command;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        for (const Name &name : names) {
-            const QString option = QLatin1String(name.option);
-            QString file;
-            if (arguments.at(i) == option) {
-                if (i + 1 >= arguments.size()) {
-                    error
-                        = QCoreApplication::translate("TransferCommand", "%1 needs a file name.").arg(option);
-                    return std::nullopt;
-                }
-                file = arguments.at(++i);
-            } else if (arguments.at(i).startsWith(option + u'=')) {
-                file = arguments.at(i).mid(option.size() + 1);
-            } else {
-                continue;
-            }
-            if (command) {
-                error = QCoreApplication::translate("TransferCommand",
-                    "Give one of --export-ics, --import-ics, --backup and --restore at a time.");
-                return std::nullopt;
-            }
-            if (file.isEmpty()) {
-                error = QCoreApplication::translate("TransferCommand", "%1 needs a file name.").arg(option);
-                return std::nullopt;
-            }
-            command = TransferCommand { name.kind, file };
-        }
-    }
-    return command;
+    return { QStringLiteral("--") + optionName(kind), QFileInfo(file).absoluteFilePath() };
 }
 
 int TransferCommand::run(AppServices &services, QTextStream &out, QTextStream &err) const

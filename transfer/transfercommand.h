@@ -8,8 +8,8 @@
 class AppServices;
 class QTextStream;
 
-// Countdown's command line for calendar files and backups: each command runs without a window and
-// ends the program with its exit code.
+// A calendar or backup command of Countdown's command line: it runs without a window and ends the
+// program with its exit code, or runs in the app a later start handed it to.
 struct TransferCommand
 {
     enum class Kind { exportICalendar, importICalendar, backup, restore };
@@ -23,17 +23,14 @@ struct TransferCommand
     Kind kind;
     QString file;
 
-    // The options and their help texts in the user's language, for the program's --help.
-    struct Option
-    {
-        QString name;
-        QString description;
-    };
-    static QList<Option> options();
+    // The option that asks for `kind`, without its dashes: "export-ics", "import-ics", "backup", "restore".
+    static QString optionName(Kind kind);
 
-    // The command `arguments` (the program's, the program name first) ask for; none when they ask for
-    // none. Two commands at once, or a command without its file, is a usage error in `error`.
-    static std::optional<TransferCommand> fromArguments(const QStringList &arguments, QString &error);
+    // Whether it changes the store (import, restore) rather than only reading it.
+    bool writesStore() const { return kind == Kind::importICalendar || kind == Kind::restore; }
+    // The command as options, its file made absolute: what a start hands over to the running app,
+    // whose working folder is another.
+    QStringList toArguments() const;
 
     // Reports on `out` what it did, on `err` what went wrong.
     int run(AppServices &services, QTextStream &out, QTextStream &err) const;

@@ -254,29 +254,6 @@
     </message>
 </context>
 <context>
-    <name>CommandLineRequests</name>
-    <message>
-        <source>Open the screen that adds an event.</source>
-        <translation>Öffnet die Ansicht zum Hinzufügen eines Ereignisses.</translation>
-    </message>
-    <message>
-        <source>Load every screen, draw the first frame and exit.</source>
-        <translation>Lädt jede Ansicht, zeichnet das erste Bild und beendet sich.</translation>
-    </message>
-    <message>
-        <source>Answer a reminder (used by Dialface).</source>
-        <translation>Beantwortet eine Erinnerung (von Dialface benutzt).</translation>
-    </message>
-    <message>
-        <source>Counts down to the days you look forward to.</source>
-        <translation>Zählt die Tage bis zu dem, worauf du dich freust.</translation>
-    </message>
-    <message>
-        <source>Unexpected argument: %1</source>
-        <translation>Unerwartetes Argument: %1</translation>
-    </message>
-</context>
-<context>
     <name>CoreDataError</name>
     <message>
         <source>Failed to save data: %1</source>
@@ -325,24 +302,55 @@
 <context>
     <name>Countdown</name>
     <message>
-        <source>Usage: Countdown [option]</source>
-        <translation>Aufruf: Countdown [Option]</translation>
+        <source>Countdown is running but did not answer in time; it may still carry out the command.</source>
+        <translation>Countdown läuft, hat aber nicht rechtzeitig geantwortet; der Befehl wird vielleicht noch ausgeführt.</translation>
     </message>
-    <message>
-        <source>Without an option, opens the app.</source>
-        <translation>Ohne Option öffnet sich die App.</translation>
-    </message>
+</context>
+<context>
+    <name>CountdownCommandLine</name>
     <message>
         <source>Open the screen that adds an event.</source>
         <translation>Öffnet die Ansicht zum Hinzufügen eines Ereignisses.</translation>
     </message>
     <message>
-        <source>Load every screen, draw the first frame and quit.</source>
+        <source>Load every screen, draw the first frame and exit.</source>
         <translation>Lädt jede Ansicht, zeichnet das erste Bild und beendet sich.</translation>
     </message>
     <message>
-        <source>Show this help.</source>
-        <translation>Zeigt diese Hilfe.</translation>
+        <source>Answer a reminder (used by Dialface).</source>
+        <translation>Beantwortet eine Erinnerung (von Dialface benutzt).</translation>
+    </message>
+    <message>
+        <source>Write all events to an iCalendar file.</source>
+        <translation>Schreibt alle Ereignisse in eine iCalendar-Datei.</translation>
+    </message>
+    <message>
+        <source>Add the events of an iCalendar file; events already added are left out.</source>
+        <translation>Fügt die Ereignisse einer iCalendar-Datei hinzu; schon hinzugefügte werden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Write all events, tags and preferences to a backup file.</source>
+        <translation>Schreibt alle Ereignisse, Tags und Einstellungen in eine Sicherungsdatei.</translation>
+    </message>
+    <message>
+        <source>Bring back a backup: its events are added or updated by id, nothing twice.</source>
+        <translation>Stellt eine Sicherung wieder her: Ereignisse werden nach ID hinzugefügt oder aktualisiert, nichts doppelt.</translation>
+    </message>
+    <message>
+        <source>Counts down to the days you look forward to.</source>
+        <translation>Zählt die Tage bis zu dem, worauf du dich freust.</translation>
+    </message>
+    <message>
+        <source>Give one of --export-ics, --import-ics, --backup and --restore at a time, without other options.</source>
+        <translation>Gib jeweils nur eine von --export-ics, --import-ics, --backup und --restore an, ohne weitere Optionen.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation>Unerwartetes Argument: %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name.</source>
+        <translation>%1 braucht einen Dateinamen.</translation>
     </message>
     <message>
         <source>Exit codes: 0 done, 1 the file or the store failed (nothing was changed), 2 wrong options.</source>
@@ -1777,30 +1785,6 @@ Version: </translation>
 </context>
 <context>
     <name>TransferCommand</name>
-    <message>
-        <source>Write all events to an iCalendar file.</source>
-        <translation>Schreibt alle Ereignisse in eine iCalendar-Datei.</translation>
-    </message>
-    <message>
-        <source>Add the events of an iCalendar file; events already added are left out.</source>
-        <translation>Fügt die Ereignisse einer iCalendar-Datei hinzu; schon hinzugefügte werden ausgelassen.</translation>
-    </message>
-    <message>
-        <source>Write all events, tags and preferences to a backup file.</source>
-        <translation>Schreibt alle Ereignisse, Tags und Einstellungen in eine Sicherungsdatei.</translation>
-    </message>
-    <message>
-        <source>Bring back a backup: its events are added or updated by id, nothing twice.</source>
-        <translation>Stellt eine Sicherung wieder her: Ereignisse werden nach ID hinzugefügt oder aktualisiert, nichts doppelt.</translation>
-    </message>
-    <message>
-        <source>%1 needs a file name.</source>
-        <translation>%1 braucht einen Dateinamen.</translation>
-    </message>
-    <message>
-        <source>Give one of --export-ics, --import-ics, --backup and --restore at a time.</source>
-        <translation>Gib jeweils nur eine von --export-ics, --import-ics, --backup und --restore an.</translation>
-    </message>
     <message>
         <source>skipped: </source>
         <translation>ausgelassen: </translation>

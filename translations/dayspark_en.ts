@@ -254,29 +254,6 @@
     </message>
 </context>
 <context>
-    <name>CommandLineRequests</name>
-    <message>
-        <source>Open the screen that adds an event.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load every screen, draw the first frame and exit.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Answer a reminder (used by Dialface).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Counts down to the days you look forward to.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unexpected argument: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CoreDataError</name>
     <message>
         <source>Failed to save data: %1</source>
@@ -325,23 +302,54 @@
 <context>
     <name>Countdown</name>
     <message>
-        <source>Usage: Countdown [option]</source>
+        <source>Countdown is running but did not answer in time; it may still carry out the command.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Without an option, opens the app.</source>
-        <translation type="unfinished"></translation>
-    </message>
+</context>
+<context>
+    <name>CountdownCommandLine</name>
     <message>
         <source>Open the screen that adds an event.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Load every screen, draw the first frame and quit.</source>
+        <source>Load every screen, draw the first frame and exit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show this help.</source>
+        <source>Answer a reminder (used by Dialface).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write all events to an iCalendar file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the events of an iCalendar file; events already added are left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write all events, tags and preferences to a backup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring back a backup: its events are added or updated by id, nothing twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counts down to the days you look forward to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give one of --export-ics, --import-ics, --backup and --restore at a time, without other options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected argument: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a file name.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1751,30 +1759,6 @@ Version: </source>
 </context>
 <context>
     <name>TransferCommand</name>
-    <message>
-        <source>Write all events to an iCalendar file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add the events of an iCalendar file; events already added are left out.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Write all events, tags and preferences to a backup file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bring back a backup: its events are added or updated by id, nothing twice.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 needs a file name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Give one of --export-ics, --import-ics, --backup and --restore at a time.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>skipped: </source>
         <translation type="unfinished"></translation>

@@ -23,17 +23,6 @@ public:
 
     static CommandLineRequests *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
-    struct Parsed
-    {
-        bool newEvent = false;
-        bool selfTest = false;
-        bool help = false;
-        QString error; // empty when every argument was understood
-        QString helpText;
-    };
-    // Reads a command line, the program's name first.
-    static Parsed parse(const QStringList &arguments);
-
     // Acts on a command line: a new event is pending afterwards when it asked for one. Returns false,
     // acting on nothing, when an argument is not understood.
     bool handleCommandLine(const QStringList &arguments);

@@ -458,13 +458,18 @@ FocusScope {
         Material.foreground: Colors.primaryText
         Material.accent: Colors.accentColor
 
-        Text {
-            objectName: "deleteMessage"
+        // The message sits in a column of the dialog's width: as the dialog's only child, a wrapped
+        // text would feed its own width back into the dialog's size and loop.
+        Column {
             width: deleteDialog.availableWidth
-            text: vm.deleteConfirmationMessage
-            font: Typography.body
-            color: Colors.secondaryText
-            wrapMode: Text.Wrap
+            Text {
+                objectName: "deleteMessage"
+                width: parent.width
+                text: vm.deleteConfirmationMessage
+                font: Typography.body
+                color: Colors.secondaryText
+                wrapMode: Text.Wrap
+            }
         }
 
         footer: DialogButtonBox {
@@ -588,7 +593,7 @@ FocusScope {
         onActivated: vm.edit()
     }
     Shortcut {
-        sequence: StandardKey.Delete
+        sequences: [StandardKey.Delete]
         enabled: vm.isFound && !vm.isClosing && !root.presenting
         onActivated: vm.requestDelete()
     }

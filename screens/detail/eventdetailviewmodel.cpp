@@ -5,12 +5,11 @@
 #include "hapticservice.h"
 #include "notificationservice.h"
 #include "timesource.h"
-#include "userpreferences.h"
 
 #include <QCoreApplication>
 
 EventDetailViewModel::EventDetailViewModel(QObject *parent)
-    : QObject(parent)
+    : CardStyledViewModel(parent)
 {
 }
 
@@ -58,19 +57,6 @@ void EventDetailViewModel::setHapticService(HapticService *service)
         return;
     m_hapticService = service;
     emit hapticServiceChanged();
-}
-
-void EventDetailViewModel::setUserPreferences(UserPreferences *preferences)
-{
-    if (preferences == m_userPreferences)
-        return;
-    disconnect(m_cardStyleConnection);
-    m_userPreferences = preferences;
-    if (preferences)
-        m_cardStyleConnection = connect(preferences, &UserPreferences::selectedCardStyleChanged, this,
-            &EventDetailViewModel::cardStyleChanged);
-    emit userPreferencesChanged();
-    emit cardStyleChanged();
 }
 
 void EventDetailViewModel::setEventId(const QString &id)
@@ -154,11 +140,6 @@ QString EventDetailViewModel::timeText() const
 QString EventDetailViewModel::createdText() const
 {
     return m_timeSource ? m_timeSource->abbreviatedDate(m_event.savedDate()) : QString();
-}
-
-EventCardStyleQml::Value EventDetailViewModel::cardStyle() const
-{
-    return toQml(m_userPreferences ? m_userPreferences->selectedCardStyle() : EventCardStyle::simple);
 }
 
 void EventDetailViewModel::setShowingEditSheet(bool showing)

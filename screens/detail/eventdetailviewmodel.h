@@ -1,12 +1,11 @@
 #pragma once
 
+#include "cardstyledviewmodel.h"
 #include "eventservice.h"
 #include "eventvalue.h"
 #include "hapticservice.h"
 #include "notificationservice.h"
-#include "qmloptions.h"
 #include "timesource.h"
-#include "userpreferences.h"
 #include "wallclockticker.h"
 
 #include <QDateTime>
@@ -26,7 +25,7 @@
 //
 // The status moves on its own: the screen listens to the shared ticker at the period that reaches the
 // next change in time (the event's date, then an hour after it), and at once on a clock or zone change.
-class EventDetailViewModel : public QObject
+class EventDetailViewModel : public CardStyledViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -38,8 +37,6 @@ class EventDetailViewModel : public QObject
     Q_PROPERTY(TimeSource *timeSource READ timeSource WRITE setTimeSource NOTIFY timeSourceChanged)
     Q_PROPERTY(
         HapticService *hapticService READ hapticService WRITE setHapticService NOTIFY hapticServiceChanged)
-    Q_PROPERTY(UserPreferences *userPreferences READ userPreferences WRITE setUserPreferences NOTIFY
-            userPreferencesChanged)
     // The canonical text of the shown event's id.
     Q_PROPERTY(QString eventId READ eventId WRITE setEventId NOTIFY eventIdChanged)
     // Whether the wall-clock ticker is listened to; the screen turns it off while hidden.
@@ -60,7 +57,6 @@ class EventDetailViewModel : public QObject
     Q_PROPERTY(QString dateText READ dateText NOTIFY datesChanged)
     Q_PROPERTY(QString timeText READ timeText NOTIFY datesChanged)
     Q_PROPERTY(QString createdText READ createdText NOTIFY datesChanged)
-    Q_PROPERTY(EventCardStyleQml::Value cardStyle READ cardStyle NOTIFY cardStyleChanged)
 
     Q_PROPERTY(
         bool showingEditSheet READ showingEditSheet WRITE setShowingEditSheet NOTIFY showingEditSheetChanged)
@@ -94,8 +90,6 @@ public:
     void setTimeSource(TimeSource *source);
     HapticService *hapticService() const { return m_hapticService; }
     void setHapticService(HapticService *service);
-    UserPreferences *userPreferences() const { return m_userPreferences; }
-    void setUserPreferences(UserPreferences *preferences);
     QString eventId() const { return m_eventId; }
     void setEventId(const QString &id);
     bool isActive() const { return m_active; }
@@ -115,7 +109,6 @@ public:
     QString dateText() const;
     QString timeText() const;
     QString createdText() const;
-    EventCardStyleQml::Value cardStyle() const;
 
     bool showingEditSheet() const { return m_showingEditSheet; }
     void setShowingEditSheet(bool showing);
@@ -161,13 +154,11 @@ signals:
     void notificationServiceChanged();
     void timeSourceChanged();
     void hapticServiceChanged();
-    void userPreferencesChanged();
     void eventIdChanged();
     void activeChanged();
     void eventChanged();
     void statusChanged();
     void datesChanged();
-    void cardStyleChanged();
     void showingEditSheetChanged();
     void showingDeleteConfirmationChanged();
     void showingShareSheetChanged();
@@ -191,10 +182,8 @@ private:
     QPointer<NotificationService> m_notificationService;
     QPointer<TimeSource> m_timeSource;
     QPointer<HapticService> m_hapticService;
-    QPointer<UserPreferences> m_userPreferences;
     QMetaObject::Connection m_eventsConnection;
     QMetaObject::Connection m_revisionConnection;
-    QMetaObject::Connection m_cardStyleConnection;
     QMetaObject::Connection m_tick;
     QMetaObject::Connection m_jump;
     QMetaObject::Connection m_zone;

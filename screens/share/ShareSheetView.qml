@@ -219,12 +219,17 @@ FocusScope {
         Material.foreground: Colors.primaryText
         Material.accent: Colors.accentColor
 
-        Text {
+        // The message sits in a column of the dialog's width: as the dialog's only child, a wrapped
+        // text would feed its own width back into the dialog's size and loop.
+        Column {
             width: errorAlert.availableWidth
-            text: vm.errorMessage
-            font: Typography.body
-            color: Colors.secondaryText
-            wrapMode: Text.Wrap
+            Text {
+                width: parent.width
+                text: vm.errorMessage
+                font: Typography.body
+                color: Colors.secondaryText
+                wrapMode: Text.Wrap
+            }
         }
         footer: DialogButtonBox {
             alignment: Qt.AlignRight

@@ -2,7 +2,6 @@
 
 #include "hapticservice.h"
 #include "singleshottimer.h"
-#include "userpreferences.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -26,7 +25,7 @@ constexpr int maximumNameCharacters = 100;
 } // namespace
 
 ShareSheetViewModel::ShareSheetViewModel(QObject *parent)
-    : QObject(parent)
+    : CardStyledViewModel(parent)
     , m_urlOpener([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     setDelayTimer(new EventLoopSingleShotTimer(this));
@@ -42,30 +41,12 @@ void ShareSheetViewModel::setEvent(const EventValue &event)
     emit eventChanged();
 }
 
-void ShareSheetViewModel::setUserPreferences(UserPreferences *preferences)
-{
-    if (preferences == m_userPreferences)
-        return;
-    disconnect(m_cardStyleConnection);
-    m_userPreferences = preferences;
-    if (preferences)
-        m_cardStyleConnection = connect(preferences, &UserPreferences::selectedCardStyleChanged, this,
-            &ShareSheetViewModel::cardStyleChanged);
-    emit userPreferencesChanged();
-    emit cardStyleChanged();
-}
-
 void ShareSheetViewModel::setHapticService(HapticService *service)
 {
     if (service == m_hapticService)
         return;
     m_hapticService = service;
     emit hapticServiceChanged();
-}
-
-EventCardStyleQml::Value ShareSheetViewModel::cardStyle() const
-{
-    return toQml(m_userPreferences ? m_userPreferences->selectedCardStyle() : EventCardStyle::simple);
 }
 
 void ShareSheetViewModel::setShowingShareSheet(bool showing)

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "cardstyledviewmodel.h"
 #include "eventvalue.h"
 #include "hapticservice.h"
-#include "qmloptions.h"
 #include "shareimageservice.h"
-#include "userpreferences.h"
 
 #include <QImage>
 #include <QObject>
@@ -24,17 +23,14 @@ class SingleShotTimer;
 // opens it in the desktop's image viewer. A failed render becomes the "Error" alert.
 //
 // Saving never replaces a file without asking: a file that exists waits for `confirmOverwrite`.
-class ShareSheetViewModel : public QObject
+class ShareSheetViewModel : public CardStyledViewModel
 {
     Q_OBJECT
     QML_ELEMENT
 
     Q_PROPERTY(EventValue event READ event WRITE setEvent NOTIFY eventChanged)
-    Q_PROPERTY(UserPreferences *userPreferences READ userPreferences WRITE setUserPreferences NOTIFY
-            userPreferencesChanged)
     Q_PROPERTY(
         HapticService *hapticService READ hapticService WRITE setHapticService NOTIFY hapticServiceChanged)
-    Q_PROPERTY(EventCardStyleQml::Value cardStyle READ cardStyle NOTIFY cardStyleChanged)
 
     Q_PROPERTY(QSizeF cardSize READ cardSize NOTIFY cardSizeChanged)
     Q_PROPERTY(bool hasMeasuredSize READ hasMeasuredSize NOTIFY cardSizeChanged)
@@ -69,11 +65,8 @@ public:
 
     EventValue event() const { return m_event; }
     void setEvent(const EventValue &event);
-    UserPreferences *userPreferences() const { return m_userPreferences; }
-    void setUserPreferences(UserPreferences *preferences);
     HapticService *hapticService() const { return m_hapticService; }
     void setHapticService(HapticService *service);
-    EventCardStyleQml::Value cardStyle() const;
 
     QSizeF cardSize() const { return m_cardSize; }
     bool hasMeasuredSize() const { return m_hasMeasuredSize; }
@@ -126,9 +119,7 @@ public:
 
 signals:
     void eventChanged();
-    void userPreferencesChanged();
     void hapticServiceChanged();
-    void cardStyleChanged();
     void cardSizeChanged();
     void isGeneratingImageChanged();
     void canShareChanged();
@@ -149,9 +140,7 @@ private:
 
     ShareImageService m_shareService;
     EventValue m_event;
-    QPointer<UserPreferences> m_userPreferences;
     QPointer<HapticService> m_hapticService;
-    QMetaObject::Connection m_cardStyleConnection;
     SingleShotTimer *m_delayTimer = nullptr;
     QMetaObject::Connection m_delayConnection;
     std::function<bool(const QUrl &)> m_urlOpener;

@@ -102,25 +102,14 @@ QVariant TagChoicesModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const Tag &tag = m_tags[index.row()];
-    switch (role) {
-    case IdRole:
-        return uuidString(tag.id);
-    case NameRole:
-        return tag.name;
-    case Qt::DisplayRole:
-    case DisplayNameRole:
-        return tag.displayName();
-    case IsSystemTagRole:
-        return tag.isSystemTag;
-    case IsSelectedRole:
+    if (role == IsSelectedRole)
         return isSelected(tag);
-    default:
-        return {};
-    }
+    return tagData(tag, role);
 }
 
 QHash<int, QByteArray> TagChoicesModel::roleNames() const
 {
-    return { { IdRole, "tagId" }, { NameRole, "name" }, { DisplayNameRole, "displayName" },
-        { IsSystemTagRole, "isSystemTag" }, { IsSelectedRole, "isSelected" } };
+    QHash<int, QByteArray> names = tagRoleNames();
+    names.insert(IsSelectedRole, "isSelected");
+    return names;
 }

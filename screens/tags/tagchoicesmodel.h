@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tag.h"
+#include "tagroles.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -10,7 +11,7 @@
 // The tags a picker offers, each marked selected or not. A new list inserts and removes rows one by
 // one where the remaining tags keep their order, so that rows come and go with their own transitions
 // instead of the whole list being rebuilt.
-class TagChoicesModel : public QAbstractListModel
+class TagChoicesModel : public QAbstractListModel, public TagRoles
 {
     Q_OBJECT
     QML_ELEMENT
@@ -18,8 +19,7 @@ class TagChoicesModel : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role { IdRole = Qt::UserRole + 1, NameRole, DisplayNameRole, IsSystemTagRole, IsSelectedRole };
-    Q_ENUM(Role)
+    enum OwnRole { IsSelectedRole = FirstOwnRole };
 
     explicit TagChoicesModel(QObject *parent = nullptr);
 

@@ -37,10 +37,15 @@ class TestCountdownInstance : public QObject
         return env;
     }
 
-    std::shared_ptr<QProcess> launch(const QString &busAddress, const QStringList &arguments = {})
+    std::shared_ptr<QProcess> launch(const QString &busAddress, const QStringList &arguments = {},
+        const QProcessEnvironment &extra = {}, const QString &workingFolder = {})
     {
         auto process = std::make_shared<QProcess>();
-        process->setProcessEnvironment(environment(busAddress));
+        QProcessEnvironment env = environment(busAddress);
+        for (const QString &key : extra.keys())
+            env.insert(key, extra.value(key));
+        process->setProcessEnvironment(env);
+        process->setWorkingDirectory(workingFolder);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start(QStringLiteral(COUNTDOWN_PATH), arguments);
         m_running.append(process);
@@ -53,9 +58,11 @@ class TestCountdownInstance : public QObject
     }
 
 private slots:
+    // Each test from nothing: no store, and no socket a killed app left behind.
     void init()
     {
         for (const char *name : { "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR" }) {
+            QDir(m_home.filePath(QLatin1String(name))).removeRecursively();
             QVERIFY(QDir().mkpath(m_home.filePath(QLatin1String(name))));
             QFile::setPermissions(m_home.filePath(QLatin1String(name)),
                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -92,6 +99,68 @@ private slots:
         QDBusConnection::disconnectFromBus(QStringLiteral("watcher"));
         cleanup();
         m_bus.stop();
+    }
+
+    // `Countdown --import-ics` while the app runs: the app carries it out, so its list, reminders and
+    // widgets follow at once and the store keeps one writer. The later start gets the app's summary and
+    // exit code; its file name, relative to its own working folder, is found all the same.
+    void anImportWhileTheAppRunsIsCarriedOutByTheApp_data()
+    {
+        QTest::addColumn<bool>("onBus");
+        QTest::newRow("session bus") << true;
+        QTest::newRow("local socket") << false;
+    }
+    void anImportWhileTheAppRunsIsCarriedOutByTheApp()
+    {
+        QFETCH(bool, onBus);
+        if (onBus && !PrivateSessionBus::isDaemonInstalled())
+            QSKIP("dbus-daemon is not installed");
+        if (onBus)
+            QVERIFY2(m_bus.start().isEmpty(), "no private bus");
+        const QString address = onBus
+            ? m_bus.address()
+            : QStringLiteral("unix:path=") + m_home.filePath(QStringLiteral("no-bus"));
+
+        const auto first = launch(address);
+        if (onBus) {
+            QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("watcher"));
+            QTRY_VERIFY_WITH_TIMEOUT(bus.interface()->isServiceRegistered(busName).value(), startTimeoutMs);
+            QDBusConnection::disconnectFromBus(QStringLiteral("watcher"));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socketPath()), startTimeoutMs);
+        }
+
+        // Data folders of its own: had this start imported by itself, the events would land there.
+        QTemporaryDir elsewhere;
+        QProcessEnvironment own;
+        own.insert(QStringLiteral("XDG_DATA_HOME"), elsewhere.filePath(QStringLiteral("data")));
+        const auto importing
+            = launch(address, { QStringLiteral("--import-ics"), QStringLiteral("other-calendar.ics") }, own,
+                QStringLiteral(FIXTURES));
+        QVERIFY(importing->waitForFinished(startTimeoutMs));
+        QCOMPARE(importing->exitCode(), 0);
+        const QString summary = QString::fromUtf8(importing->readAllStandardOutput());
+        QVERIFY2(summary.contains(QLatin1String("Added 4 events, skipped 2.")), qPrintable(summary));
+        QVERIFY(!QFile::exists(elsewhere.filePath(QStringLiteral("data"))));
+        QCOMPARE(first->state(), QProcess::Running);
+
+        // A failure reaches the later start as its own.
+        const auto missing = launch(address, { QStringLiteral("--restore"), QStringLiteral("missing.json") });
+        QVERIFY(missing->waitForFinished(startTimeoutMs));
+        QCOMPARE(missing->exitCode(), 1);
+
+        // The app's store has them: an export, which only reads, runs beside it.
+        const QString exported = m_home.filePath(QStringLiteral("out.ics"));
+        const auto exporting = launch(address, { QStringLiteral("--export-ics"), exported });
+        QVERIFY(exporting->waitForFinished(startTimeoutMs));
+        QCOMPARE(exporting->exitCode(), 0);
+        QFile file(exported);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count("BEGIN:VEVENT"), 4);
+
+        cleanup();
+        if (onBus)
+            m_bus.stop();
     }
 
     void withoutABusASocketDoesItAndACrashLeavesNothingInTheWay()

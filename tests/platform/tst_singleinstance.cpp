@@ -11,6 +11,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <future>
 
@@ -26,18 +27,31 @@ SingleInstance::Options withoutBus(const QString &runtimeFolder)
     return { name, QDBusConnection(QString()), runtimeFolder };
 }
 
+struct LaterStart
+{
+    SingleInstance::Outcome outcome;
+    SingleInstance::Answer answer;
+};
+
 // A later start runs in a process of its own; a thread stands in for it, as the primary's loop must go
 // on answering while the later start waits for its answer.
-SingleInstance::Outcome startAgain(
+LaterStart startAgainWithAnswer(
     std::function<SingleInstance::Options()> options, QStringList arguments, QString token)
 {
     auto result = std::async(std::launch::async, [=] {
         SingleInstance later(options());
-        return later.claim(arguments, token);
+        const SingleInstance::Outcome outcome = later.claim(arguments, token);
+        return LaterStart { outcome, later.answer() };
     });
     while (result.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
         QCoreApplication::processEvents();
     return result.get();
+}
+
+SingleInstance::Outcome startAgain(
+    std::function<SingleInstance::Options()> options, QStringList arguments, QString token)
+{
+    return startAgainWithAnswer(std::move(options), std::move(arguments), std::move(token)).outcome;
 }
 
 // What a killed primary leaves: a socket file nobody listens on.
@@ -142,11 +156,15 @@ private slots:
                      { QStringList { QStringLiteral("file:///tmp/a.ics") }, QVariantMap {} })
                      .type(),
             QDBusMessage::ReplyMessage);
+        // Each as the command line a start would have had, the program first.
+        const QString program = QCoreApplication::arguments().constFirst();
         QCOMPARE(activated.size(), 4);
-        QCOMPARE(activated.at(1).at(0).toStringList(), QStringList {});
+        QCOMPARE(activated.at(1).at(0).toStringList(), QStringList { program });
         QCOMPARE(activated.at(1).at(1).toString(), QStringLiteral("token-2"));
-        QCOMPARE(activated.at(2).at(0).toStringList(), QStringList { QStringLiteral("--new-event") });
-        QCOMPARE(activated.at(3).at(0).toStringList(), QStringList { QStringLiteral("file:///tmp/a.ics") });
+        QCOMPARE(
+            activated.at(2).at(0).toStringList(), QStringList({ program, QStringLiteral("--new-event") }));
+        QCOMPARE(activated.at(3).at(0).toStringList(),
+            QStringList({ program, QStringLiteral("file:///tmp/a.ics") }));
 
         // The first one gone, the next start is the one instance.
         primary.reset();
@@ -225,6 +243,66 @@ private slots:
             SingleInstance::Outcome::handedOver);
         QCOMPARE(activated.size(), 1);
         QCOMPARE(activated.at(0).at(0).toStringList(), QStringList { QStringLiteral("y") });
+    }
+
+    // A command the primary carries out answers the later start with its exit code and output; a
+    // command line for the window gets the plain answer; a primary too busy to answer in time has the
+    // command line all the same, and the later start must not ask again.
+    void aCommandIsCarriedOutByThePrimaryAndAnswered_data()
+    {
+        QTest::addColumn<bool>("onBus");
+        QTest::newRow("bus") << true;
+        QTest::newRow("socket") << false;
+    }
+    void aCommandIsCarriedOutByThePrimaryAndAnswered()
+    {
+        QFETCH(bool, onBus);
+        QTemporaryDir runtime;
+        const QString folder = runtime.path();
+        const QString address = m_bus.address();
+        const auto options = [onBus, folder, address](std::chrono::milliseconds timeout) {
+            static std::atomic<int> n { 0 };
+            return SingleInstance::Options { name,
+                onBus ? QDBusConnection::connectToBus(address, QStringLiteral("command-%1").arg(++n))
+                      : QDBusConnection(QString()),
+                folder, timeout };
+        };
+        SingleInstance primary(options(std::chrono::seconds(5)));
+        QSignalSpy activated(&primary, &SingleInstance::activated);
+        QStringList ran;
+        primary.setCommandRunner(
+            [&ran](const QStringList &arguments) -> std::optional<SingleInstance::Answer> {
+                if (arguments.value(1) == QStringLiteral("--slow"))
+                    QThread::msleep(400);
+                else if (arguments.value(1) != QStringLiteral("--import-ics"))
+                    return std::nullopt;
+                ran.append(arguments.value(2));
+                return SingleInstance::Answer { 1, QStringLiteral("Added 2 events 🎂\n"),
+                    QStringLiteral("one failed\n") };
+            });
+        QCOMPARE(primary.claim({}, {}), SingleInstance::Outcome::primary);
+
+        const auto later = [&options] { return options(std::chrono::seconds(5)); };
+        LaterStart start = startAgainWithAnswer(later,
+            { QStringLiteral("Countdown"), QStringLiteral("--import-ics"), QStringLiteral("/a.ics") }, {});
+        QCOMPARE(start.outcome, SingleInstance::Outcome::handedOver);
+        QCOMPARE(start.answer.exitCode, 1);
+        QCOMPARE(start.answer.output, QStringLiteral("Added 2 events 🎂\n"));
+        QCOMPARE(start.answer.errors, QStringLiteral("one failed\n"));
+        QCOMPARE(ran, QStringList { QStringLiteral("/a.ics") });
+        QVERIFY(activated.isEmpty());
+
+        start
+            = startAgainWithAnswer(later, { QStringLiteral("Countdown"), QStringLiteral("--new-event") }, {});
+        QCOMPARE(start.outcome, SingleInstance::Outcome::handedOver);
+        QCOMPARE(start.answer.exitCode, 0);
+        QCOMPARE(activated.size(), 1);
+
+        const auto impatient = [&options] { return options(std::chrono::milliseconds(100)); };
+        start
+            = startAgainWithAnswer(impatient, { QStringLiteral("Countdown"), QStringLiteral("--slow") }, {});
+        QCOMPARE(start.outcome, SingleInstance::Outcome::unanswered);
+        QTRY_COMPARE(ran.size(), 2);
     }
 };
 

@@ -24,6 +24,10 @@ class TestCountdownCommandLine : public QObject
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home->filePath(QStringLiteral("data")));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->filePath(QStringLiteral("config")));
+        // No running app to hand an import to, however the machine's session looks.
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home->filePath(QStringLiteral("runtime")));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+            QStringLiteral("unix:path=") + m_home->filePath(QStringLiteral("no-bus")));
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         process.setProcessEnvironment(environment);
@@ -47,7 +51,7 @@ private slots:
         const Result result = run({ QStringLiteral("--help") });
         QCOMPARE(result.exitCode, 0);
         for (const char *option :
-            { "--export-ics FILE", "--import-ics FILE", "--backup FILE", "--restore FILE" })
+            { "--export-ics <FILE>", "--import-ics <FILE>", "--backup <FILE>", "--restore <FILE>" })
             QVERIFY2(result.out.contains(QLatin1String(option)), option);
     }
 

@@ -1,4 +1,5 @@
 #include "commandlinerequests.h"
+#include "countdowncommandline.h"
 #include "startatloginviewmodel.h"
 
 #include <QDir>
@@ -7,7 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The command line a start of the app hands over, and the start-at-login switch, without QML.
+// The command line of a start of the app and what the running app makes of one handed over, and the
+// start-at-login switch, without QML.
 class TestDesktopViewModels : public QObject
 {
     Q_OBJECT
@@ -15,6 +17,7 @@ class TestDesktopViewModels : public QObject
 private slots:
     void parse_data();
     void parse();
+    void handedOverCommandsNameTheirFileWhole();
     void newEventWaitsUntilTaken();
     void switchWritesTheEntry();
     void failureBecomesState();
@@ -28,18 +31,50 @@ void TestDesktopViewModels::parse_data()
     QTest::addColumn<bool>("understood");
     QTest::addColumn<bool>("newEvent");
     QTest::addColumn<bool>("selfTest");
+    // "" for no command, else its option and file.
+    QTest::addColumn<QString>("transfer");
+    QTest::addColumn<bool>("withoutWindow");
+    QTest::addColumn<bool>("oneInstance");
 
-    QTest::newRow("nothing") << QStringList { "Countdown" } << true << false << false;
-    QTest::newRow("new event") << QStringList { "Countdown", "--new-event" } << true << true << false;
-    QTest::newRow("full program path")
-        << QStringList { "/usr/bin/Countdown", "--new-event" } << true << true << false;
-    QTest::newRow("self-test") << QStringList { "Countdown", "--self-test" } << true << false << true;
+    QTest::newRow("nothing") << QStringList { "Countdown" } << true << false << false << "" << false << true;
+    QTest::newRow("new event") << QStringList { "Countdown", "--new-event" } << true << true << false << ""
+                               << false << true;
+    QTest::newRow("full program path") << QStringList { "/usr/bin/Countdown", "--new-event" } << true << true
+                                       << false << "" << false << true;
+    QTest::newRow("self-test") << QStringList { "Countdown", "--self-test" } << true << false << true << ""
+                               << false << false;
     QTest::newRow("twice is once") << QStringList { "Countdown", "--new-event", "--new-event" } << true
-                                   << true << false;
-    QTest::newRow("unknown option") << QStringList { "Countdown", "--new-events" } << false << false << false;
-    QTest::newRow("stray argument") << QStringList { "Countdown", "birthday" } << false << false << false;
+                                   << true << false << "" << false << true;
+    QTest::newRow("help") << QStringList { "Countdown", "--help" } << true << false << false << "" << true
+                          << false;
+    QTest::newRow("help-all") << QStringList { "Countdown", "--help-all" } << true << false << false << ""
+                              << true << false;
+    QTest::newRow("reminder answer") << QStringList { "Countdown", "--notification-response={}" } << true
+                                     << false << false << "" << false << true;
+    QTest::newRow("export") << QStringList { "Countdown", "--export-ics", "a.ics" } << true << false << false
+                            << "export-ics a.ics" << true << false;
+    QTest::newRow("backup with =") << QStringList { "Countdown", "--backup=b.json" } << true << false << false
+                                   << "backup b.json" << true << false;
+    QTest::newRow("import writes") << QStringList { "Countdown", "--import-ics", "c.ics" } << true << false
+                                   << false << "import-ics c.ics" << true << true;
+    QTest::newRow("restore writes") << QStringList { "Countdown", "--restore", "d.json" } << true << false
+                                    << false << "restore d.json" << true << true;
+    QTest::newRow("unknown option") << QStringList { "Countdown", "--new-events" } << false << false << false
+                                    << "" << true << false;
+    QTest::newRow("stray argument") << QStringList { "Countdown", "birthday" } << false << false << false
+                                    << "" << true << false;
     QTest::newRow("value on a switch")
-        << QStringList { "Countdown", "--new-event=yes" } << false << false << false;
+        << QStringList { "Countdown", "--new-event=yes" } << false << false << false << "" << true << false;
+    QTest::newRow("command without file")
+        << QStringList { "Countdown", "--import-ics" } << false << false << false << "" << true << false;
+    QTest::newRow("command with empty file")
+        << QStringList { "Countdown", "--backup=" } << false << false << false << "" << true << false;
+    QTest::newRow("two commands") << QStringList { "Countdown", "--backup", "a", "--restore", "b" } << false
+                                  << false << false << "" << true << false;
+    QTest::newRow("one command twice") << QStringList { "Countdown", "--restore", "a", "--restore", "b" }
+                                       << false << false << false << "" << true << false;
+    QTest::newRow("command and window") << QStringList { "Countdown", "--new-event", "--import-ics", "a" }
+                                        << false << false << false << "" << true << false;
 }
 
 void TestDesktopViewModels::parse()
@@ -48,16 +83,42 @@ void TestDesktopViewModels::parse()
     QFETCH(bool, understood);
     QFETCH(bool, newEvent);
     QFETCH(bool, selfTest);
+    QFETCH(QString, transfer);
+    QFETCH(bool, withoutWindow);
+    QFETCH(bool, oneInstance);
 
-    const CommandLineRequests::Parsed parsed = CommandLineRequests::parse(arguments);
+    const CountdownCommandLine parsed = CountdownCommandLine::parse(arguments);
     QCOMPARE(parsed.error.isEmpty(), understood);
     QCOMPARE(parsed.newEvent, newEvent);
     QCOMPARE(parsed.selfTest, selfTest);
+    QCOMPARE(parsed.transfer
+            ? TransferCommand::optionName(parsed.transfer->kind) + u' ' + parsed.transfer->file
+            : QString(),
+        transfer);
+    QCOMPARE(parsed.runsWithoutWindow(), withoutWindow);
+    QCOMPARE(parsed.needsOneInstance(), oneInstance);
 
     // What a start acts on: nothing at all from a command line it does not understand.
     CommandLineRequests requests(nullptr);
     QCOMPARE(requests.handleCommandLine(arguments), understood);
     QCOMPARE(requests.newEventPending(), newEvent);
+}
+
+// What a start hands over names the file the running app, in another working folder, must open.
+void TestDesktopViewModels::handedOverCommandsNameTheirFileWhole()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const std::optional<TransferCommand> command
+        = CountdownCommandLine::parse({ "Countdown", "--import-ics", "trips/summer.ics" }).transfer;
+    QVERIFY(command);
+    const QStringList forwarded = QStringList { "Countdown" } + command->toArguments();
+    QCOMPARE(forwarded,
+        QStringList({ "Countdown", "--import-ics", QDir(folder.path()).filePath("trips/summer.ics") }));
+    const std::optional<TransferCommand> received = CountdownCommandLine::parse(forwarded).transfer;
+    QVERIFY(received);
+    QCOMPARE(received->kind, TransferCommand::Kind::importICalendar);
+    QCOMPARE(received->file, QDir(folder.path()).filePath("trips/summer.ics"));
 }
 
 void TestDesktopViewModels::newEventWaitsUntilTaken()

@@ -23,6 +23,11 @@ TestCase {
         }
     }
 
+    // A warning of our own QML while the screen is up, a binding loop say, is a fault of the screen.
+    function init() {
+        failOnWarning(/^qrc:\/qt\/qml\/Dayspark\//)
+    }
+
     function open(title, seconds, archived) {
         const id = DetailTestSupport.storeEvent(title, seconds, archived || false)
         const view = createTemporaryObject(detailComponent, testCase, { eventId: id })

@@ -22,6 +22,11 @@ TestCase {
         }
     }
 
+    // A warning of our own QML while the screen is up, a binding loop say, is a fault of the screen.
+    function init() {
+        failOnWarning(/^qrc:\/qt\/qml\/Dayspark\//)
+    }
+
     function openSheet(style) {
         DetailTestSupport.setCardStyle(style)
         const id = DetailTestSupport.storeEvent("Trip to Paris", 86400)
