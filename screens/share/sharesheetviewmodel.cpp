@@ -1,5 +1,7 @@
 #include "sharesheetviewmodel.h"
 
+#include "userfolders.h"
+
 #include "hapticservice.h"
 #include "singleshottimer.h"
 
@@ -67,10 +69,7 @@ void ShareSheetViewModel::setShowingError(bool showing)
 
 QUrl ShareSheetViewModel::defaultSaveFolder() const
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    return QUrl::fromLocalFile(folder);
+    return UserFolders::startFolder(QStandardPaths::PicturesLocation);
 }
 
 QUrl ShareSheetViewModel::suggestedFileUrl() const

@@ -323,6 +323,7 @@ Item {
     FileDialog {
         id: exportDialog
         title: qsTr("Export to Calendar File")
+        currentFolder: root.viewModel.startFolder
         fileMode: FileDialog.SaveFile
         defaultSuffix: "ics"
         nameFilters: [qsTr("Calendar files (*.ics)")]
@@ -332,6 +333,7 @@ Item {
     FileDialog {
         id: importDialog
         title: qsTr("Import from Calendar File")
+        currentFolder: root.viewModel.startFolder
         fileMode: FileDialog.OpenFile
         nameFilters: [qsTr("Calendar files (*.ics)"), qsTr("All files (*)")]
         onAccepted: root.viewModel.chooseImportFile(selectedFile)
@@ -339,6 +341,7 @@ Item {
     FileDialog {
         id: backupDialog
         title: qsTr("Back Up")
+        currentFolder: root.viewModel.startFolder
         fileMode: FileDialog.SaveFile
         defaultSuffix: "json"
         nameFilters: [qsTr("Backups (*.json)")]
@@ -348,6 +351,7 @@ Item {
     FileDialog {
         id: restoreDialog
         title: qsTr("Restore from Backup")
+        currentFolder: root.viewModel.startFolder
         fileMode: FileDialog.OpenFile
         nameFilters: [qsTr("Backups (*.json)"), qsTr("All files (*)")]
         onAccepted: root.viewModel.chooseRestoreFile(selectedFile)

@@ -3,8 +3,10 @@
 #include "appservices.h"
 #include "dateformat.h"
 #include "qmlinstance.h"
+#include "userfolders.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -41,6 +43,11 @@ QString CalendarAndBackupViewModel::progressText() const
     if (m_total == 0)
         return tr("Reading the file…");
     return tr("Reading event %1 of %2…").arg(QLocale().toString(m_done), QLocale().toString(m_total));
+}
+
+QUrl CalendarAndBackupViewModel::startFolder() const
+{
+    return UserFolders::startFolder(QStandardPaths::DocumentsLocation);
 }
 
 QString CalendarAndBackupViewModel::suggestedCalendarName() const

@@ -49,6 +49,8 @@ private:
     Q_PROPERTY(ImportPreviewModel *preview READ preview CONSTANT)
     Q_PROPERTY(int addCount READ addCount NOTIFY phaseChanged)
     Q_PROPERTY(int skipCount READ skipCount NOTIFY phaseChanged)
+    // Where the file dialogs open: the user's documents folder, or home.
+    Q_PROPERTY(QUrl startFolder READ startFolder CONSTANT)
     Q_PROPERTY(QString suggestedCalendarName READ suggestedCalendarName CONSTANT)
     Q_PROPERTY(QString suggestedBackupName READ suggestedBackupName NOTIFY phaseChanged)
 
@@ -66,6 +68,7 @@ public:
     ImportPreviewModel *preview() { return &m_preview; }
     int addCount() const { return m_importPreview.addCount(); }
     int skipCount() const { return m_importPreview.skipCount(); }
+    QUrl startFolder() const;
     QString suggestedCalendarName() const;
     QString suggestedBackupName() const;
 
