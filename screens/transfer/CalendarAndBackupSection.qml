@@ -327,7 +327,7 @@ Item {
         fileMode: FileDialog.SaveFile
         defaultSuffix: "ics"
         nameFilters: [qsTr("Calendar files (*.ics)")]
-        selectedFile: root.viewModel.suggestedCalendarName
+        selectedFile: root.viewModel.suggestedCalendarFile
         onAccepted: root.viewModel.exportCalendar(selectedFile)
     }
     FileDialog {
@@ -345,7 +345,7 @@ Item {
         fileMode: FileDialog.SaveFile
         defaultSuffix: "json"
         nameFilters: [qsTr("Backups (*.json)")]
-        selectedFile: root.viewModel.suggestedBackupName
+        selectedFile: root.viewModel.suggestedBackupFile
         onAccepted: root.viewModel.backup(selectedFile)
     }
     FileDialog {

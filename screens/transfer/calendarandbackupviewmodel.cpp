@@ -6,6 +6,7 @@
 #include "userfolders.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -50,18 +51,19 @@ QUrl CalendarAndBackupViewModel::startFolder() const
     return UserFolders::startFolder(QStandardPaths::DocumentsLocation);
 }
 
-QString CalendarAndBackupViewModel::suggestedCalendarName() const
+QUrl CalendarAndBackupViewModel::suggestedCalendarFile() const
 {
-    return QStringLiteral("Dayspark.ics");
+    return QUrl::fromLocalFile(QDir(startFolder().toLocalFile()).filePath(QStringLiteral("Dayspark.ics")));
 }
 
-QString CalendarAndBackupViewModel::suggestedBackupName() const
+QUrl CalendarAndBackupViewModel::suggestedBackupFile() const
 {
     const Calendar::Components day = m_transfer->calendar().components(m_transfer->clock().now());
-    return QStringLiteral("Dayspark backup %1-%2-%3.json")
-        .arg(day.year, 4, 10, QLatin1Char('0'))
-        .arg(day.month, 2, 10, QLatin1Char('0'))
-        .arg(day.day, 2, 10, QLatin1Char('0'));
+    const QString name = QStringLiteral("Dayspark backup %1-%2-%3.json")
+                             .arg(day.year, 4, 10, QLatin1Char('0'))
+                             .arg(day.month, 2, 10, QLatin1Char('0'))
+                             .arg(day.day, 2, 10, QLatin1Char('0'));
+    return QUrl::fromLocalFile(QDir(startFolder().toLocalFile()).filePath(name));
 }
 
 void CalendarAndBackupViewModel::setPhase(Phase phase, const QString &message)

@@ -51,8 +51,10 @@ private:
     Q_PROPERTY(int skipCount READ skipCount NOTIFY phaseChanged)
     // Where the file dialogs open: the user's documents folder, or home.
     Q_PROPERTY(QUrl startFolder READ startFolder CONSTANT)
-    Q_PROPERTY(QString suggestedCalendarName READ suggestedCalendarName CONSTANT)
-    Q_PROPERTY(QString suggestedBackupName READ suggestedBackupName NOTIFY phaseChanged)
+    // What the save dialogs offer, in the start folder: a dialog given a bare name would open in the
+    // program's working folder instead.
+    Q_PROPERTY(QUrl suggestedCalendarFile READ suggestedCalendarFile CONSTANT)
+    Q_PROPERTY(QUrl suggestedBackupFile READ suggestedBackupFile NOTIFY phaseChanged)
 
 public:
     CalendarAndBackupViewModel(AppServices &services, QObject *parent = nullptr);
@@ -69,8 +71,8 @@ public:
     int addCount() const { return m_importPreview.addCount(); }
     int skipCount() const { return m_importPreview.skipCount(); }
     QUrl startFolder() const;
-    QString suggestedCalendarName() const;
-    QString suggestedBackupName() const;
+    QUrl suggestedCalendarFile() const;
+    QUrl suggestedBackupFile() const;
 
     // Each is ignored while another operation is busy.
     Q_INVOKABLE void exportCalendar(const QUrl &file);
