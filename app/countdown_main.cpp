@@ -1,3 +1,4 @@
+#include "applook.h"
 #include "appservices.h"
 #include "countdownapp.h"
 #include "countdowncommandline.h"
@@ -11,10 +12,8 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
-#include <QFont>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -143,10 +142,7 @@ int main(int argc, char *argv[])
         }
     }
 
-    QFont font(QStringLiteral("Inter"));
-    font.setFamilies({ QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji") });
-    QGuiApplication::setFont(font);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    AppLook::apply();
 
     SelfTest check;
     if (selfTest)

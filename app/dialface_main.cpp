@@ -1,9 +1,8 @@
+#include "applook.h"
 #include "dialfacecommandline.h"
 #include "translations.h"
 
-#include <QFont>
 #include <QGuiApplication>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -32,10 +31,7 @@ int main(int argc, char *argv[])
     } else {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         app = std::make_unique<QGuiApplication>(argc, argv);
-        QFont font(QStringLiteral("Inter"));
-        font.setFamilies({ QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji") });
-        QGuiApplication::setFont(font);
-        QQuickStyle::setStyle(QStringLiteral("Material"));
+        AppLook::apply();
     }
     QCoreApplication::setApplicationName(QStringLiteral("Dialface"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("app.dayspark"));

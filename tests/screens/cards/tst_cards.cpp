@@ -1,8 +1,8 @@
+#include "applook.h"
 #include "cardfixtures.h"
 #include "screentestapp.h"
 
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QtQuickTest>
 
 #include <memory>
@@ -17,10 +17,7 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QFont font(QStringLiteral("Inter"));
-        font.setFamilies({ QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji") });
-        QGuiApplication::setFont(font);
+        AppLook::apply();
         // An engine asks for its fixtures after its own app was built: they belong to the newest.
         qmlRegisterSingletonType<CardFixtures>("Dayspark.CardFixtures", 1, 0, "CardFixtures",
             [this](QQmlEngine *, QJSEngine *) -> QObject * { return new CardFixtures(m_runs.back()->app); });

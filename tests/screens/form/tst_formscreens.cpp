@@ -1,3 +1,4 @@
+#include "applook.h"
 #include "screenqmlmodules.h"
 #include "screentestapp.h"
 
@@ -5,7 +6,6 @@
 
 #include <QDir>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QtQuickTest>
 
 #include <memory>
@@ -31,10 +31,7 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QFont font(QStringLiteral("Inter"));
-        font.setFamilies({ QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji") });
-        QGuiApplication::setFont(font);
+        AppLook::apply();
         qmlRegisterSingletonType<FormFixtures>("Dayspark.FormFixtures", 1, 0, "FormFixtures",
             [](QQmlEngine *, QJSEngine *) -> QObject * { return new FormFixtures; });
     }

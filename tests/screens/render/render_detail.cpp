@@ -1,5 +1,6 @@
 // Writes PNGs of the detail screen, its share sheet and the shared picture in each card style, light
 // and dark, narrow and wide, over a temporary store, for looking at. Not a test: nothing is compared.
+#include "applook.h"
 #include "appservices.h"
 #include "appthemesettings.h"
 #include "countdownapp.h"
@@ -13,12 +14,10 @@
 #include "userpreferences.h"
 
 #include <QDir>
-#include <QFont>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,10 +60,7 @@ int main(int argc, char *argv[])
     const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("renders");
     QDir().mkpath(outDir);
 
-    QFont font(QStringLiteral("Inter"));
-    font.setFamilies({ QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji") });
-    QGuiApplication::setFont(font);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    AppLook::apply();
 
     const std::pair<const char *, EventCardStyle> styles[] = { { "simple", EventCardStyle::simple },
         { "gradient", EventCardStyle::gradient }, { "modern", EventCardStyle::modern } };

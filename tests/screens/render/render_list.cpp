@@ -1,5 +1,6 @@
 // Writes PNGs of the event list in each card style, light and dark, narrow and wide, over a
 // temporary store filled with sample events, for looking at. Not a test: nothing is compared.
+#include "applook.h"
 #include "appservices.h"
 #include "appthemesettings.h"
 #include "countdownapp.h"
@@ -12,12 +13,10 @@
 #include "userpreferences.h"
 
 #include <QDir>
-#include <QFont>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,10 +116,7 @@ int main(int argc, char *argv[])
     const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("renders");
     QDir().mkpath(outDir);
 
-    QFont font(QStringLiteral("Inter"));
-    font.setFamilies({ QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji") });
-    QGuiApplication::setFont(font);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    AppLook::apply();
 
     struct Scene
     {

@@ -5,6 +5,7 @@
 //
 //   render_onboarding screens OUTDIR
 //   render_onboarding clips OUTDIR      (OUTDIR/<clip>/frame-NNN.png)
+#include "applook.h"
 #include "appservices.h"
 #include "appthemesettings.h"
 #include "countdownapp.h"
@@ -19,12 +20,10 @@
 #include "userpreferences.h"
 
 #include <QDir>
-#include <QFont>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -459,10 +458,7 @@ int main(int argc, char *argv[])
     const QString outDir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("renders");
     QDir().mkpath(outDir);
 
-    QFont font(QStringLiteral("Inter"));
-    font.setFamilies({ QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji") });
-    QGuiApplication::setFont(font);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    AppLook::apply();
     qmlRegisterSingletonInstance("Clips", 1, 0, "ClipDirector", &director);
 
     if (mode == QLatin1String("clips"))

@@ -1,3 +1,4 @@
+#include "applook.h"
 #include "dependencycontainer.h"
 #include "event.h"
 #include "screentestapp.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QtQuickTest>
 
@@ -88,10 +88,7 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        QFont font(QStringLiteral("Inter"));
-        font.setFamilies({ QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji") });
-        QGuiApplication::setFont(font);
+        AppLook::apply();
         // An engine asks for its fixtures after its own app was built: they belong to the newest.
         qmlRegisterSingletonType<TagFixtures>("Dayspark.TagFixtures", 1, 0, "TagFixtures",
             [this](QQmlEngine *, QJSEngine *) -> QObject * { return new TagFixtures(m_runs.back()->app); });

@@ -1,6 +1,7 @@
 // Writes PNGs of the calendar and backup section on its own (idle, reading, the import preview, the
 // summary, a failure), light and dark, narrow and wide, over a temporary app. Not a test: nothing is
 // compared. Usage: render_transfer OUTDIR FIXTURE.ics
+#include "applook.h"
 #include "appservices.h"
 #include "appthemesettings.h"
 #include "calendarandbackupviewmodel.h"
@@ -13,12 +14,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFont>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,10 +77,7 @@ int main(int argc, char *argv[])
     const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("renders");
     const QString fixture = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(outDir);
-    QFont font(QStringLiteral("Inter"));
-    font.setFamilies({ QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji") });
-    QGuiApplication::setFont(font);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    AppLook::apply();
 
     const char *states[] = { "idle", "preview", "finished", "failed", "restore" };
     const std::pair<const char *, QSize> sizes[]
