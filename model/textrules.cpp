@@ -104,6 +104,11 @@ bool containsEmoji(QStringView text)
     return found;
 }
 
+bool isSingleEmoji(QStringView text)
+{
+    return !text.isEmpty() && characterCount(text) == 1 && containsEmoji(text);
+}
+
 bool isLetterDigitOrBlank(char32_t scalar)
 {
     if (scalar == U'\t')

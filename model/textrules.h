@@ -18,6 +18,10 @@ qsizetype characterCount(QStringView text);
 // property too, which is why a lone low scalar does not count while a keycap sequence does.
 bool containsEmoji(QStringView text);
 
+// True when `text` is exactly one grapheme cluster and that cluster is an emoji (as above): what the
+// emoji picker can give.
+bool isSingleEmoji(QStringView text);
+
 // Letters of any script with their combining marks (L*, M*), decimal digits of any script (Nd), and
 // blanks within a line (Zs and tab; no line breaks).
 bool isLetterDigitOrBlank(char32_t scalar);
