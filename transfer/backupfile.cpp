@@ -1,5 +1,10 @@
 #include "backupfile.h"
 
+#include "storedinstant.h"
+#include "textrules.h"
+#include "titlecleaner.h"
+#include "titlevalidator.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
@@ -112,7 +117,7 @@ public:
     QDateTime instant(const char *key) const
     {
         const QDateTime instant = QDateTime::fromString(text(key), Qt::ISODateWithMs);
-        if (!instant.isValid())
+        if (!StoredInstant::isStorable(instant))
             fail(key);
         return instant.toUTC();
     }
@@ -158,7 +163,39 @@ QJsonObject objectAt(const QJsonArray &array, int index, const QString &where)
     return array.at(index).toObject();
 }
 
-BackupContents readContents(const QJsonObject &root)
+bool isSystemTagName(const QString &name)
+{
+    return std::any_of(allSystemTagKinds.cbegin(), allSystemTagKinds.cend(),
+        [&](SystemTagKind kind) { return name.compare(storedName(kind), Qt::CaseInsensitive) == 0; });
+}
+
+// The title as the edit form takes it. Titles earlier imports stored with characters the form refuses
+// (brackets, colons, emoji) or too short are brought to its rules and reported; an empty or overlong
+// title no version of the app wrote, and the backup is refused for it.
+QString checkedTitle(const Reader &reader, const QString &where, QStringList &notes)
+{
+    const QString title = reader.text("title");
+    const TitleValidator rules;
+    // Far beyond the longest title in user-perceived characters; not worth counting them.
+    if (title.size() > 64 * rules.maxLength())
+        reader.fail("title");
+    Event probe;
+    probe.title = title;
+    const QList<ValidationError> findings = rules.validate(probe);
+    if (findings.contains(ValidationError::emptyTitle())
+        || findings.contains(ValidationError::titleTooLong(rules.maxLength())))
+        reader.fail("title");
+    if (findings.isEmpty())
+        return title;
+    const CleanedTitle cleaned = cleanTitle(title,
+        QCoreApplication::translate("BackupFile", "Untitled event"), rules.minLength(), rules.maxLength());
+    notes.append(
+        QCoreApplication::translate("BackupFile", "The title of %1 becomes “%2”: the form cannot save “%3”.")
+            .arg(where, cleaned.title, title));
+    return cleaned.title;
+}
+
+BackupContents readContents(const QJsonObject &root, QStringList &notes)
 {
     BackupContents contents;
     contents.createdAt
@@ -174,11 +211,14 @@ BackupContents readContents(const QJsonObject &root)
         tag.id = reader.id("id");
         tag.name = reader.text("name", false);
         tag.isSystemTag = reader.boolean("isSystemTag");
+        // Only the three system tags are system tags: one of another name could never be deleted.
+        if (tag.isSystemTag && !isSystemTagName(tag.name))
+            reader.fail("isSystemTag");
         tag.createdDate = reader.instant("createdDate");
         tag.lastModified = reader.instant("lastModified");
         // The store takes tag names of letters only, unique in any letter case.
         static const QRegularExpression letters(QStringLiteral("^[a-zA-Z]+$"));
-        if (!letters.match(tag.name).hasMatch() || names.contains(tag.name.toLower()))
+        if (!letters.match(tag.name).hasMatch() || tag.name.size() > 20 || names.contains(tag.name.toLower()))
             reader.fail("name");
         if (tagsById.contains(tag.id))
             reader.fail("id");
@@ -197,8 +237,10 @@ BackupContents readContents(const QJsonObject &root)
         if (eventIds.contains(event.id))
             reader.fail("id");
         eventIds.insert(event.id);
-        event.title = reader.text("title");
+        event.title = checkedTitle(reader, where, notes);
         event.emoji = reader.text("emoji");
+        if (!isSingleEmoji(event.emoji))
+            reader.fail("emoji");
         event.date = reader.instant("date");
         event.color = reader.option<EventColor>("color");
         event.countMode = reader.option<CountMode>("countMode");
@@ -222,6 +264,9 @@ BackupContents readContents(const QJsonObject &root)
                 reader.fail("tags");
             event.tags.insert(tagsById.value(*id));
         }
+        // The form lets an event carry at most two tags.
+        if (event.tags.size() > 2)
+            reader.fail("tags");
         contents.events.append(event);
     }
 
@@ -266,6 +311,12 @@ QByteArray BackupFile::write(const BackupContents &contents)
 BackupReadResult BackupFile::read(const QByteArray &json)
 {
     BackupReadResult result;
+    if (json.size() > maxFileBytes) {
+        result.error = QCoreApplication::translate(
+            "BackupFile", "This backup is larger than %1 MB; it was not restored.")
+                           .arg(maxFileBytes / (1024 * 1024));
+        return result;
+    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     const QJsonObject root = document.object();
@@ -288,7 +339,7 @@ BackupReadResult BackupFile::read(const QByteArray &json)
         return result;
     }
     try {
-        result.contents = readContents(root);
+        result.contents = readContents(root, result.notes);
     } catch (const BadField &bad) {
         result.error
             = QCoreApplication::translate("BackupFile", "This backup is damaged: %1 is missing or not valid.")

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -39,6 +40,8 @@ struct BackupReadResult
     std::optional<BackupContents> contents;
     // Why the file cannot be restored; empty when `contents` is set.
     QString error;
+    // What the restore changes so that the app can show and save every event again.
+    QStringList notes;
 };
 
 // One JSON file with a format version. Reading checks every field before anything is handed out, so
@@ -47,6 +50,8 @@ namespace BackupFile {
 // The version this build writes; a file with a higher one is refused rather than half understood.
 inline constexpr int formatVersion = 1;
 inline constexpr const char *formatName = "dayspark-backup";
+// Far beyond the backup of any person's countdowns; a larger file is refused before it is parsed.
+inline constexpr qsizetype maxFileBytes = 64 * 1024 * 1024;
 
 QByteArray write(const BackupContents &contents);
 BackupReadResult read(const QByteArray &json);

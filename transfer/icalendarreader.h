@@ -18,8 +18,15 @@ struct ICalendarEntry
     QStringList tagNames;
     // Empty when the entry can be added; otherwise why it is left out, for the preview.
     QString skipReason;
-    // What the import changes about it ("Repeats: only the first date is added"), for the preview.
+    // What the import changes about it ("Title shortened to 50 characters"), for the preview.
     QStringList notes;
+    // LAST-MODIFIED as the file gives it: a later one than the stored event's makes an import update it.
+    std::optional<QDateTime> modifiedInFile;
+    // Written by Dayspark (X-DAYSPARK-* properties): every field comes from the file, not only what
+    // other calendars know.
+    bool ours = false;
+    // Set by the import preview: the entry brings a stored event up to date instead of adding one.
+    bool updatesStored = false;
 
     bool isSkipped() const { return !skipReason.isEmpty(); }
 };
@@ -34,11 +41,13 @@ struct ICalendarReadResult
 // Reads a calendar file (through libical) into events: the id comes from the UID (ours, or derived
 // from another calendar's UID so that reading the same file again gives the same ids), the start in
 // its zone (all-day events at the day's start in `calendar`'s zone, floating times in that zone too),
-// a repeating event's first date, the reminder from X-DAYSPARK-REMINDER or the first VALARM, and the
-// emoji, colour and the rest from the X-DAYSPARK-* properties or their defaults.
+// a repeating event's next date from `now`, the reminder from X-DAYSPARK-REMINDER or the first VALARM,
+// and the emoji, colour and the rest from the X-DAYSPARK-* properties or their defaults. Titles and
+// emoji are brought to what the edit form accepts; components that are no events are listed as
+// skipped. A file beyond the reader's bounds (size, line length, components, zone rules) is refused.
 //
 // Pure, and safe to run off the main thread with a calendar of a fixed zone. `progress`, if given, is
-// called after each VEVENT with the number read and the total.
+// called after each component with the number read and the total.
 ICalendarReadResult readICalendar(const QByteArray &text, const Calendar &calendar, const QDateTime &now,
     const std::function<void(int done, int total)> &progress = {});
 

@@ -1,12 +1,16 @@
 #include "icalendarwriter.h"
 
 #include "icalendarformat.h"
+#include "icalendarlines.h"
+#include "icalendartags.h"
+#include "storedinstant.h"
 
 #include <libical/ical.h>
 
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -19,7 +23,7 @@ using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
 icaltimetype utcTime(const QDateTime &instant)
 {
     return icaltime_from_timet_with_zone(
-        time_t(instant.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone());
+        time_t(StoredInstant::wholeSeconds(instant)), 0, icaltimezone_get_utc_timezone());
 }
 
 QByteArray isoWithMilliseconds(const QDateTime &instant)
@@ -53,10 +57,61 @@ Component timezoneComponent(icaltimezone *zone, const QByteArray &zoneId, const 
     icaltimetype start = utcTime(earliest->date.addYears(-1));
     icaltimetype end = utcTime(latest->date.addYears(1));
     icaltimezone_truncate_vtimezone(vtimezone.get(), start, end, 0);
+    // Events all before the zone's first rule leave no rule to keep: a VTIMEZONE without one is
+    // invalid (servers refuse it), and the events go out in UTC.
+    if (icalcomponent_count_components(vtimezone.get(), ICAL_XSTANDARD_COMPONENT) == 0
+        && icalcomponent_count_components(vtimezone.get(), ICAL_XDAYLIGHT_COMPONENT) == 0)
+        return nullptr;
     icalproperty *tzid = icalcomponent_get_first_property(vtimezone.get(), ICAL_TZID_PROPERTY);
     if (tzid)
         icalproperty_set_tzid(tzid, zoneId.constData());
     return vtimezone;
+}
+
+struct ZoneDeleter
+{
+    void operator()(icaltimezone *zone) const { icaltimezone_free(zone, 1); }
+};
+using Zone = std::unique_ptr<icaltimezone, ZoneDeleter>;
+
+// The zone as a reader of the file sees it: built from the VTIMEZONE we write, not from libical's
+// own copy, so that a start is only written in local time when the file's rules give it back.
+Zone zoneAsWritten(icalcomponent *vtimezone)
+{
+    Zone zone(icaltimezone_new());
+    if (!icaltimezone_set_component(zone.get(), icalcomponent_new_clone(vtimezone)))
+        return nullptr;
+    return zone;
+}
+
+icaltimetype localTime(const Calendar::Components &local)
+{
+    icaltimetype time = icaltime_null_time();
+    time.year = local.year;
+    time.month = local.month;
+    time.day = local.day;
+    time.hour = local.hour;
+    time.minute = local.minute;
+    time.second = local.second;
+    return time;
+}
+
+// "custom Days Minutes" or "dynamic": words only, nothing a server could split.
+QByteArray unitsText(const TimeDisplayMode &mode)
+{
+    if (!mode.isCustom())
+        return "dynamic";
+    QByteArray text = "custom";
+    for (TimeUnit unit : mode.selectedUnits())
+        text += ' ' + rawValue(unit).toUtf8();
+    return text;
+}
+
+// Grows with every edit and stays 0 for an event never changed, as other calendars expect of it.
+int sequenceOf(const Event &event)
+{
+    const qint64 minutes = event.savedDate.secsTo(event.lastModified) / 60;
+    return int(std::clamp<qint64>(minutes, 0, std::numeric_limits<int>::max()));
 }
 
 icalcomponent *alarmFor(ReminderOption option, const QString &title)
@@ -93,27 +148,37 @@ icalcomponent *eventComponent(const Event &event, const Calendar &calendar, ical
     icalcomponent_add_property(vevent, icalproperty_new_lastmodified(utcTime(event.lastModified)));
     icalcomponent_add_property(vevent, icalproperty_new_summary(event.title.toUtf8().constData()));
 
+    // The start in the user's zone when the file's zone rules give the same instant back; otherwise
+    // (before the zone's first rule, or where its rules were cut short) in UTC, which every reader
+    // takes alike.
+    const qint64 seconds = StoredInstant::wholeSeconds(event.date);
+    icaltimetype start = utcTime(event.date);
     if (zone) {
-        const Calendar::Components local = calendar.components(event.date);
-        icaltimetype start = icaltime_null_time();
-        start.year = local.year;
-        start.month = local.month;
-        start.day = local.day;
-        start.hour = local.hour;
-        start.minute = local.minute;
-        start.second = local.second;
-        icalproperty *dtstart = icalproperty_new_dtstart(start);
-        icalproperty_add_parameter(dtstart, icalparameter_new_tzid(zoneId.constData()));
-        icalcomponent_add_property(vevent, dtstart);
-    } else {
-        icalcomponent_add_property(vevent, icalproperty_new_dtstart(utcTime(event.date)));
+        icaltimetype local = localTime(calendar.components(event.date));
+        if (icaltime_as_timet_with_zone(local, zone) == time_t(seconds)) {
+            local.zone = zone;
+            start = local;
+        }
     }
+    icaltimetype end = icaltime_add(start, icaldurationtype_from_int(3600));
+    icalproperty *dtstart = icalproperty_new_dtstart(start);
+    icalproperty *dtend = icalproperty_new_dtend(end);
+    if (start.zone && !icaltime_is_utc(start)) {
+        icalproperty_add_parameter(dtstart, icalparameter_new_tzid(zoneId.constData()));
+        icalproperty_add_parameter(dtend, icalparameter_new_tzid(zoneId.constData()));
+    }
+    icalcomponent_add_property(vevent, dtstart);
+    icalcomponent_add_property(vevent, dtend);
+    // A countdown is no appointment: it keeps the user's time free.
+    icalcomponent_add_property(vevent, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    icalcomponent_add_property(vevent, icalproperty_new_sequence(sequenceOf(event)));
+    icalcomponent_add_property(vevent, icalproperty_new_color(rawValue(event.color).toUtf8().constData()));
 
     QStringList tagNames;
     QStringList categories;
     for (const Tag &tag : event.tags) {
         tagNames.append(tag.name);
-        categories.append(tag.displayName());
+        categories.append(ICalendarTags::categoryName(tag));
     }
     tagNames.sort();
     categories.sort();
@@ -124,10 +189,11 @@ icalcomponent *eventComponent(const Event &event, const Calendar &calendar, ical
     addText(vevent, emoji, event.emoji.toUtf8());
     addText(vevent, color, rawValue(event.color).toUtf8());
     addText(vevent, countMode, rawValue(event.countMode).toUtf8());
-    addText(vevent, units, event.timeDisplayMode.toJson());
+    addText(vevent, units, unitsText(event.timeDisplayMode));
     addText(vevent, reminder, rawValue(event.reminderOption).toUtf8());
     addText(vevent, archived, event.isArchived ? "TRUE" : "FALSE");
-    addText(vevent, tags, tagNames.join(u',').toUtf8());
+    for (const QString &name : std::as_const(tagNames))
+        addText(vevent, tag, name.toUtf8());
     addText(vevent, date, isoWithMilliseconds(event.date));
     addText(vevent, saved, isoWithMilliseconds(event.savedDate));
     addText(vevent, modified, isoWithMilliseconds(event.lastModified));
@@ -145,15 +211,21 @@ QByteArray writeICalendar(const QList<Event> &events, const Calendar &calendar, 
     icalcomponent_add_property(
         vcalendar.get(), icalproperty_new_prodid(QByteArray(ICalendarFormat::productId.data()).constData()));
 
-    icaltimezone *zone = events.isEmpty() ? nullptr : exportZone(calendar);
+    icaltimezone *builtin = events.isEmpty() ? nullptr : exportZone(calendar);
     const QByteArray zoneId = calendar.timeZoneId();
-    if (zone)
-        icalcomponent_add_component(vcalendar.get(), timezoneComponent(zone, zoneId, events).release());
+    Zone written;
+    if (builtin) {
+        Component vtimezone = timezoneComponent(builtin, zoneId, events);
+        written = vtimezone ? zoneAsWritten(vtimezone.get()) : nullptr;
+        if (written)
+            icalcomponent_add_component(vcalendar.get(), vtimezone.release());
+    }
     for (const Event &event : events)
-        icalcomponent_add_component(vcalendar.get(), eventComponent(event, calendar, zone, zoneId, now));
+        icalcomponent_add_component(
+            vcalendar.get(), eventComponent(event, calendar, written.get(), zoneId, now));
 
     char *text = icalcomponent_as_ical_string_r(vcalendar.get());
     QByteArray result(text);
     icalmemory_free_buffer(text);
-    return result;
+    return ICalendarLines::escapeExtensionValues(result);
 }

@@ -25,7 +25,8 @@ void printPreview(const ImportPreview &preview, const Calendar &calendar, QTextS
                                  .arg(c.day, 2, 10, QLatin1Char('0'))
                                  .arg(c.hour, 2, 10, QLatin1Char('0'))
                                  .arg(c.minute, 2, 10, QLatin1Char('0'));
-        out << "  + " << entry.event.emoji << ' ' << entry.event.title << " — " << date << '\n';
+        out << (entry.updatesStored ? "  ~ " : "  + ") << entry.event.emoji << ' ' << entry.event.title
+            << " — " << date << '\n';
         for (const QString &note : entry.notes)
             out << "      " << note << '\n';
     }
@@ -79,6 +80,8 @@ int TransferCommand::run(AppServices &services, QTextStream &out, QTextStream &e
             outcome.message = read.error;
             break;
         }
+        for (const QString &note : read.notes)
+            out << "  " << note << '\n';
         outcome = transfer.restore(*read.contents);
         break;
     }

@@ -10,6 +10,7 @@
 #include "eventservice.h"
 #include "eventsortservice.h"
 #include "icalendarwriter.h"
+#include "storedinstant.h"
 #include "storeerror.h"
 #include "tagrepositoryprotocol.h"
 #include "tagservice.h"
@@ -18,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 
 namespace {
@@ -72,6 +74,12 @@ TransferOutcome failed(const QString &message)
 int ImportPreview::addCount() const
 {
     return int(std::count_if(entries.cbegin(), entries.cend(), [](const auto &e) { return !e.isSkipped(); }));
+}
+
+int ImportPreview::updateCount() const
+{
+    return int(
+        std::count_if(entries.cbegin(), entries.cend(), [](const auto &e) { return e.updatesStored; }));
 }
 
 int ImportPreview::skipCount() const
@@ -130,10 +138,10 @@ ImportPreview TransferService::previewImport(ICalendarReadResult read)
     ImportPreview preview;
     preview.error = read.error;
     preview.entries = std::move(read.entries);
-    QSet<QUuid> stored;
+    QHash<QUuid, Event> stored;
     try {
         for (const Event &event : m_container.eventRepository().fetchEvents())
-            stored.insert(event.id);
+            stored.insert(event.id, event);
     } catch (...) {
         preview.error = QCoreApplication::translate("TransferService", "Could not read your events: ")
             + describe(std::current_exception());
@@ -141,10 +149,59 @@ ImportPreview TransferService::previewImport(ICalendarReadResult read)
         return preview;
     }
     for (ICalendarEntry &entry : preview.entries) {
-        if (!entry.isSkipped() && stored.contains(entry.event.id))
+        if (entry.isSkipped() || !stored.contains(entry.event.id))
+            continue;
+        if (!bringUpToDate(entry, stored.value(entry.event.id)))
             entry.skipReason = QCoreApplication::translate("TransferService", "Already in your events");
     }
     return preview;
+}
+
+bool TransferService::bringUpToDate(ICalendarEntry &entry, const Event &current)
+{
+    // Changed there since it was stored here: a later LAST-MODIFIED, or a new date from a calendar
+    // that gives no modification time (a repeating event's next date too). A change made here since
+    // is newer and stays.
+    const bool changedThere = entry.modifiedInFile ? *entry.modifiedInFile > current.lastModified
+                                                   : entry.event.date != current.date;
+    if (!changedThere)
+        return false;
+    QStringList currentTags;
+    for (const Tag &tag : current.tags)
+        currentTags.append(tag.name);
+    currentTags.sort();
+    Event wanted = current;
+    QStringList wantedTags = currentTags;
+    if (entry.ours) {
+        // Our own file knows every field.
+        wanted = entry.event;
+        wanted.tags = current.tags;
+        wantedTags = entry.tagNames;
+        wantedTags.sort();
+    } else {
+        // Another calendar knows the title and the date; the emoji, colour and the rest stay ours.
+        wanted.title = entry.event.title;
+        wanted.date = entry.event.date;
+    }
+    QStringList changes;
+    if (wanted.date != current.date)
+        changes.append(QCoreApplication::translate("TransferService", "new date"));
+    if (wanted.title != current.title)
+        changes.append(QCoreApplication::translate("TransferService", "new title"));
+    if (wanted.emoji != current.emoji || wanted.color != current.color
+        || wanted.countMode != current.countMode || wanted.timeDisplayMode != current.timeDisplayMode
+        || wanted.reminderOption != current.reminderOption || wanted.isArchived != current.isArchived
+        || wantedTags != currentTags)
+        changes.append(QCoreApplication::translate("TransferService", "other details"));
+    if (changes.isEmpty())
+        return false;
+    entry.event = wanted;
+    entry.event.tags.clear();
+    entry.tagNames = wantedTags;
+    entry.updatesStored = true;
+    entry.notes.prepend(QCoreApplication::translate("TransferService", "Updates your event: %1")
+                            .arg(changes.join(QStringLiteral(", "))));
+    return true;
 }
 
 ImportPreview TransferService::previewImport(const QString &path)
@@ -162,6 +219,10 @@ TransferOutcome TransferService::importEvents(const ImportPreview &preview)
         if (entry.isSkipped())
             continue;
         Event event = entry.event;
+        // The reader checked them; nothing outside the store's years gets in from any file.
+        if (!StoredInstant::isStorable(event.date) || !StoredInstant::isStorable(event.savedDate)
+            || !StoredInstant::isStorable(event.lastModified))
+            continue;
         for (const QString &name : entry.tagNames)
             event.tags.insert(Tag { QUuid(), name, false, now, now });
         events.append(event);
@@ -172,15 +233,22 @@ TransferOutcome TransferService::importEvents(const ImportPreview &preview)
         const EventService::SaveCounts counts
             = m_container.eventService().saveEvents(events, m_notificationService);
         outcome.added = counts.created;
+        outcome.updated = counts.updated;
+        outcome.unchanged = counts.unchanged;
     } catch (...) {
         return failed(QCoreApplication::translate("TransferService", "Nothing was imported: ")
             + describe(std::current_exception()));
     }
     m_container.tagService().loadTags();
     outcome.succeeded = true;
-    outcome.message = QCoreApplication::translate("TransferService", "Added %1, skipped %2.")
-                          .arg(eventCount(outcome.added))
-                          .arg(outcome.skipped);
+    outcome.message = outcome.updated > 0
+        ? QCoreApplication::translate("TransferService", "Added %1, updated %2, skipped %3.")
+              .arg(eventCount(outcome.added))
+              .arg(outcome.updated)
+              .arg(outcome.skipped)
+        : QCoreApplication::translate("TransferService", "Added %1, skipped %2.")
+              .arg(eventCount(outcome.added))
+              .arg(outcome.skipped);
     return outcome;
 }
 

@@ -22,7 +22,9 @@ struct ImportPreview
     // Set when the file cannot be read at all; nothing can be imported then.
     QString error;
 
+    // Entries that are imported: new events and updates of stored ones.
     int addCount() const;
+    int updateCount() const;
     int skipCount() const;
 };
 
@@ -53,7 +55,8 @@ public:
     // the zone all-day and floating times are read in.
     static ICalendarReadResult readICalendarFile(const QString &path, const QByteArray &zoneId,
         const QDateTime &now, const std::function<void(int done, int total)> &progress = {});
-    // Marks what the store already holds: importing a file again adds nothing twice.
+    // Marks what the store already holds: importing a file again adds nothing twice, and brings the
+    // events changed in the calendar since up to date.
     ImportPreview previewImport(ICalendarReadResult read);
     ImportPreview previewImport(const QString &path);
     TransferOutcome importEvents(const ImportPreview &preview);
@@ -68,6 +71,10 @@ public:
     const Clock &clock() const { return m_clock; }
 
 private:
+    // Turns `entry` into the update of `current` when the file changed it since; false when there is
+    // nothing to bring over.
+    static bool bringUpToDate(ICalendarEntry &entry, const Event &current);
+
     DependencyContainer &m_container;
     NotificationService &m_notificationService;
     AppServices &m_services;

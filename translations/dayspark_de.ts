@@ -133,6 +133,18 @@
         <source>the preference “%1”</source>
         <translation>die Einstellung „%1“</translation>
     </message>
+    <message>
+        <source>Untitled event</source>
+        <translation>Ereignis ohne Titel</translation>
+    </message>
+    <message>
+        <source>The title of %1 becomes “%2”: the form cannot save “%3”.</source>
+        <translation>Der Titel von %1 wird zu „%2“: Das Formular kann „%3“ nicht speichern.</translation>
+    </message>
+    <message>
+        <source>This backup is larger than %1 MB; it was not restored.</source>
+        <translation>Diese Sicherung ist größer als %1 MB; sie wurde nicht wiederhergestellt.</translation>
+    </message>
 </context>
 <context>
     <name>CalendarAndBackupSection</name>
@@ -203,6 +215,10 @@
     <message>
         <source>Backups (*.json)</source>
         <translation>Sicherungen (*.json)</translation>
+    </message>
+    <message>
+        <source>%1 to add, %2 to update, %3 left out</source>
+        <translation>%1 hinzuzufügen, %2 zu aktualisieren, %3 ausgelassen</translation>
     </message>
 </context>
 <context>
@@ -912,16 +928,96 @@
         <translation>Ganztägig: beginnt um Mitternacht</translation>
     </message>
     <message>
-        <source>Repeats: only the first date is added</source>
-        <translation>Wiederholt sich: nur der erste Termin wird hinzugefügt</translation>
-    </message>
-    <message>
         <source>This is not a calendar file.</source>
         <translation>Das ist keine Kalenderdatei.</translation>
     </message>
     <message>
         <source>The calendar file is incomplete or damaged.</source>
         <translation>Die Kalenderdatei ist unvollständig oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>Title changed: characters a title cannot hold were left out</source>
+        <translation>Titel geändert: Zeichen, die ein Titel nicht enthalten kann, wurden weggelassen</translation>
+    </message>
+    <message>
+        <source>Title too short: named “%1”</source>
+        <translation>Titel zu kurz: „%1“ genannt</translation>
+    </message>
+    <message>
+        <source>“%1” is not an emoji: %2 used instead</source>
+        <translation>„%1“ ist kein Emoji: stattdessen %2 verwendet</translation>
+    </message>
+    <message>
+        <source>Emoji taken from the title</source>
+        <translation>Emoji aus dem Titel übernommen</translation>
+    </message>
+    <message>
+        <source>Time units could not be read: chosen automatically</source>
+        <translation>Zeiteinheiten nicht lesbar: automatisch gewählt</translation>
+    </message>
+    <message>
+        <source>Repeats: counts to its next date</source>
+        <translation>Wiederholt sich: zählt bis zum nächsten Termin</translation>
+    </message>
+    <message>
+        <source>Repeats: its next date could not be found, the first date is added</source>
+        <translation>Wiederholt sich: nächster Termin nicht gefunden, der erste Termin wird hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Repeats: the series has ended, its last date is added</source>
+        <translation>Wiederholt sich: die Serie ist beendet, ihr letzter Termin wird hinzugefügt</translation>
+    </message>
+    <message>
+        <source>The start date is not a real date</source>
+        <translation>Das Startdatum ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>The start date lies outside the years %1 to %2</source>
+        <translation>Das Startdatum liegt außerhalb der Jahre %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Unknown time zone “%1”: read as your local time</source>
+        <translation>Unbekannte Zeitzone „%1“: als Ihre Ortszeit gelesen</translation>
+    </message>
+    <message>
+        <source>More than a year ahead: kept as it is</source>
+        <translation>Mehr als ein Jahr entfernt: unverändert übernommen</translation>
+    </message>
+    <message>
+        <source>A task, not an event</source>
+        <translation>Eine Aufgabe, kein Ereignis</translation>
+    </message>
+    <message>
+        <source>A journal entry, not an event</source>
+        <translation>Ein Journaleintrag, kein Ereignis</translation>
+    </message>
+    <message>
+        <source>Free and busy times, not an event</source>
+        <translation>Frei- und Belegtzeiten, kein Ereignis</translation>
+    </message>
+    <message>
+        <source>A “%1” part, not an event</source>
+        <translation>Ein „%1“-Teil, kein Ereignis</translation>
+    </message>
+    <message>
+        <source>The calendar file defines a time zone that changes more often than once a year; it is damaged and was not imported.</source>
+        <translation>Die Kalenderdatei definiert eine Zeitzone, die sich öfter als einmal im Jahr ändert; sie ist beschädigt und wurde nicht importiert.</translation>
+    </message>
+    <message>
+        <source>The calendar file defines a time zone with more than %1 rules; it is damaged and was not imported.</source>
+        <translation>Die Kalenderdatei definiert eine Zeitzone mit mehr als %1 Regeln; sie ist beschädigt und wurde nicht importiert.</translation>
+    </message>
+    <message>
+        <source>This calendar file is larger than %1 MB; it was not imported.</source>
+        <translation>Diese Kalenderdatei ist größer als %1 MB; sie wurde nicht importiert.</translation>
+    </message>
+    <message>
+        <source>A line of the calendar file is longer than %1 MB; it is damaged and was not imported.</source>
+        <translation>Eine Zeile der Kalenderdatei ist länger als %1 MB; sie ist beschädigt und wurde nicht importiert.</translation>
+    </message>
+    <message>
+        <source>The calendar file holds more than %1 entries; it was not imported.</source>
+        <translation>Die Kalenderdatei enthält mehr als %1 Einträge; sie wurde nicht importiert.</translation>
     </message>
 </context>
 <context>
@@ -1843,6 +1939,26 @@ Version: </translation>
     <message>
         <source>Restored: %1 added, %2 updated, %3 unchanged.</source>
         <translation>Wiederhergestellt: %1 hinzugefügt, %2 aktualisiert, %3 unverändert.</translation>
+    </message>
+    <message>
+        <source>new date</source>
+        <translation>neues Datum</translation>
+    </message>
+    <message>
+        <source>new title</source>
+        <translation>neuer Titel</translation>
+    </message>
+    <message>
+        <source>other details</source>
+        <translation>weitere Angaben</translation>
+    </message>
+    <message>
+        <source>Updates your event: %1</source>
+        <translation>Aktualisiert Ihr Ereignis: %1</translation>
+    </message>
+    <message>
+        <source>Added %1, updated %2, skipped %3.</source>
+        <translation>%1 hinzugefügt, %2 aktualisiert, %3 übersprungen.</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,18 @@
         <source>the preference “%1”</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Untitled event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The title of %1 becomes “%2”: the form cannot save “%3”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This backup is larger than %1 MB; it was not restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CalendarAndBackupSection</name>
@@ -202,6 +214,10 @@
     </message>
     <message>
         <source>Backups (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to add, %2 to update, %3 left out</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -912,15 +928,95 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Repeats: only the first date is added</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>This is not a calendar file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The calendar file is incomplete or damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title changed: characters a title cannot hold were left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title too short: named “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not an emoji: %2 used instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emoji taken from the title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time units could not be read: chosen automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeats: counts to its next date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeats: its next date could not be found, the first date is added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeats: the series has ended, its last date is added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start date is not a real date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start date lies outside the years %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown time zone “%1”: read as your local time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than a year ahead: kept as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A task, not an event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A journal entry, not an event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free and busy times, not an event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A “%1” part, not an event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calendar file defines a time zone that changes more often than once a year; it is damaged and was not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calendar file defines a time zone with more than %1 rules; it is damaged and was not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This calendar file is larger than %1 MB; it was not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A line of the calendar file is longer than %1 MB; it is damaged and was not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The calendar file holds more than %1 entries; it was not imported.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1816,6 +1912,26 @@ Version: </source>
     </message>
     <message>
         <source>Restored: %1 added, %2 updated, %3 unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates your event: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added %1, updated %2, skipped %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -327,7 +327,16 @@ QString AddEventViewModel::emojiError() const
 
 bool AddEventViewModel::hasValidationErrors() const
 {
-    return !m_validationService.validate(m_event).isEmpty();
+    return !withoutKeptDate(m_validationService.validate(m_event)).isEmpty();
+}
+
+QList<ValidationError> AddEventViewModel::withoutKeptDate(QList<ValidationError> findings) const
+{
+    if (m_eventToEdit && m_event.date == m_eventToEdit->date)
+        findings.removeIf([](const ValidationError &finding) {
+            return finding.kind() == ValidationError::Kind::dateTooFarInFuture;
+        });
+    return findings;
 }
 
 QString AddEventViewModel::widgetPhrase() const
@@ -378,7 +387,7 @@ void AddEventViewModel::validateTitle()
 
 void AddEventViewModel::validateDate()
 {
-    m_dateValidationErrors = m_validationService.validate(ValidationField::date, m_event);
+    m_dateValidationErrors = withoutKeptDate(m_validationService.validate(ValidationField::date, m_event));
     emit validationChanged();
     showFirstError(m_dateValidationErrors, tr("Date validation error"));
 }
@@ -484,10 +493,11 @@ void AddEventViewModel::save()
         return;
     if (m_hapticService)
         m_hapticService->mediumImpact();
-    const QList<ValidationError> errors = m_validationService.validate(m_event);
+    const QList<ValidationError> errors = withoutKeptDate(m_validationService.validate(m_event));
     if (!errors.isEmpty()) {
         m_titleValidationErrors = m_validationService.validate(ValidationField::title, m_event);
-        m_dateValidationErrors = m_validationService.validate(ValidationField::date, m_event);
+        m_dateValidationErrors
+            = withoutKeptDate(m_validationService.validate(ValidationField::date, m_event));
         m_emojiValidationErrors = m_validationService.validate(ValidationField::emoji, m_event);
         emit validationChanged();
         showFirstError(errors, tr("Validation error"));

@@ -242,6 +242,9 @@ private:
     void setEvent(const Event &event);
     void updateCountMode();
     void showFirstError(const QList<ValidationError> &errors, const QString &fallback);
+    // An event stored with a date further ahead than the form offers (kept from an import or a
+    // restore) saves again while its date is left as it is; the limit applies to a date picked here.
+    QList<ValidationError> withoutKeptDate(QList<ValidationError> findings) const;
     void finishSave(const QUuid &eventId, bool created);
     void failSave(const QString &message);
     SingleShotTimer *makeTimer();

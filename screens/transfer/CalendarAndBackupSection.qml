@@ -228,7 +228,9 @@ Item {
                     Text {
                         objectName: "previewTitle"
                         Layout.fillWidth: true
-                        text: qsTr("%1 to add, %2 left out").arg(root.viewModel.addCount).arg(root.viewModel.skipCount)
+                        text: root.viewModel.updateCount > 0
+                              ? qsTr("%1 to add, %2 to update, %3 left out").arg(root.viewModel.addCount).arg(root.viewModel.updateCount).arg(root.viewModel.skipCount)
+                              : qsTr("%1 to add, %2 left out").arg(root.viewModel.addCount).arg(root.viewModel.skipCount)
                         font: Typography.headline
                         color: Colors.primaryText
                     }
@@ -310,7 +312,7 @@ Item {
                         prominent: true
                         visible: root.phase === CalendarAndBackupViewModel.ImportPreview
                                  || root.phase === CalendarAndBackupViewModel.RestorePreview
-                        enabled: root.phase !== CalendarAndBackupViewModel.ImportPreview || root.viewModel.addCount > 0
+                        enabled: root.phase !== CalendarAndBackupViewModel.ImportPreview || root.viewModel.addCount + root.viewModel.updateCount > 0
                         text: root.phase === CalendarAndBackupViewModel.RestorePreview ? qsTr("Restore") : qsTr("Import")
                         onClicked: root.phase === CalendarAndBackupViewModel.RestorePreview
                                    ? root.viewModel.confirmRestore() : root.viewModel.confirmImport()

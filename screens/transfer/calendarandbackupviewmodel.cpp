@@ -177,12 +177,15 @@ void CalendarAndBackupViewModel::chooseRestoreFile(const QUrl &file)
     m_backup = std::move(read.contents);
     const QString date
         = formatDate(m_backup->createdAt, DateStyle::mediumDateTime, m_transfer->calendar(), QLocale());
-    setPhase(Phase::RestorePreview,
-        tr("This backup from %1 holds %2 events and %3 tags. Events you have are brought back to the "
-           "backup's state, the others are added; nothing is added twice.")
-            .arg(date)
-            .arg(m_backup->events.size())
-            .arg(m_backup->tags.size()));
+    QString summary
+        = tr("This backup from %1 holds %2 events and %3 tags. Events you have are brought back to the "
+             "backup's state, the others are added; nothing is added twice.")
+              .arg(date)
+              .arg(m_backup->events.size())
+              .arg(m_backup->tags.size());
+    for (const QString &note : std::as_const(read.notes))
+        summary += u'\n' + note;
+    setPhase(Phase::RestorePreview, summary);
 }
 
 void CalendarAndBackupViewModel::confirmRestore()

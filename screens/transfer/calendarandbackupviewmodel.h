@@ -47,7 +47,9 @@ private:
     Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
     Q_PROPERTY(QString message READ message NOTIFY phaseChanged)
     Q_PROPERTY(ImportPreviewModel *preview READ preview CONSTANT)
+    // New events, updates of stored ones, and entries left out.
     Q_PROPERTY(int addCount READ addCount NOTIFY phaseChanged)
+    Q_PROPERTY(int updateCount READ updateCount NOTIFY phaseChanged)
     Q_PROPERTY(int skipCount READ skipCount NOTIFY phaseChanged)
     // Where the file dialogs open: the user's documents folder, or home.
     Q_PROPERTY(QUrl startFolder READ startFolder CONSTANT)
@@ -68,7 +70,8 @@ public:
     QString progressText() const;
     QString message() const { return m_message; }
     ImportPreviewModel *preview() { return &m_preview; }
-    int addCount() const { return m_importPreview.addCount(); }
+    int addCount() const { return m_importPreview.addCount() - m_importPreview.updateCount(); }
+    int updateCount() const { return m_importPreview.updateCount(); }
     int skipCount() const { return m_importPreview.skipCount(); }
     QUrl startFolder() const;
     QUrl suggestedCalendarFile() const;

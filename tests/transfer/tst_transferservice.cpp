@@ -12,7 +12,13 @@
 #include "userpreferences.h"
 #include "widgetcenter.h"
 
+#include "emojivalidator.h"
+#include "titlevalidator.h"
+
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -32,6 +38,37 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray calendarOf(const QList<QByteArray> &events)
+{
+    QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\n";
+    for (const QByteArray &event : events)
+        text += "BEGIN:VEVENT\r\nDTSTAMP:20260101T000000Z\r\n" + event + "END:VEVENT\r\n";
+    return text + "END:VCALENDAR\r\n";
+}
+
+// A backup of one event with two tags; `change` spoils it in one place.
+QByteArray backupWith(const std::function<void(QJsonObject &event, QJsonArray &tags)> &change)
+{
+    const QString created = QStringLiteral("2026-01-01T00:00:00.000Z");
+    QJsonArray tags {
+        QJsonObject { { "id", "11111111-1111-1111-1111-111111111111" }, { "name", "birthdays" },
+            { "isSystemTag", true }, { "createdDate", created }, { "lastModified", created } },
+        QJsonObject { { "id", "22222222-2222-2222-2222-222222222222" }, { "name", "family" },
+            { "isSystemTag", false }, { "createdDate", created }, { "lastModified", created } },
+    };
+    QJsonObject event { { "id", "33333333-3333-3333-3333-333333333333" }, { "title", "Mum" },
+        { "emoji", QStringLiteral("🎂") }, { "date", "2026-04-12T10:00:00.000Z" }, { "color", "red" },
+        { "countMode", "Countdown" }, { "timeDisplayMode", QJsonObject { { "type", "dynamic" } } },
+        { "reminderOption", "1 Day Before" }, { "isArchived", false }, { "savedDate", created },
+        { "lastModified", created },
+        { "tags",
+            QJsonArray { "11111111-1111-1111-1111-111111111111", "22222222-2222-2222-2222-222222222222" } } };
+    change(event, tags);
+    const QJsonObject root { { "format", "dayspark-backup" }, { "formatVersion", 1 },
+        { "createdAt", created }, { "tags", tags }, { "events", QJsonArray { event } } };
+    return QJsonDocument(root).toJson();
 }
 } // namespace
 
@@ -197,6 +234,162 @@ private slots:
         QVERIFY(!outcome.succeeded);
         QCOMPARE(outcome.message, error);
         QCOMPARE(snapshot(), before);
+    }
+
+    // A calendar changed since its last import: later LAST-MODIFIED or, without one, a new date
+    // updates the stored event (the fields only ours know stay as the user set them); an unchanged
+    // one is still "Already in your events".
+    void importingAChangedCalendarUpdatesIt()
+    {
+        const QByteArray launch
+            = "UID:launch@x\r\nLAST-MODIFIED:20260301T000000Z\r\nDTSTART:20260601T120000Z\r\n"
+              "SUMMARY:Launch\r\n";
+        const QByteArray trip = "UID:trip@x\r\nDTSTART:20260701T120000Z\r\nSUMMARY:Trip\r\n";
+        const QByteArray same = "UID:same@x\r\nLAST-MODIFIED:20260301T000000Z\r\nDTSTART:20260801T120000Z\r\n"
+                                "SUMMARY:Same\r\n";
+        QVERIFY(writeFile(path("v1.ics"), calendarOf({ launch, trip, same })));
+        QCOMPARE(m_transfer->importEvents(m_transfer->previewImport(path("v1.ics"))).added, 3);
+
+        // The user picks an emoji for the launch here.
+        const ImportPreview v1 = m_transfer->previewImport(path("v1.ics"));
+        Event launchHere;
+        for (const Event &event : snapshot()) {
+            if (event.title == QLatin1String("Launch"))
+                launchHere = event;
+        }
+        launchHere.emoji = QStringLiteral("🚀");
+        container().eventService().updateEvent(
+            launchHere, *m_app->services.countdownApp().notificationService());
+        QCOMPARE(v1.updateCount(), 0);
+
+        m_app->clock.setNow(m_app->clock.now().addDays(1));
+        QByteArray launch2 = launch;
+        launch2.replace("20260301T000000Z", "20260305T120000Z")
+            .replace("20260601T", "20260602T")
+            .replace("SUMMARY:Launch", "SUMMARY:Launch day");
+        QByteArray trip2 = trip;
+        trip2.replace("20260701T", "20260702T");
+        QVERIFY(writeFile(path("v2.ics"), calendarOf({ launch2, trip2, same })));
+        const ImportPreview v2 = m_transfer->previewImport(path("v2.ics"));
+        QCOMPARE(v2.updateCount(), 2);
+        QCOMPARE(v2.addCount(), 2);
+        for (const ICalendarEntry &entry : v2.entries) {
+            if (entry.event.title == QLatin1String("Launch day"))
+                QCOMPARE(entry.notes.constFirst(), QStringLiteral("Updates your event: new date, new title"));
+            else if (entry.event.title == QLatin1String("Trip"))
+                QCOMPARE(entry.notes.constFirst(), QStringLiteral("Updates your event: new date"));
+            else
+                QCOMPARE(entry.skipReason, QStringLiteral("Already in your events"));
+        }
+        const TransferOutcome outcome = m_transfer->importEvents(v2);
+        QVERIFY2(outcome.succeeded, qPrintable(outcome.message));
+        QCOMPARE(outcome.updated, 2);
+        QCOMPARE(outcome.added, 0);
+        const Event launchNow = events().fetchEvent(launchHere.id);
+        QCOMPARE(launchNow.title, QStringLiteral("Launch day"));
+        QCOMPARE(launchNow.date, QDateTime(QDate(2026, 6, 2), QTime(12, 0), Qt::UTC));
+        QCOMPARE(launchNow.emoji, QStringLiteral("🚀"));
+        QCOMPARE(snapshot().size(), 3);
+
+        // The same file once more: nothing left to bring over.
+        QCOMPARE(m_transfer->previewImport(path("v2.ics")).addCount(), 0);
+    }
+
+    // Whatever another program wrote, what the import stores can be shown and saved again from the
+    // edit form unchanged (a far date is the one finding the form lets pass for a kept date).
+    void importedEventsObeyTheFormsRules()
+    {
+        const ImportPreview preview = m_transfer->previewImport(fixturePath("other-programs.ics"));
+        QVERIFY2(preview.error.isEmpty(), qPrintable(preview.error));
+        QVERIFY(m_transfer->importEvents(preview).succeeded);
+        const QList<Event> stored = snapshot();
+        QCOMPARE(stored.size(), 9);
+        for (const Event &event : stored) {
+            QVERIFY2(TitleValidator().validate(event).isEmpty(), qPrintable(event.title));
+            QVERIFY(EmojiValidator().validate(event).isEmpty());
+        }
+        // A backup of them restores: no date in it that a backup cannot hold.
+        QVERIFY(m_transfer->backup(path("after-import.json")).succeeded);
+        const BackupReadResult read = m_transfer->readBackup(path("after-import.json"));
+        QVERIFY2(read.contents, qPrintable(read.error));
+        QCOMPARE(m_transfer->restore(*read.contents).unchanged, 9);
+    }
+
+    // Restore takes what the form would take: a backup holding anything else is refused whole, with
+    // the field named, and the store stays as it was.
+    void restoreRefusesWhatTheFormRefuses_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("error");
+        const QString damaged
+            = QStringLiteral("This backup is damaged: event 1 (“%1”) is missing or not valid.");
+        QTest::newRow("empty title") << backupWith([](QJsonObject &e, QJsonArray &) { e["title"] = ""; })
+                                     << damaged.arg("title");
+        QTest::newRow("600 letters") << backupWith([](QJsonObject &e, QJsonArray &) {
+            e["title"] = QString(600, u'a');
+        }) << damaged.arg("title");
+        QTest::newRow("20 MB title") << backupWith([](QJsonObject &e, QJsonArray &) {
+            e["title"] = QString(20 * 1024 * 1024, u'a');
+        }) << damaged.arg("title");
+        QTest::newRow("emoji abc") << backupWith([](QJsonObject &e, QJsonArray &) { e["emoji"] = "abc"; })
+                                   << damaged.arg("emoji");
+        QTest::newRow("two emoji") << backupWith([](QJsonObject &e, QJsonArray &) {
+            e["emoji"] = QStringLiteral("🎂🎂");
+        }) << damaged.arg("emoji");
+        QTest::newRow("year 9999") << backupWith([](QJsonObject &e, QJsonArray &) {
+            e["date"] = "9999-12-31T00:00:00.000Z";
+        }) << damaged.arg("date");
+        QTest::newRow("month 36") << backupWith([](QJsonObject &e, QJsonArray &) {
+            e["lastModified"] = "2002-36-02T08:00:00Z";
+        }) << damaged.arg("lastModified");
+        QTest::newRow("five tags") << backupWith([](QJsonObject &e, QJsonArray &tags) {
+            QJsonArray ids = e["tags"].toArray();
+            for (const char *name : { "one", "two", "three" }) {
+                const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+                tags.append(QJsonObject { { "id", id }, { "name", name }, { "isSystemTag", false },
+                    { "createdDate", "2026-01-01T00:00:00Z" }, { "lastModified", "2026-01-01T00:00:00Z" } });
+                ids.append(id);
+            }
+            e["tags"] = ids;
+        }) << damaged.arg("tags");
+        QTest::newRow("hijack system tag") << backupWith([](QJsonObject &, QJsonArray &tags) {
+            QJsonObject family = tags[1].toObject();
+            family["name"] = "hijack";
+            family["isSystemTag"] = true;
+            tags[1] = family;
+        }) << QStringLiteral("This backup is damaged: tag 2 (“isSystemTag”) is missing or not valid.");
+    }
+    void restoreRefusesWhatTheFormRefuses()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, error);
+        storeEvent(QStringLiteral("Existing"), 86400);
+        const QList<Event> before = snapshot();
+        const int tagsBefore = int(container().tagRepository().fetchTags().size());
+        QVERIFY(writeFile(path("bad.json"), json));
+        const BackupReadResult read = m_transfer->readBackup(path("bad.json"));
+        QVERIFY(!read.contents);
+        QCOMPARE(read.error, error);
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(container().tagRepository().fetchTags().size(), tagsBefore);
+    }
+
+    // Titles earlier versions stored from imports (brackets, colons, emoji) come back as the form
+    // takes them, and the restore preview says so.
+    void restoreBringsOldTitlesToTheFormsRules()
+    {
+        QVERIFY(writeFile(path("old.json"), backupWith([](QJsonObject &e, QJsonArray &) {
+            e["title"] = QStringLiteral("Mum (70): party 🎉");
+        })));
+        const BackupReadResult read = m_transfer->readBackup(path("old.json"));
+        QVERIFY2(read.contents, qPrintable(read.error));
+        QCOMPARE(read.contents->events.constFirst().title, QStringLiteral("Mum 70 party"));
+        QCOMPARE(read.notes,
+            QStringList { QStringLiteral("The title of event 1 becomes “Mum 70 party”: the form cannot save "
+                                         "“Mum (70): party 🎉”.") });
+        QVERIFY(m_transfer->restore(*read.contents).succeeded);
+        QCOMPARE(
+            events().fetchEvent(read.contents->events.constFirst().id).title, QStringLiteral("Mum 70 party"));
     }
 
     // Restore merges by id: what the backup holds comes back, later events stay, nothing twice.

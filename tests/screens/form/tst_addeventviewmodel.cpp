@@ -379,6 +379,34 @@ private slots:
         QVERIFY(!model.showingToast());
     }
 
+    // An event kept with a date further ahead than the picker offers (from a calendar file or a
+    // backup) saves again while its date stays as it is; moving it to another far date is refused.
+    void aKeptFarDateSavesWhileUnchanged()
+    {
+        Form form;
+        const QDateTime far = form.now().addYears(3);
+        Event original = sampleEvent(form.now(), QStringLiteral("Graduation"), QStringLiteral("🎓"), far);
+        original = form.container().eventRepository().createEventWithTags(original, {});
+
+        AddEventViewModel &model = form.open(original.idString());
+        QVERIFY(!model.hasValidationErrors());
+        model.setTitle(QStringLiteral("Graduation day"));
+        form.dateValidationTimer().advance(500);
+        QCOMPARE(model.dateError(), QString());
+        model.save();
+        QCOMPARE(form.closes->count(), 1);
+        QCOMPARE(form.stored().constFirst().date, far);
+        QCOMPARE(form.stored().constFirst().title, QStringLiteral("Graduation day"));
+
+        AddEventViewModel &again = form.open(original.idString());
+        again.setDate(far.addDays(1));
+        form.dateValidationTimer().advance(500);
+        QCOMPARE(again.dateError(), QStringLiteral("Date cannot be more than 1 year in the future"));
+        QVERIFY(again.hasValidationErrors());
+        again.setDate(far);
+        QVERIFY(!again.hasValidationErrors());
+    }
+
     void editingKeepsTheIdAndTags()
     {
         Form form;
