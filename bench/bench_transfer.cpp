@@ -11,6 +11,8 @@
 #include "countdownapp.h"
 #include "dependencycontainer.h"
 #include "eventrepositoryprotocol.h"
+#include "icalendarformat.h"
+#include "icalendarreader.h"
 #include "icalendarwriter.h"
 #include "tagrepositoryprotocol.h"
 #include "transferservice.h"
@@ -110,6 +112,27 @@ void BM_import10000_floor(benchmark::State &state)
     }
 }
 BENCHMARK(BM_import10000_floor)->Unit(benchmark::kMillisecond)->Iterations(1);
+// One long content line (a huge DESCRIPTION or SUMMARY) up to the reader's bound: the time must grow
+// with the line's length, not with its square (libical's own line reader took 4 s for 4 MB and over a
+// minute for 16 MB).
+void BM_readLongLine(benchmark::State &state)
+{
+    const QByteArray text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VEVENT\r\nUID:a@x\r\n"
+                            "DTSTART:20260601T120000Z\r\nSUMMARY:"
+        + QByteArray(state.range(0) - 64, 'a') + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    const Calendar calendar(QByteArrayLiteral("UTC"));
+    for (auto _ : state) {
+        const ICalendarReadResult read = readICalendar(text, calendar, base);
+        if (read.entries.size() != 1)
+            state.SkipWithError("the event was not read");
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(BM_readLongLine)
+    ->Arg(ICalendarFormat::maxLineBytes / 4)
+    ->Arg(ICalendarFormat::maxLineBytes / 2)
+    ->Arg(ICalendarFormat::maxLineBytes)
+    ->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv)
