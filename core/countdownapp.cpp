@@ -5,6 +5,7 @@
 #include "backgroundtaskscheduler.h"
 #include "coredatastack.h"
 #include "dependencycontainer.h"
+#include "eventrepositoryprotocol.h"
 #include "liveactivitymanager.h"
 #include "liveactivitypromptservice.h"
 #include "notificationhandler.h"
@@ -39,6 +40,16 @@ CountdownApp::CountdownApp(DependencyContainer &dependencyContainer, UserDefault
 
     m_notificationService = new NotificationService(
         m_notificationCenter, liveActivityManager, environment.clock, environment.calendar, this);
+    // What an import or restore could not schedule without permission waits, across runs, for it.
+    m_notificationService->setOwedNotificationStore(
+        &standardDefaults, [&dependencyContainer](const QList<QUuid> &ids) {
+            QList<Event> found;
+            for (const Event &event : dependencyContainer.eventRepository().fetchEvents()) {
+                if (ids.contains(event.id))
+                    found.append(event);
+            }
+            return found;
+        });
     m_liveActivityPromptService = &m_dependencyContainer.liveActivityPromptService();
     m_userPreferences = new UserPreferences(standardDefaults, hapticService, this);
     m_appThemeSettings = new AppThemeSettings(standardDefaults, desktopColorScheme, this);
@@ -69,6 +80,7 @@ void CountdownApp::runStartupTask()
     m_notificationHandler->setNotificationService(m_notificationService);
     m_notificationCenter.setDelegate(m_notificationHandler);
     m_notificationService->schedulerService().registerNotificationCategories();
+    m_notificationService->scheduleOwedNotifications();
 }
 
 void CountdownApp::handleApplicationStateChanged(Qt::ApplicationState state)

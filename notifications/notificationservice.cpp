@@ -5,6 +5,7 @@
 #include "jsonstring.h"
 #include "liveactivitymanager.h"
 #include "notificationpermissionservice.h"
+#include "userdefaults.h"
 #include "usernotificationcenter.h"
 
 #include <QPointer>
@@ -27,6 +28,9 @@ NotificationService::NotificationService(UserNotificationCenter &notificationCen
     , m_schedulerService(notificationCenter, clock, std::move(calendar))
     , m_liveActivityManager(liveActivityManager)
 {
+    // Settings → Enable, the onboarding, a single save's question, or a check that finds it granted.
+    connect(m_permissionService, &NotificationPermissionService::isPermissionGrantedChanged, this,
+        &NotificationService::scheduleOwedNotifications);
 }
 
 NotificationService::~NotificationService() = default;
@@ -116,17 +120,81 @@ void NotificationService::reschedule(const Event &event, std::function<void()> d
 void NotificationService::scheduleBatch(
     const QList<Event> &created, const QList<std::pair<Event, Event>> &updated)
 {
-    if (!m_permissionService->isPermissionGranted())
-        return;
     QList<Event> rescheduled = created;
     for (const auto &[event, previous] : updated) {
         if (previous.date != event.date || previous.reminderOption != event.reminderOption)
             rescheduled.append(event);
     }
-    if (!rescheduled.isEmpty())
-        m_schedulerService.rescheduleEvents(rescheduled);
+    if (!rescheduled.isEmpty()) {
+        if (m_permissionService->isPermissionGranted()) {
+            m_schedulerService.rescheduleEvents(rescheduled);
+        } else {
+            // Remembered before asking: the answer may come in a later run, or from the settings.
+            QList<QUuid> owed = m_owed;
+            for (const Event &event : std::as_const(rescheduled)) {
+                if (!owed.contains(event.id))
+                    owed.append(event.id);
+            }
+            setOwed(owed);
+            // A grant reaches scheduleOwedNotifications through the permission flag.
+            m_permissionService->requestPermission(nullptr);
+        }
+    }
+    // A running live countdown follows its event whether or not notifications are allowed.
     for (const auto &[event, previous] : updated)
         updateRunningLiveActivity(event);
+}
+
+void NotificationService::setOwedNotificationStore(UserDefaults *defaults, EventLookup lookup)
+{
+    m_owedStore = defaults;
+    m_lookup = std::move(lookup);
+    QList<QUuid> owed = m_owed;
+    if (m_owedStore) {
+        for (const QString &text :
+            m_owedStore->stringArrayValue(QLatin1String(owedEventsKey)).value_or(QStringList())) {
+            const auto id = uuidFromString(text);
+            if (id && !owed.contains(*id))
+                owed.append(*id);
+        }
+    }
+    setOwed(owed);
+}
+
+void NotificationService::scheduleOwedNotifications()
+{
+    if (m_owed.isEmpty() || !m_lookup || !m_permissionService->isPermissionGranted())
+        return;
+    QList<Event> found;
+    try {
+        found = m_lookup(m_owed);
+    } catch (...) {
+        return; // the store could not be read: they wait for the next grant or start
+    }
+    QList<Event> due;
+    for (const Event &event : std::as_const(found)) {
+        // An archived event has no notifications; one deleted since is not looked up at all.
+        if (!event.isArchived)
+            due.append(event);
+    }
+    if (!due.isEmpty() && !m_schedulerService.rescheduleEvents(due))
+        return; // kept for the next grant or start; what was accepted stays scheduled
+    setOwed({});
+}
+
+void NotificationService::setOwed(const QList<QUuid> &ids)
+{
+    m_owed = ids;
+    if (!m_owedStore)
+        return;
+    if (ids.isEmpty()) {
+        m_owedStore->remove(QLatin1String(owedEventsKey));
+        return;
+    }
+    QStringList texts;
+    for (const QUuid &id : ids)
+        texts.append(uuidString(id));
+    m_owedStore->setStringArray(QLatin1String(owedEventsKey), texts);
 }
 
 void NotificationService::updateRunningLiveActivity(const Event &event)

@@ -15,6 +15,7 @@
 class Clock;
 class LiveActivityManager;
 class NotificationPermissionService;
+class UserDefaults;
 class UserNotificationCenter;
 
 // What the rest of the app calls about notifications: schedules an event's notifications once the
@@ -56,9 +57,24 @@ public:
 
     // Many events at once, as an import or a restore stores them: each new event as by
     // scheduleAllNotifications and each changed one (with its version from before) as by
-    // updateNotifications, with one change of the pending requests for the lot. Asks no question:
-    // without permission nothing happens.
+    // updateNotifications, with one change of the pending requests for the lot. Without permission it
+    // asks, as a single save does, and remembers the events: they are scheduled as soon as permission
+    // is granted, in this run or a later one (see setOwedNotificationStore).
     void scheduleBatch(const QList<Event> &created, const QList<std::pair<Event, Event>> &updated);
+
+    // The stored versions of the events with these ids; those no longer stored are left out. May
+    // throw when the store cannot be read.
+    using EventLookup = std::function<QList<Event>(const QList<QUuid> &ids)>;
+    // Where the events a batch could not schedule yet are remembered across runs (not owned; it
+    // outlives the service), and how their current versions are found when permission comes. Until
+    // it is set they are remembered for this run only, and wait for a lookup.
+    void setOwedNotificationStore(UserDefaults *defaults, EventLookup lookup);
+    // Schedules what waits for permission, if it is granted; the app calls it at start, and it runs
+    // whenever permission is granted later.
+    void scheduleOwedNotifications();
+    // The events whose notifications wait for permission.
+    QList<QUuid> owedEventIds() const { return m_owed; }
+    static constexpr const char *owedEventsKey = "notificationsAwaitingPermission";
 
     // A deleted or archived event: removes its notifications and ends its live countdown.
     void cancelNotifications(const Event &event);
@@ -78,10 +94,14 @@ private:
     void reschedule(const Event &event, std::function<void()> done);
     void updateRunningLiveActivity(const Event &event);
     void removePendingNotifications(const QUuid &eventId);
+    void setOwed(const QList<QUuid> &ids);
 
     UserNotificationCenter &m_notificationCenter;
     const Clock &m_clock;
     NotificationPermissionService *m_permissionService;
     NotificationSchedulerService m_schedulerService;
     LiveActivityManager &m_liveActivityManager;
+    UserDefaults *m_owedStore = nullptr;
+    EventLookup m_lookup;
+    QList<QUuid> m_owed;
 };

@@ -33,10 +33,12 @@ DBusNotificationPresenter::DBusNotificationPresenter(
         return;
     // Subscribed with the message itself rather than a typed slot, so that a signal with other
     // argument types is looked at and dropped here instead of silently mismatching.
-    m_connection.connect(
-        service, path, interface, QStringLiteral("ActionInvoked"), this, SLOT(onActionInvoked(QDBusMessage)));
-    m_connection.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
-        SLOT(onNotificationClosed(QDBusMessage)));
+    if (!m_connection.connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
+            SLOT(onActionInvoked(QDBusMessage)))
+        || !m_connection.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
+            SLOT(onNotificationClosed(QDBusMessage))))
+        qCWarning(lcNotificationPresenter)
+            << "cannot subscribe to the notification server's signals; actions will not reach the app";
 }
 
 void DBusNotificationPresenter::present(const Notification &notification)
@@ -51,15 +53,15 @@ void DBusNotificationPresenter::present(const Notification &notification)
     QStringList actions { QLatin1String(defaultActionKey), QString() };
     for (const Action &action : notification.actions)
         actions << action.key << action.label;
-    QVariantMap hints;
+    QVariantMap hints { { QStringLiteral("desktop-entry"), QLatin1String(desktopEntry) } };
     if (notification.sound)
         hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));
     else
         hints.insert(QStringLiteral("suppress-sound"), true);
 
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
-    call << m_appName << uint(0) << QString() << notification.title << notification.body << actions << hints
-         << int(-1);
+    call << m_appName << uint(0) << QLatin1String(desktopEntry) << notification.title << notification.body
+         << actions << hints << int(-1);
     auto *watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, token](QDBusPendingCallWatcher *w) {
         w->deleteLater();

@@ -4,6 +4,9 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcColorScheme, "dayspark.platform.colorscheme")
 
 DesktopColorScheme::DesktopColorScheme(QObject *parent)
     : QObject(parent)
@@ -19,8 +22,14 @@ DesktopColorScheme::DesktopColorScheme(const QDBusConnection &bus, QObject *pare
         m_answered = true;
         return;
     }
-    m_bus->connect(QLatin1String(portalService), QLatin1String(portalPath), QLatin1String(settingsInterface),
-        QStringLiteral("SettingChanged"), this, SLOT(handleSettingChanged(QString, QString, QDBusVariant)));
+    // The bus finds the slot's argument types by name, and Qt does not register QDBusVariant's name on
+    // its own: without this the subscription fails and the desktop is never followed live.
+    qRegisterMetaType<QDBusVariant>();
+    if (!m_bus->connect(QLatin1String(portalService), QLatin1String(portalPath),
+            QLatin1String(settingsInterface), QStringLiteral("SettingChanged"), this,
+            SLOT(handleSettingChanged(QString, QString, QDBusVariant))))
+        qCWarning(lcColorScheme)
+            << "cannot subscribe to the portal's SettingChanged; the colour scheme is read at start only";
     read(QStringLiteral("ReadOne"));
 }
 

@@ -2,8 +2,11 @@
 
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QLoggingCategory>
 
 #include <unicode/timezone.h>
+
+Q_LOGGING_CATEGORY(lcSystemTimeZone, "dayspark.platform.timezone")
 
 SystemTimeZone::SystemTimeZone(std::shared_ptr<TimeZoneSource> source, QObject *parent)
     : QObject(parent)
@@ -29,6 +32,9 @@ void SystemTimeZone::watchSystem(const QString &localtimePath, const QDBusConnec
         m_listeningOnBus = m_bus.connect(QLatin1String(timedateService), QLatin1String(timedatePath),
             QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"), this,
             SLOT(onTimedatePropertiesChanged(QString, QVariantMap, QStringList)));
+        // The file is still watched; only a zone set through the time-date service is seen late.
+        if (!m_listeningOnBus)
+            qCWarning(lcSystemTimeZone) << "cannot subscribe to the time-date service's changes";
     }
     refresh(); // whatever changed before the watch began
 }

@@ -9,6 +9,7 @@
 #include "notificationpermissionservice.h"
 #include "notificationservice.h"
 #include "permissionprompter.h"
+#include "userdefaults.h"
 #include "usernotificationcenter.h"
 
 #include <QCoreApplication>
@@ -353,14 +354,76 @@ private slots:
         QVERIFY(capture.lines().contains(QStringLiteral("✅ Live Activity updated for event: Liftoff")));
     }
 
-    void aBatchWithoutPermissionAsksNothingAndSchedulesNothing()
+    // An import or restore without permission asks as a single save does; the events wait, across
+    // runs, until permission is granted: at the question, later from the settings, or found granted at
+    // the next start. What was deleted or archived meanwhile is not scheduled.
+    void aBatchWithoutPermissionAsksAndSchedulesOnceGranted_data()
     {
+        QTest::addColumn<QString>("grant");
+        QTest::newRow("at the question") << "question";
+        QTest::newRow("later, from the settings") << "settings";
+        QTest::newRow("at the next start") << "restart";
+    }
+    void aBatchWithoutPermissionAsksAndSchedulesOnceGranted()
+    {
+        QFETCH(QString, grant);
         PendingPrompter prompter;
         m_center->setPermissionPrompter(&prompter);
+        UserDefaults defaults(m_live->dir.filePath("standard.json"));
+        QHash<QUuid, Event> stored;
+        const auto lookup = [&stored](const QList<QUuid> &ids) {
+            QList<Event> found;
+            for (const QUuid &id : ids) {
+                if (stored.contains(id))
+                    found.append(stored.value(id));
+            }
+            return found;
+        };
         makeService(Status::notDetermined);
-        m_service->scheduleBatch({ makeEvent(start.addDays(3), ReminderOption::oneDay) }, {});
-        QVERIFY(prompter.answers.isEmpty());
+        m_service->setOwedNotificationStore(&defaults, lookup);
+
+        const Event kept = makeEvent(start.addDays(3), ReminderOption::oneDay);
+        Event deleted = makeEvent(start.addDays(4));
+        deleted.id = QUuid::createUuid();
+        Event archived = makeEvent(start.addDays(5));
+        archived.id = QUuid::createUuid();
+        for (const Event &event : { kept, deleted, archived })
+            stored.insert(event.id, event);
+        m_service->scheduleBatch({ kept, deleted, archived }, {});
+        QCOMPARE(prompter.answers.size(), 1);
         QVERIFY(m_center->pendingRequests().isEmpty());
+        QCOMPARE(m_service->owedEventIds(), (QList<QUuid> { kept.id, deleted.id, archived.id }));
+        QCOMPARE(defaults.stringArrayValue(NotificationService::owedEventsKey)->size(), 3);
+
+        stored.remove(deleted.id);
+        stored[archived.id].isArchived = true;
+        if (grant == QLatin1String("question")) {
+            prompter.answers.takeFirst()(true);
+        } else {
+            prompter.answers.takeFirst()(false);
+            QVERIFY(m_center->pendingRequests().isEmpty());
+            QCOMPARE(m_service->owedEventIds().size(), 3);
+            if (grant == QLatin1String("settings")) {
+                m_service->permissionService()->requestPermissionAgain(nullptr);
+                QCOMPARE(prompter.answers.size(), 1);
+                prompter.answers.takeFirst()(true);
+            } else {
+                // Granted while the app was closed; the next run finds the events in its defaults.
+                m_service.reset();
+                m_center->setAuthorizationStatus(Status::authorized);
+                m_service = std::make_unique<NotificationService>(
+                    *m_center, *m_live->manager, m_live->clock, Calendar("UTC"));
+                QVERIFY(m_center->pendingRequests().isEmpty());
+                m_service->setOwedNotificationStore(&defaults, lookup);
+                QCOMPARE(m_service->owedEventIds().size(), 3);
+                m_service->scheduleOwedNotifications();
+            }
+        }
+        QCOMPARE(identifiers(m_center->pendingRequests()),
+            (QStringList { "liveActivity_" + idText, "event_" + idText + "_reminder_When Finished",
+                "event_" + idText + "_event_1 Day Before", "event_" + idText + "_reminder_1 Day Before" }));
+        QVERIFY(m_service->owedEventIds().isEmpty());
+        QVERIFY(!defaults.contains(NotificationService::owedEventsKey));
         m_center->setPermissionPrompter(nullptr);
     }
 

@@ -102,6 +102,10 @@ private slots:
         QTRY_COMPARE(fake.shown.size(), 1);
         const auto shown = fake.shown.first();
         QCOMPARE(shown.appName, QStringLiteral("Dayspark"));
+        // The server shows our icon, and the desktop's settings for our app apply.
+        QCOMPARE(shown.appIcon, QStringLiteral("app.dayspark.Countdown"));
+        QCOMPARE(shown.hints.value(QStringLiteral("desktop-entry")),
+            QVariant(QStringLiteral("app.dayspark.Countdown")));
         QCOMPARE(shown.summary, offer.content.title);
         QCOMPARE(shown.body, offer.content.body);
         QCOMPARE(shown.actions,

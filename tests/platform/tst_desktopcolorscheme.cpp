@@ -2,76 +2,58 @@
 #include "privatesessionbus.h"
 
 #include <QDBusConnection>
-#include <QDBusError>
-#include <QDBusMessage>
+#include <QMetaType>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
 
-// A desktop settings portal of the test's own, answering for the colour scheme only.
-class FakeSettingsPortal : public QObject
+namespace {
+// The settings portal runs in a process of its own (fakesettingsportal): were it in this one, its
+// exported QDBusVariant methods would register the type for the app side by accident, and a live
+// change the app never subscribed to would seem to arrive.
+class PortalProcess
 {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
-
 public:
-    QVariant colorScheme;
-
-    bool registerOn(QDBusConnection connection)
+    ~PortalProcess()
     {
-        return connection.registerObject(
-                   QLatin1String(DesktopColorScheme::portalPath), this, QDBusConnection::ExportAllSlots)
-            && connection.registerService(QLatin1String(DesktopColorScheme::portalService));
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished();
     }
 
-    static bool sendSettingChanged(const QDBusConnection &connection, const QString &settingNamespace,
-        const QString &key, const QVariant &value)
+    bool start(const QString &busAddress, bool old = false)
     {
-        QDBusMessage signal = QDBusMessage::createSignal(QLatin1String(DesktopColorScheme::portalPath),
-            QLatin1String(DesktopColorScheme::settingsInterface), QStringLiteral("SettingChanged"));
-        signal << settingNamespace << key << QVariant::fromValue(QDBusVariant(value));
-        return connection.send(signal);
+        QStringList arguments { busAddress };
+        if (old)
+            arguments.append(QStringLiteral("--old"));
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(FAKE_PORTAL), arguments);
+        return m_process.waitForStarted() && nextLine() == "ready";
     }
 
-public slots:
-    // Older portals only have this, and wrap the value once more.
-    QDBusVariant Read(const QString &settingNamespace, const QString &key)
+    // One command of the portal's (see fakesettingsportal.cpp); true once it has been carried out.
+    bool command(const QByteArray &line)
     {
-        return QDBusVariant(QVariant::fromValue(ReadOne(settingNamespace, key)));
+        m_process.write(line + '\n');
+        return nextLine() == "ok";
     }
 
-    QDBusVariant ReadOne(const QString &settingNamespace, const QString &key)
+private:
+    QByteArray nextLine()
     {
-        if (settingNamespace != QLatin1String(DesktopColorScheme::appearanceNamespace)
-            || key != QLatin1String(DesktopColorScheme::colorSchemeKey) || !colorScheme.isValid())
-            return QDBusVariant(QVariant(QString()));
-        return QDBusVariant(colorScheme);
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(10000))
+                return {};
+        }
+        return m_process.readLine().trimmed();
     }
+
+    QProcess m_process;
 };
-
-// A portal from before ReadOne.
-class OldSettingsPortal : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
-
-public:
-    uint colorScheme = 0;
-
-    bool registerOn(QDBusConnection connection)
-    {
-        return connection.registerObject(
-                   QLatin1String(DesktopColorScheme::portalPath), this, QDBusConnection::ExportAllSlots)
-            && connection.registerService(QLatin1String(DesktopColorScheme::portalService));
-    }
-
-public slots:
-    QDBusVariant Read(const QString &, const QString &)
-    {
-        return QDBusVariant(QVariant::fromValue(QDBusVariant(QVariant(colorScheme))));
-    }
-};
+} // namespace
 
 class TestDesktopColorScheme : public QObject
 {
@@ -80,18 +62,14 @@ class TestDesktopColorScheme : public QObject
 private slots:
     void initTestCase();
     void cleanup();
+    // First: nothing in this process has registered the portal's value type yet, as in the app.
+    void followsTheSettingLive();
     void readsThePortalAtStart_data();
     void readsThePortalAtStart();
-    void followsTheSettingLive();
     void readsAnOldPortalThroughRead();
     void withoutAPortalItIsLight();
 
 private:
-    // The portal's connection and the app's, on the private bus.
-    QDBusConnection portalConnection()
-    {
-        return QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("portal"));
-    }
     QDBusConnection appConnection()
     {
         return QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("app"));
@@ -114,70 +92,66 @@ void TestDesktopColorScheme::initTestCase()
 
 void TestDesktopColorScheme::cleanup()
 {
-    QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
     QDBusConnection::disconnectFromBus(QStringLiteral("app"));
-}
-
-void TestDesktopColorScheme::readsThePortalAtStart_data()
-{
-    QTest::addColumn<QVariant>("value");
-    QTest::addColumn<bool>("dark");
-
-    QTest::newRow("prefers dark") << QVariant(uint(1)) << true;
-    QTest::newRow("prefers light") << QVariant(uint(2)) << false;
-    QTest::newRow("no preference") << QVariant(uint(0)) << false;
-    QTest::newRow("not a colour scheme") << QVariant(QStringLiteral("dark")) << false;
-    QTest::newRow("not set") << QVariant() << false;
-}
-
-void TestDesktopColorScheme::readsThePortalAtStart()
-{
-    QFETCH(QVariant, value);
-    QFETCH(bool, dark);
-
-    FakeSettingsPortal portal;
-    portal.colorScheme = value;
-    QVERIFY(portal.registerOn(portalConnection()));
-
-    DesktopColorScheme scheme(appConnection());
-    QVERIFY(waitForAnswer(scheme));
-    QCOMPARE(scheme.prefersDark(), dark);
 }
 
 void TestDesktopColorScheme::followsTheSettingLive()
 {
-    FakeSettingsPortal portal;
-    portal.colorScheme = uint(0);
-    QDBusConnection portalBus = portalConnection();
-    QVERIFY(portal.registerOn(portalBus));
+    QVERIFY2(!QMetaType::fromName("QDBusVariant").isValid(),
+        "the test registered QDBusVariant itself: it could no longer tell whether the app does");
+    PortalProcess portal;
+    QVERIFY(portal.start(m_bus.address()));
+    QVERIFY(portal.command("scheme 0"));
 
     DesktopColorScheme scheme(appConnection());
     QVERIFY(waitForAnswer(scheme));
     QVERIFY(!scheme.prefersDark());
     QSignalSpy changes(&scheme, &DesktopColorScheme::prefersDarkChanged);
 
-    const QString appearance = QLatin1String(DesktopColorScheme::appearanceNamespace);
-    const QString key = QLatin1String(DesktopColorScheme::colorSchemeKey);
-    QVERIFY(FakeSettingsPortal::sendSettingChanged(portalBus, appearance, key, uint(1)));
+    QVERIFY(portal.command("change org.freedesktop.appearance color-scheme 1"));
     QVERIFY(changes.wait(5000));
     QVERIFY(scheme.prefersDark());
 
     // Other settings and other namespaces leave it alone; the next change of the scheme turns it back.
-    QVERIFY(FakeSettingsPortal::sendSettingChanged(
-        portalBus, appearance, QStringLiteral("accent-color"), uint(0)));
-    QVERIFY(FakeSettingsPortal::sendSettingChanged(
-        portalBus, QStringLiteral("org.gnome.desktop.interface"), key, uint(0)));
-    QVERIFY(FakeSettingsPortal::sendSettingChanged(portalBus, appearance, key, uint(2)));
+    QVERIFY(portal.command("change org.freedesktop.appearance accent-color 0"));
+    QVERIFY(portal.command("change org.gnome.desktop.interface color-scheme 0"));
+    QVERIFY(portal.command("change org.freedesktop.appearance color-scheme 2"));
     QVERIFY(changes.wait(5000));
     QCOMPARE(changes.size(), 2);
     QVERIFY(!scheme.prefersDark());
 }
 
+void TestDesktopColorScheme::readsThePortalAtStart_data()
+{
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<bool>("dark");
+
+    QTest::newRow("prefers dark") << QByteArray("scheme 1") << true;
+    QTest::newRow("prefers light") << QByteArray("scheme 2") << false;
+    QTest::newRow("no preference") << QByteArray("scheme 0") << false;
+    QTest::newRow("not a colour scheme") << QByteArray("scheme-text dark") << false;
+    QTest::newRow("not set") << QByteArray("unset") << false;
+}
+
+void TestDesktopColorScheme::readsThePortalAtStart()
+{
+    QFETCH(QByteArray, setting);
+    QFETCH(bool, dark);
+
+    PortalProcess portal;
+    QVERIFY(portal.start(m_bus.address()));
+    QVERIFY(portal.command(setting));
+
+    DesktopColorScheme scheme(appConnection());
+    QVERIFY(waitForAnswer(scheme));
+    QCOMPARE(scheme.prefersDark(), dark);
+}
+
 void TestDesktopColorScheme::readsAnOldPortalThroughRead()
 {
-    OldSettingsPortal oldPortal;
-    oldPortal.colorScheme = 1;
-    QVERIFY(oldPortal.registerOn(portalConnection()));
+    PortalProcess oldPortal;
+    QVERIFY(oldPortal.start(m_bus.address(), true));
+    QVERIFY(oldPortal.command("scheme 1"));
     DesktopColorScheme fromOldPortal(appConnection());
     QVERIFY(waitForAnswer(fromOldPortal));
     QVERIFY(fromOldPortal.prefersDark());

@@ -22,10 +22,9 @@ uint FakeNotificationServer::Notify(const QString &appName, uint replacesId, con
     int expireTimeout)
 {
     Q_UNUSED(replacesId);
-    Q_UNUSED(appIcon);
     Q_UNUSED(expireTimeout);
     const uint id = uint(shown.size()) + 41;
-    shown.append({ id, appName, summary, body, actions, hints });
+    shown.append({ id, appName, appIcon, summary, body, actions, hints });
     return id;
 }
 

@@ -21,6 +21,7 @@ public:
     {
         uint id;
         QString appName;
+        QString appIcon;
         QString summary;
         QString body;
         QStringList actions;

@@ -88,6 +88,10 @@ private slots:
         agent.center().deliverDueRequests();
         QTRY_COMPARE(server.shown.size(), 2);
         QCOMPARE(server.shown.first().appName, QStringLiteral("Dayspark"));
+        // Dialface shows the app's reminders under the app's desktop entry and icon.
+        QCOMPARE(server.shown.first().appIcon, QStringLiteral("app.dayspark.Countdown"));
+        QCOMPARE(server.shown.first().hints.value(QStringLiteral("desktop-entry")).toString(),
+            QStringLiteral("app.dayspark.Countdown"));
         QCOMPARE(server.shown.first().actions,
             (QStringList { "default", "", "START_LIVE_ACTIVITY", "Start Live Countdown" }));
 
