@@ -525,6 +525,22 @@
         <source>--follow runs on the real clock, without --now</source>
         <translation>--follow läuft mit der echten Uhr, ohne --now</translation>
     </message>
+    <message>
+        <source>give one of --timeline, --phrase, --render and --self-test at a time, not %1</source>
+        <translation>nur eines von --timeline, --phrase, --render und --self-test auf einmal angeben, nicht %1</translation>
+    </message>
+    <message>
+        <source>give %1 once</source>
+        <translation>%1 bitte nur einmal angeben</translation>
+    </message>
+    <message>
+        <source>%1 goes with --timeline, --phrase or --render</source>
+        <translation>%1 gehört zu --timeline, --phrase oder --render</translation>
+    </message>
+    <message>
+        <source>%1 goes with --render</source>
+        <translation>%1 gehört zu --render</translation>
+    </message>
 </context>
 <context>
     <name>DialfaceBundle</name>

@@ -525,6 +525,22 @@
         <source>--follow runs on the real clock, without --now</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>give one of --timeline, --phrase, --render and --self-test at a time, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give %1 once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes with --timeline, --phrase or --render</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes with --render</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialfaceBundle</name>
