@@ -1951,6 +1951,37 @@ Version: </translation>
     </message>
 </context>
 <context>
+    <name>WidgetMenu</name>
+    <message>
+        <source>Widget</source>
+        <translation>Widget</translation>
+    </message>
+    <message>
+        <source>Select Event</source>
+        <translation>Ereignis wählen</translation>
+    </message>
+    <message>
+        <source>Edit Widget</source>
+        <translation>Widget bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Widget</source>
+        <translation>Widget hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Widget</source>
+        <translation>Widget entfernen</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
     <name>WidgetPreviewSection</name>
     <message>
         <source>Widget Preview</source>
@@ -2090,22 +2121,6 @@ Version: </translation>
     <message>
         <source>Countdown</source>
         <translation>Countdown</translation>
-    </message>
-    <message>
-        <source>Edit Widget</source>
-        <translation>Widget bearbeiten</translation>
-    </message>
-    <message>
-        <source>Add Widget</source>
-        <translation>Widget hinzufügen</translation>
-    </message>
-    <message>
-        <source>Remove Widget</source>
-        <translation>Widget entfernen</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatisch</translation>
     </message>
 </context>
 </TS>

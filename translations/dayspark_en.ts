@@ -1925,6 +1925,37 @@ Version: </source>
     </message>
 </context>
 <context>
+    <name>WidgetMenu</name>
+    <message>
+        <source>Widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WidgetPreviewSection</name>
     <message>
         <source>Widget Preview</source>
@@ -2063,22 +2094,6 @@ Version: </source>
     <name>WidgetWindow</name>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Widget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Widget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove Widget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatic</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
