@@ -3,6 +3,7 @@
 #include "countdownapp.h"
 #include "countdowncommandline.h"
 #include "framereport.h"
+#include "notificationresponsehandoff.h"
 #include "screenservices.h"
 #include "selftest.h"
 #include "singleinstance.h"
@@ -73,6 +74,10 @@ int runWithoutWindow(int argc, char *argv[])
         QTextStream(stdout) << CountdownCommandLine::helpText();
         return TransferCommand::succeeded;
     }
+    if (commandLine.version) {
+        QTextStream(stdout) << CountdownCommandLine::versionText();
+        return TransferCommand::succeeded;
+    }
     const TransferCommand &command = *commandLine.transfer;
     std::unique_ptr<SingleInstance> instance;
     if (commandLine.needsOneInstance()) {
@@ -105,6 +110,7 @@ int runWithoutWindow(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationVersion(QStringLiteral(DAYSPARK_VERSION));
     {
         QStringList arguments;
         for (int i = 0; i < argc; ++i)
@@ -173,10 +179,12 @@ int main(int argc, char *argv[])
     UserNotificationCenter &notifications = services.notificationCenter();
     QObject::connect(&notifications, &UserNotificationCenter::foregroundRequested, window,
         [window] { bringForward(window, QString()); });
-    // A response to a notification Dialface showed comes as an argument, to a first start (after the
+    // A response to a notification Dialface showed is named by an argument, to a first start (after the
     // start-up task has set the handler) or to the running app.
-    QTimer::singleShot(0, &notifications,
-        [&notifications, arguments] { notifications.receiveForwardedResponse(arguments); });
+    const NotificationResponseHandoff handoff(NotificationResponseHandoff::runtimeFolder());
+    QTimer::singleShot(0, &notifications, [&notifications, &handoff, arguments] {
+        notifications.receiveForwardedResponse(arguments, handoff);
+    });
     if (instance) {
         // A later start's import or restore, carried out here so the list and the rest follow at once.
         instance->setCommandRunner(
@@ -193,10 +201,10 @@ int main(int argc, char *argv[])
                 return SingleInstance::Answer { exitCode, output, errors };
             });
         QObject::connect(instance.get(), &SingleInstance::activated, window,
-            [window, &notifications, &screens](const QStringList &forwarded, const QString &token) {
+            [window, &notifications, &screens, &handoff](const QStringList &forwarded, const QString &token) {
                 bringForward(window, token);
                 screens.commandLineRequests().handleCommandLine(forwarded);
-                notifications.receiveForwardedResponse(forwarded);
+                notifications.receiveForwardedResponse(forwarded, handoff);
             });
     }
     FrameReport::attachIfAsked(window);

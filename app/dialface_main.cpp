@@ -20,7 +20,8 @@ int main(int argc, char *argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const DialfaceCommandLine::Mode mode = DialfaceCommandLine::modeOf(arguments);
     const bool textOnly = mode == DialfaceCommandLine::Mode::timeline
-        || mode == DialfaceCommandLine::Mode::phrase || mode == DialfaceCommandLine::Mode::help;
+        || mode == DialfaceCommandLine::Mode::phrase || mode == DialfaceCommandLine::Mode::help
+        || mode == DialfaceCommandLine::Mode::version;
     if (mode == DialfaceCommandLine::Mode::render && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
         AppLook::apply();
     }
     QCoreApplication::setApplicationName(QStringLiteral("Dialface"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DAYSPARK_VERSION));
     QCoreApplication::setOrganizationDomain(QStringLiteral("app.dayspark"));
     if (!textOnly)
         QGuiApplication::setDesktopFileName(QStringLiteral("app.dayspark.Dialface"));

@@ -7,8 +7,6 @@
 #include <limits>
 
 namespace {
-const QString responseOption = QStringLiteral("--notification-response=");
-
 QJsonObject requestToJson(const NotificationRequest &request)
 {
     const NotificationContent &c = request.content;
@@ -137,31 +135,22 @@ std::optional<NotificationCategory> toCategory(const QJsonValue &value)
     return category;
 }
 
-QString responseArgument(const NotificationResponse &response)
+QJsonObject fromResponse(const NotificationResponse &response)
 {
-    const QJsonObject object { { QStringLiteral("actionIdentifier"), response.actionIdentifier },
+    return { { QStringLiteral("actionIdentifier"), response.actionIdentifier },
         { QStringLiteral("request"), requestToJson(response.request) },
         { QStringLiteral("deliveryDate"), response.deliveryDate.toUTC().toString(Qt::ISODateWithMs) } };
-    return responseOption + QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
-std::optional<NotificationResponse> responseFromArguments(const QStringList &arguments)
+std::optional<NotificationResponse> toResponse(const QJsonObject &object)
 {
-    for (const QString &argument : arguments) {
-        if (!argument.startsWith(responseOption))
-            continue;
-        const QJsonDocument document
-            = QJsonDocument::fromJson(argument.sliced(responseOption.size()).toUtf8());
-        const QJsonObject object = document.object();
-        const auto actionIdentifier = text(object, QStringLiteral("actionIdentifier"));
-        const auto request = toRequest(object.value(QStringLiteral("request")));
-        const QDateTime deliveryDate = QDateTime::fromString(
-            object.value(QStringLiteral("deliveryDate")).toString(), Qt::ISODateWithMs);
-        if (!actionIdentifier || actionIdentifier->isEmpty() || !request)
-            return std::nullopt;
-        return NotificationResponse { *actionIdentifier, *request, deliveryDate };
-    }
-    return std::nullopt;
+    const auto actionIdentifier = text(object, QStringLiteral("actionIdentifier"));
+    const auto request = toRequest(object.value(QStringLiteral("request")));
+    const QDateTime deliveryDate
+        = QDateTime::fromString(object.value(QStringLiteral("deliveryDate")).toString(), Qt::ISODateWithMs);
+    if (!actionIdentifier || actionIdentifier->isEmpty() || !request)
+        return std::nullopt;
+    return NotificationResponse { *actionIdentifier, *request, deliveryDate };
 }
 
 } // namespace NotificationJson

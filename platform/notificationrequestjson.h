@@ -9,7 +9,7 @@
 #include <optional>
 
 // The JSON form of the notification centre's values, as the centre keeps them on disk and as a
-// response travels to the app on its command line.
+// response travels to the app (see NotificationResponseHandoff).
 namespace NotificationJson {
 
 QJsonObject fromRequest(const NotificationRequest &request);
@@ -21,10 +21,9 @@ bool isInRange(const CalendarNotificationTrigger &trigger);
 QJsonObject fromCategory(const NotificationCategory &category);
 std::optional<NotificationCategory> toCategory(const QJsonValue &value);
 
-// The option that carries a response the user gave to a notification shown by another program:
-// "--notification-response=<JSON>".
-QString responseArgument(const NotificationResponse &response);
-// The first such option among `arguments`; nothing when there is none or it does not read.
-std::optional<NotificationResponse> responseFromArguments(const QStringList &arguments);
+// A response the user gave to a notification shown by another program.
+QJsonObject fromResponse(const NotificationResponse &response);
+// Nothing when it does not read.
+std::optional<NotificationResponse> toResponse(const QJsonObject &object);
 
 } // namespace NotificationJson

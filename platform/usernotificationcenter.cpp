@@ -3,6 +3,7 @@
 #include "console.h"
 #include "jsonfile.h"
 #include "notificationrequestjson.h"
+#include "notificationresponsehandoff.h"
 #include "permissionprompter.h"
 #include "platformerror.h"
 
@@ -579,9 +580,10 @@ void UserNotificationCenter::onActionInvoked(quint64 token, const QString &actio
     respond(response, foreground);
 }
 
-bool UserNotificationCenter::receiveForwardedResponse(const QStringList &arguments)
+bool UserNotificationCenter::receiveForwardedResponse(
+    const QStringList &arguments, const NotificationResponseHandoff &handoff)
 {
-    const auto response = NotificationJson::responseFromArguments(arguments);
+    const auto response = handoff.take(arguments);
     if (!response)
         return false;
     // The program that showed it has already brought the app up; the window comes forward all the same.

@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 
+class NotificationResponseHandoff;
 class PermissionPrompter;
 
 // Local notifications: the user's permission, categories of actions, pending requests that fire at a
@@ -129,10 +130,10 @@ public:
     // (and looks again shortly, while something is due).
     void deliverDueRequests();
 
-    // The user acted on a notification that another program showed and forwarded here on the command
-    // line (see NotificationJson::responseArgument): answered as if this centre had shown it. False
-    // when `arguments` carry no response.
-    bool receiveForwardedResponse(const QStringList &arguments);
+    // The user acted on a notification that another program showed and handed over (see
+    // NotificationResponseHandoff), named on the command line: answered as if this centre had shown it.
+    // False when `arguments` name no response that `handoff` holds.
+    bool receiveForwardedResponse(const QStringList &arguments, const NotificationResponseHandoff &handoff);
 
 public slots:
     // An agent reads the app's files again (the folder is watched; tests call it).

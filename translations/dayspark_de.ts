@@ -541,6 +541,22 @@
         <source>--follow runs on the real clock, without --now</source>
         <translation>--follow läuft mit der echten Uhr, ohne --now</translation>
     </message>
+    <message>
+        <source>give one of --timeline, --phrase, --render and --self-test at a time, not %1</source>
+        <translation>nur eines von --timeline, --phrase, --render und --self-test auf einmal angeben, nicht %1</translation>
+    </message>
+    <message>
+        <source>give %1 once</source>
+        <translation>%1 bitte nur einmal angeben</translation>
+    </message>
+    <message>
+        <source>%1 goes with --timeline, --phrase or --render</source>
+        <translation>%1 gehört zu --timeline, --phrase oder --render</translation>
+    </message>
+    <message>
+        <source>%1 goes with --render</source>
+        <translation>%1 gehört zu --render</translation>
+    </message>
 </context>
 <context>
     <name>DialfaceBundle</name>
@@ -2051,6 +2067,37 @@ Version: </translation>
     </message>
 </context>
 <context>
+    <name>WidgetMenu</name>
+    <message>
+        <source>Widget</source>
+        <translation>Widget</translation>
+    </message>
+    <message>
+        <source>Select Event</source>
+        <translation>Ereignis wählen</translation>
+    </message>
+    <message>
+        <source>Edit Widget</source>
+        <translation>Widget bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Widget</source>
+        <translation>Widget hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove Widget</source>
+        <translation>Widget entfernen</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
     <name>WidgetPreviewSection</name>
     <message>
         <source>Widget Preview</source>
@@ -2190,22 +2237,6 @@ Version: </translation>
     <message>
         <source>Countdown</source>
         <translation>Countdown</translation>
-    </message>
-    <message>
-        <source>Edit Widget</source>
-        <translation>Widget bearbeiten</translation>
-    </message>
-    <message>
-        <source>Add Widget</source>
-        <translation>Widget hinzufügen</translation>
-    </message>
-    <message>
-        <source>Remove Widget</source>
-        <translation>Widget entfernen</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <translation>Automatisch</translation>
     </message>
 </context>
 </TS>

@@ -541,6 +541,22 @@
         <source>--follow runs on the real clock, without --now</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>give one of --timeline, --phrase, --render and --self-test at a time, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give %1 once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes with --timeline, --phrase or --render</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes with --render</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialfaceBundle</name>
@@ -2025,6 +2041,37 @@ Version: </source>
     </message>
 </context>
 <context>
+    <name>WidgetMenu</name>
+    <message>
+        <source>Widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WidgetPreviewSection</name>
     <message>
         <source>Widget Preview</source>
@@ -2163,22 +2210,6 @@ Version: </source>
     <name>WidgetWindow</name>
     <message>
         <source>Countdown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Widget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Widget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove Widget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatic</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,7 @@
 #include "countdowncommandline.h"
 
+#include "qtcommandlineoptions.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -24,10 +26,11 @@ struct Options
     QCommandLineOption selfTest { QStringLiteral("self-test"),
         QCoreApplication::translate(
             "CountdownCommandLine", "Load every screen, draw the first frame and exit.") };
-    // What a reminder shown by Dialface answers with; the notification centre reads it.
+    // What a reminder shown by Dialface answers with: the name of the private file that holds the
+    // answer, which the notification centre reads (NotificationResponseHandoff).
     QCommandLineOption notificationResponse { QStringLiteral("notification-response"),
         QCoreApplication::translate("CountdownCommandLine", "Answer a reminder (used by Dialface)."),
-        QStringLiteral("json") };
+        QStringLiteral("id") };
     QList<TransferOption> transfers {
         transferOption(TransferCommand::Kind::exportICalendar,
             QCoreApplication::translate("CountdownCommandLine", "Write all events to an iCalendar file.")),
@@ -43,6 +46,7 @@ struct Options
     };
     QCommandLineParser parser;
     QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
 
     Options()
     {
@@ -71,7 +75,9 @@ CountdownCommandLine CountdownCommandLine::parse(const QStringList &arguments)
     };
     Options options;
     QCommandLineParser &parser = options.parser;
-    if (!parser.parse(arguments))
+    // Qt's own options are Qt's: a QGuiApplication has taken them already, and a start without a window
+    // leaves them out in the same way.
+    if (!parser.parse(QtCommandLineOptions::withoutQtOptions(arguments)))
         return failure(parser.errorText());
     if (!parser.positionalArguments().isEmpty()) {
         return failure(QCoreApplication::translate("CountdownCommandLine", "Unexpected argument: %1")
@@ -82,6 +88,7 @@ CountdownCommandLine CountdownCommandLine::parse(const QStringList &arguments)
     result.selfTest = parser.isSet(options.selfTest);
     // The parser takes --help-all beside --help; both ask for the same text here.
     result.help = parser.isSet(options.help) || parser.isSet(QStringLiteral("help-all"));
+    result.version = parser.isSet(options.version);
     for (const TransferOption &transfer : std::as_const(options.transfers)) {
         const QStringList files = parser.values(transfer.option);
         if (files.isEmpty())
@@ -105,9 +112,15 @@ QString CountdownCommandLine::helpText()
         + u'\n';
 }
 
+QString CountdownCommandLine::versionText()
+{
+    return QStringLiteral("Countdown (%1) %2\n")
+        .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
+}
+
 bool CountdownCommandLine::needsOneInstance() const
 {
-    if (help || selfTest || !error.isEmpty())
+    if (help || version || selfTest || !error.isEmpty())
         return false;
     return !transfer || transfer->writesStore();
 }

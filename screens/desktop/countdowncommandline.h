@@ -14,6 +14,7 @@ struct CountdownCommandLine
     bool newEvent = false;
     bool selfTest = false;
     bool help = false;
+    bool version = false;
     // A calendar or backup command; it runs without a window.
     std::optional<TransferCommand> transfer;
     // Empty when every argument was understood; otherwise nothing else is set.
@@ -23,9 +24,11 @@ struct CountdownCommandLine
     static CountdownCommandLine parse(const QStringList &arguments);
     // The options and their descriptions, and what the exit codes of a command mean.
     static QString helpText();
+    // "Countdown (Dayspark) 0.1.0": the program, the application it belongs to and its version.
+    static QString versionText();
 
-    // Whether it runs without a window: help, a usage error, or a calendar or backup command.
-    bool runsWithoutWindow() const { return help || !error.isEmpty() || transfer.has_value(); }
+    // Whether it runs without a window: help, the version, a usage error, or a calendar or backup command.
+    bool runsWithoutWindow() const { return help || version || !error.isEmpty() || transfer.has_value(); }
     // Whether the start must be the only writer of the store, and so hands over to a running app: the
     // app itself, and the commands that change the store. The rest only read or print.
     bool needsOneInstance() const;

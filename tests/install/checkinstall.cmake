@@ -1,5 +1,5 @@
-# Run by CTest: cmake -DBUILD_DIR=... -DPREFIX=... -DBINDIR=bin -DDATADIR=share
-#   -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -P checkinstall.cmake
+# Run by CTest: cmake -DBUILD_DIR=... -DPREFIX=... -DBINDIR=bin -DDATADIR=share -DMANDIR=share/man
+#   -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DGROFF=... -DSOURCE_DIR=... -P checkinstall.cmake
 cmake_minimum_required(VERSION 3.24)
 
 # Every failure is reported and the script goes on, so that one run shows all of them.
@@ -18,9 +18,9 @@ function(check_run what bad)
     endif()
 endfunction()
 
-foreach(tool DESKTOP_FILE_VALIDATE APPSTREAMCLI)
+foreach(tool DESKTOP_FILE_VALIDATE APPSTREAMCLI GROFF)
     if(NOT ${tool})
-        message(FATAL_ERROR "${tool} not found: scripts/setup installs desktop-file-utils and appstream")
+        message(FATAL_ERROR "${tool} not found: scripts/setup installs desktop-file-utils, appstream and groff-base")
     endif()
 endforeach()
 
@@ -37,7 +37,9 @@ set(expected
     "${apps}/app.dayspark.Dialface.desktop"
     "${metainfo}"
     "${icons}/scalable/apps/app.dayspark.Countdown.svg"
-    "${PREFIX}/${DATADIR}/dayspark/translations/dayspark_de.qm")
+    "${PREFIX}/${DATADIR}/dayspark/translations/dayspark_de.qm"
+    "${PREFIX}/${MANDIR}/man1/Countdown.1"
+    "${PREFIX}/${MANDIR}/man1/Dialface.1")
 foreach(file IN LISTS expected)
     if(NOT EXISTS "${file}")
         fail("not installed: ${file}")
@@ -79,9 +81,87 @@ foreach(entry app.dayspark.Countdown app.dayspark.Dialface)
     endif()
 endforeach()
 
-check_run("appstreamcli validate" "" "${APPSTREAMCLI}" validate --no-net "${metainfo}")
+# Pedantic: only the two hints named here may remain. The component id has capitals since it is the
+# desktop entry's and the bus name's, which cannot change; AppStream 0.16 does not know <developer> yet
+# (1.0 does), so the metainfo carries <developer_name> beside it.
+execute_process(COMMAND "${APPSTREAMCLI}" validate --pedantic --no-net --no-color "${metainfo}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+    fail("appstreamcli validate --pedantic: exit ${rc}\n${out}")
+endif()
+string(REGEX MATCHALL "(^|\n)[EWIP]: [^\n]*" hints "${out}")
+foreach(hint IN LISTS hints)
+    string(STRIP "${hint}" hint)
+    if(NOT hint MATCHES "^P: app\\.dayspark\\.Countdown:[0-9]+: cid-contains-uppercase-letter"
+            AND NOT hint MATCHES "^I: app\\.dayspark\\.Countdown:[0-9]+: unknown-tag developer$")
+        fail("appstreamcli validate --pedantic: ${hint}")
+    endif()
+endforeach()
+
+# What a software centre needs of the metainfo.
+file(READ "${metainfo}" component)
+foreach(needed "<project_license>[^<]+</project_license>" "<url type=\"homepage\">https://"
+        "<developer id=\"[a-z.]+\">" "<color type=\"primary\" scheme_preference=\"light\">#"
+        "<color type=\"primary\" scheme_preference=\"dark\">#" "<translation type=\"qt\">dayspark</translation>")
+    if(NOT component MATCHES "${needed}")
+        fail("metainfo lacks ${needed}")
+    endif()
+endforeach()
+string(REGEX MATCH "<summary>([^<]*)</summary>" summary "${component}")
+string(LENGTH "${CMAKE_MATCH_1}" summaryLength)
+if(summaryLength GREATER 35)
+    fail("metainfo summary of ${summaryLength} characters: ${CMAKE_MATCH_1}")
+endif()
+# Every screenshot is one of data/screenshots/, as large as it says, and at most 1000 x 700.
+string(REGEX MATCHALL "<image type=\"source\" width=\"[0-9]+\" height=\"[0-9]+\">[^<]+</image>" images
+    "${component}")
+if(NOT images)
+    fail("metainfo has no screenshots")
+endif()
+foreach(image IN LISTS images)
+    string(REGEX MATCH "width=\"([0-9]+)\" height=\"([0-9]+)\">[^<]*/([^/<]+)<" _ "${image}")
+    set(width ${CMAKE_MATCH_1})
+    set(height ${CMAKE_MATCH_2})
+    set(png "${SOURCE_DIR}/data/screenshots/${CMAKE_MATCH_3}")
+    if(width GREATER 1000 OR height GREATER 700)
+        fail("screenshot ${CMAKE_MATCH_3} is ${width}x${height}, larger than 1000x700")
+    endif()
+    if(NOT EXISTS "${png}")
+        fail("screenshot ${CMAKE_MATCH_3} is not in data/screenshots")
+        continue()
+    endif()
+    file(READ "${png}" header OFFSET 16 LIMIT 8 HEX)
+    string(SUBSTRING "${header}" 0 8 widthHex)
+    string(SUBSTRING "${header}" 8 8 heightHex)
+    math(EXPR pngWidth "0x${widthHex}")
+    math(EXPR pngHeight "0x${heightHex}")
+    if(NOT pngWidth EQUAL width OR NOT pngHeight EQUAL height)
+        fail("screenshot ${CMAKE_MATCH_3} is ${pngWidth}x${pngHeight}, the metainfo says ${width}x${height}")
+    endif()
+endforeach()
 # The metainfo together with the desktop entry and icon it points at, as a software centre sees them.
 check_run("appstreamcli validate-tree" "" "${APPSTREAMCLI}" validate-tree --no-net "${PREFIX}")
+
+# The manual pages read without a warning and tell of every option the programs list.
+foreach(program Countdown Dialface)
+    set(page "${PREFIX}/${MANDIR}/man1/${program}.1")
+    execute_process(COMMAND "${GROFF}" -man -Tutf8 -ww -z "${page}"
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
+        fail("${program}.1 does not read cleanly: ${out}")
+    endif()
+    file(READ "${page}" roff)
+    string(REPLACE "\\-" "-" roff "${roff}")
+    execute_process(COMMAND "${PREFIX}/${BINDIR}/${program}" --help OUTPUT_VARIABLE help ERROR_QUIET)
+    string(REGEX MATCHALL "\n  --[a-z-]+" options "${help}")
+    foreach(option IN LISTS options)
+        string(STRIP "${option}" option)
+        string(FIND "${roff}" "\\fB${option}\\fR" at)
+        if(NOT option STREQUAL "--help-all" AND at EQUAL -1)
+            fail("${program}.1 does not tell of ${option}")
+        endif()
+    endforeach()
+endforeach()
 
 # The installed programs start with what the prefix holds: their QML is compiled in.
 check_run("installed Countdown --self-test" "" "${PREFIX}/${BINDIR}/Countdown" --self-test)

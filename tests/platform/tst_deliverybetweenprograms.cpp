@@ -3,6 +3,7 @@
 #include "fakenotificationserver.h"
 #include "manualclock.h"
 #include "notificationrequestjson.h"
+#include "notificationresponsehandoff.h"
 #include "privatesessionbus.h"
 #include "usernotificationcenter.h"
 
@@ -196,12 +197,15 @@ private slots:
 
         auto app = start(Role::app);
         QSignalSpy foreground(app.get(), &UserNotificationCenter::foregroundRequested);
-        const QStringList arguments { QStringLiteral("Countdown"),
-            NotificationJson::responseArgument(fromDialface) };
-        QVERIFY(app->receiveForwardedResponse(arguments));
+        QTemporaryDir runtime;
+        const NotificationResponseHandoff handoff(runtime.path());
+        const std::optional<QString> argument = handoff.leave(fromDialface);
+        QVERIFY(argument);
+        QVERIFY(app->receiveForwardedResponse({ QStringLiteral("Countdown"), *argument }, handoff));
+        QVERIFY(!app->receiveForwardedResponse(
+            { QStringLiteral("Countdown"), QStringLiteral("--new-event") }, handoff));
         QVERIFY(
-            !app->receiveForwardedResponse({ QStringLiteral("Countdown"), QStringLiteral("--new-event") }));
-        QVERIFY(!app->receiveForwardedResponse({ QStringLiteral("--notification-response={\"x\":1}") }));
+            !app->receiveForwardedResponse({ QStringLiteral("--notification-response={\"x\":1}") }, handoff));
         QCOMPARE(foreground.size(), 1);
         QCOMPARE(m_delegate.responses.size(), 1);
         QCOMPARE(m_delegate.responses.first().actionIdentifier, fromDialface.actionIdentifier);

@@ -18,10 +18,15 @@ class TestCountdownCommandLine : public QObject
 
     std::unique_ptr<QTemporaryDir> m_home;
 
-    Result run(const QStringList &arguments)
+    // `platform`: the Qt platform the environment names; none leaves it to the command line.
+    Result run(const QStringList &arguments, const QString &platform = QStringLiteral("offscreen"))
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (platform.isEmpty())
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        else
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home->filePath(QStringLiteral("data")));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->filePath(QStringLiteral("config")));
         // No running app to hand an import to, however the machine's session looks.
@@ -55,6 +60,35 @@ private slots:
             QVERIFY2(result.out.contains(QLatin1String(option)), option);
     }
 
+    // Qt's standard options reach Qt, with a window and without; ours are read from what is left. With
+    // no display and no platform in the environment, only the command line's -platform can draw.
+    void qtOptionsAreQts_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("platform") << QStringList { "-platform", "offscreen", "--self-test" } << "";
+        QTest::newRow("two dashes, window options") << QStringList { "--platform", "offscreen", "-reverse",
+            "--qwindowgeometry", "390x844", "-session", "restored-1", "--self-test" }
+                                                    << "";
+        QTest::newRow("without a window")
+            << QStringList { "-platform", "offscreen", "--export-ics", "@out.ics" } << "Exported 0 events";
+        QTest::newRow("version") << QStringList { "--version" }
+                                 << "Countdown (Dayspark) " DAYSPARK_VERSION "\n";
+    }
+    void qtOptionsAreQts()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output);
+        for (QString &argument : arguments) {
+            if (argument.startsWith(u'@'))
+                argument = m_home->filePath(argument.sliced(1));
+        }
+        const Result result = run(arguments, QString());
+        QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+        QVERIFY2(output.isEmpty() || result.out.startsWith(output), qPrintable(result.out));
+        QVERIFY2(!result.err.contains(QLatin1String("Unknown option")), qPrintable(result.err));
+    }
+
     void wrongUseIsAUsageError_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -62,6 +96,8 @@ private slots:
         QTest::newRow("empty file") << QStringList { QStringLiteral("--backup=") };
         QTest::newRow("two commands") << QStringList { QStringLiteral("--backup"), QStringLiteral("a.json"),
             QStringLiteral("--restore"), QStringLiteral("b.json") };
+        QTest::newRow("Qt's option misspelt")
+            << QStringList { QStringLiteral("-platfrom"), QStringLiteral("offscreen") };
     }
     void wrongUseIsAUsageError()
     {

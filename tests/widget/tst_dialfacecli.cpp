@@ -41,6 +41,8 @@ private slots:
     void phrase();
     void badArguments_data();
     void badArguments();
+    void qtOptionsAndVersion_data();
+    void qtOptionsAndVersion();
     void renderWritesImage();
     void runsLeaveTheStoreAlone();
     void missingStoreMakesNoFile();
@@ -48,7 +50,8 @@ private slots:
     void followEndsCleanly();
 
 private:
-    Run dialface(const QStringList &arguments);
+    // `platform`: the Qt platform the environment names; none leaves it to the command line.
+    Run dialface(const QStringList &arguments, const QString &platform = QStringLiteral("offscreen"));
     QProcessEnvironment environment() const;
     QString storePath() const
     {
@@ -97,10 +100,17 @@ QProcessEnvironment TestDialfaceCli::environment() const
     return environment;
 }
 
-Run TestDialfaceCli::dialface(const QStringList &arguments)
+Run TestDialfaceCli::dialface(const QStringList &arguments, const QString &platform)
 {
     QProcess process;
-    process.setProcessEnvironment(environment());
+    QProcessEnvironment environment = this->environment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    if (platform.isEmpty())
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    else
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(DIALFACE_PATH), arguments);
     if (!process.waitForFinished(30'000))
         return {};
@@ -181,6 +191,27 @@ void TestDialfaceCli::badArguments_data()
         << QStringList { "--timeline", "--follow" } << QByteArray("--follow goes with --phrase");
     QTest::newRow("follow on a set clock")
         << QStringList { "--phrase", "--follow", "--now", nowText } << QByteArray("without --now");
+    // Options that conflict, or that mean nothing where they stand, are refused rather than ignored.
+    QTest::newRow("two answers") << QStringList { "--timeline", "--phrase" }
+                                 << QByteArray("give one of --timeline, --phrase, --render and --self-test");
+    QTest::newRow("render and self-test")
+        << QStringList { "--render", "x.png", "--self-test" } << QByteArray("not --render, --self-test");
+    QTest::newRow("event for the widgets")
+        << QStringList { "--event", "0F5C3B9E-6A1D-4C43-9D6E-2B8F0E6B7A11" }
+        << QByteArray("--event goes with --timeline, --phrase or --render");
+    QTest::newRow("now for the self-test") << QStringList { "--self-test", "--now", nowText }
+                                           << QByteArray("--now goes with --timeline, --phrase or --render");
+    QTest::newRow("size of a timeline")
+        << QStringList { "--timeline", "--size", "200" } << QByteArray("--size goes with --render");
+    QTest::newRow("dark phrase") << QStringList { "--phrase", "--dark" }
+                                 << QByteArray("--dark goes with --render");
+    QTest::newRow("dark widgets") << QStringList { "--dark" } << QByteArray("--dark goes with --render");
+    QTest::newRow("two nows") << QStringList { "--phrase", "--now", nowText, "--now=2026-03-06T09:30:00Z" }
+                              << QByteArray("give --now once");
+    QTest::newRow("two files") << QStringList { "--render", "a.png", "--render", "b.png" }
+                               << QByteArray("give --render once");
+    QTest::newRow("Qt's option misspelt") << QStringList { "--timeline", "-platfrom", "offscreen" }
+                                          << QByteArray("Unknown options: p, l, a, t, f, r, o, m");
 }
 
 void TestDialfaceCli::badArguments()
@@ -192,6 +223,37 @@ void TestDialfaceCli::badArguments()
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains(message), run.err.constData());
     QVERIFY(run.out.isEmpty());
+}
+
+void TestDialfaceCli::qtOptionsAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("output");
+    QTest::newRow("version") << QStringList { "--version" }
+                             << QByteArray("Dialface (Dayspark) " DAYSPARK_VERSION "\n");
+    QTest::newRow("phrase") << QStringList { "-platform", "offscreen", "--phrase", "--now", nowText }
+                            << QByteArray("2 Hours left\n");
+    // Without a display or a platform in the environment, only -platform lets the widgets draw.
+    QTest::newRow("self-test") << QStringList { "-platform", "offscreen", "-reverse", "--qwindowgeometry",
+        "170x170", "--self-test" }
+                               << QByteArray();
+    QTest::newRow("render") << QStringList { "--platform", "offscreen", "-style=Basic", "--render", "@w.png" }
+                            << QByteArray();
+}
+
+// Qt's standard options reach Qt; the program reads its own from what is left.
+void TestDialfaceCli::qtOptionsAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, output);
+    add(QStringLiteral("B"), 7200);
+    for (QString &argument : arguments) {
+        if (argument.startsWith(u'@'))
+            argument = m_home->filePath(argument.sliced(1));
+    }
+    const Run run = dialface(arguments, QString());
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(run.out, output);
 }
 
 void TestDialfaceCli::renderWritesImage()

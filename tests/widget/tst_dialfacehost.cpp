@@ -147,9 +147,16 @@ void TestDialfaceHost::configurationAndPlaceAreKept()
         const QVariantList offered = fixture.host->suggestedEntities();
         QCOMPARE(offered.size(), 2);
         QCOMPARE(offered.at(1).toMap().value(QStringLiteral("text")).toString(), QStringLiteral("⭐ C"));
+        // The menu draws the emoji in colour beside the whole title.
+        QCOMPARE(offered.at(1).toMap().value(QStringLiteral("emoji")).toString(), QStringLiteral("⭐"));
+        QCOMPARE(offered.at(1).toMap().value(QStringLiteral("title")).toString(), QStringLiteral("C"));
         WidgetController *widget = fixture.host->widgets().constFirst();
+        QSignalSpy chosen(widget, &WidgetController::configurationChanged);
+        QCOMPARE(widget->chosenEventId(), QString());
         fixture.host->chooseEvent(widget, c.idString());
         QCOMPARE(widget->summary(), QStringLiteral("Show ⭐ C"));
+        QCOMPARE(widget->chosenEventId(), c.idString());
+        QCOMPARE(chosen.size(), 1);
         QCOMPARE(fixture.firstEntry().displayText(), QStringLiteral("5 Days left"));
         widget->rememberPosition(40, 60);
         fixture.host->addWidget();

@@ -6,6 +6,8 @@
 #include "usernotificationcenter.h"
 
 #include <QDBusConnection>
+#include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,12 +78,16 @@ private slots:
 
         QList<QStringList> launches;
         bool launchWorks = true;
-        ReminderAgent agent(data.path(), clock, Calendar("UTC"),
+        QTemporaryDir runtime;
+        const NotificationResponseHandoff handoff(runtime.filePath(QStringLiteral("app.dayspark.Countdown")));
+        ReminderAgent agent(
+            data.path(), clock, Calendar("UTC"),
             QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("dialface")),
             [&](const QStringList &arguments) {
                 launches.append(arguments);
                 return launchWorks;
-            });
+            },
+            handoff);
         agent.start();
         QVERIFY(server.shown.isEmpty());
         clock.setNow(at(10, 20));
@@ -99,11 +105,27 @@ private slots:
             { server.shown.first().id, QStringLiteral("START_LIVE_ACTIVITY") }));
         QTRY_COMPARE(launches.size(), 1);
 
+        // The command line, which every local user can read, names the answer and tells nothing of it.
+        QCOMPARE(launches.first().size(), 1);
+        const QString argument = launches.first().constFirst();
+        QVERIFY2(QRegularExpression(QStringLiteral("^--notification-response=[0-9a-f-]{36}$"))
+                     .match(argument)
+                     .hasMatch(),
+            qPrintable(argument));
+        const QFileInfoList waiting = QDir(handoff.folder()).entryInfoList(QDir::Files);
+        QCOMPARE(waiting.size(), 1);
+        QCOMPARE(waiting.first().permissions() & 0x0077, QFileDevice::Permissions());
+
         // What the app makes of the arguments it is started with.
         UserNotificationCenter app(data.path(), clock, Calendar("UTC"));
         RecordingDelegate handler;
         app.setDelegate(&handler);
-        QVERIFY(app.receiveForwardedResponse(QStringList { QStringLiteral("Countdown") } + launches.first()));
+        QVERIFY(app.receiveForwardedResponse(
+            QStringList { QStringLiteral("Countdown") } + launches.first(), handoff));
+        // Read once: handed over again, the same command line answers nothing more.
+        QVERIFY(!app.receiveForwardedResponse(
+            QStringList { QStringLiteral("Countdown") } + launches.first(), handoff));
+        QVERIFY(QDir(handoff.folder()).isEmpty(QDir::Files));
         QCOMPARE(handler.responses.size(), 1);
         QCOMPARE(handler.responses.first().actionIdentifier, QStringLiteral("START_LIVE_ACTIVITY"));
         QCOMPARE(handler.responses.first().request, offer);

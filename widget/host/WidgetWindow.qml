@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Window
 import Dayspark.Widget
 import Dayspark.Look
@@ -19,8 +17,6 @@ Window {
     color: "transparent"
     title: qsTr("Countdown")
     flags: Qt.FramelessWindowHint | Qt.WindowStaysOnBottomHint | Qt.Tool
-    Material.theme: Colors.dark ? Material.Dark : Material.Light
-    Material.accent: Colors.accentColor
 
     onXChanged: keepPlace.restart()
     onYChanged: keepPlace.restart()
@@ -44,71 +40,19 @@ Window {
         focus: true
         onPressed: (mouse) => {
             if (mouse.button === Qt.RightButton)
-                menu.popup()
+                menu.openAt(window.x + mouse.x, window.y + mouse.y)
             else
                 window.startSystemMove()
         }
-        onPressAndHold: menu.popup()
-        Keys.onMenuPressed: menu.popup(0, 0)
-        Keys.onEscapePressed: menu.close()
+        onPressAndHold: (mouse) => menu.openAt(window.x + mouse.x, window.y + mouse.y)
+        Keys.onMenuPressed: menu.openAt(window.x + 8, window.y + window.height - 8)
     }
 
-    Menu {
+    // In a window of its own: the widget's window is too small to hold a menu.
+    WidgetMenu {
         id: menu
-        // Drawn plainly: the style's elevation effect needs shaders the software renderer lacks.
-        background: Rectangle {
-            implicitWidth: 160
-            color: Colors.complementary
-            radius: 8
-            border.width: 1
-            border.color: Colors.dark ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.12)
-        }
-        MenuItem {
-            text: qsTr("Edit Widget")
-            onTriggered: {
-                events.entities = window.host.suggestedEntities()
-                events.popup(0, 0)
-            }
-        }
-        MenuItem {
-            text: qsTr("Add Widget")
-            onTriggered: window.host.addWidget()
-        }
-        MenuItem {
-            text: qsTr("Remove Widget")
-            onTriggered: window.host.removeWidget(window.controller)
-        }
-    }
-
-    Menu {
-        id: events
-        property var entities: []
-        title: window.controller.summary
-        // Drawn plainly: the style's elevation effect needs shaders the software renderer lacks.
-        background: Rectangle {
-            implicitWidth: 160
-            color: Colors.complementary
-            radius: 8
-            border.width: 1
-            border.color: Colors.dark ? Qt.rgba(1, 1, 1, 0.12) : Qt.rgba(0, 0, 0, 0.12)
-        }
-
-        MenuItem {
-            text: window.controller.summary
-            enabled: false
-        }
-
-        MenuItem {
-            text: qsTr("Automatic")
-            onTriggered: window.host.chooseEvent(window.controller, "")
-        }
-        Repeater {
-            model: events.entities
-            MenuItem {
-                required property var modelData
-                text: modelData.text
-                onTriggered: window.host.chooseEvent(window.controller, modelData.id)
-            }
-        }
+        controller: window.controller
+        host: window.host
+        transientParent: window
     }
 }

@@ -6,6 +6,7 @@
 #include "dialfacetimelineprovider.h"
 #include "dialfacewindows.h"
 #include "phrasefollower.h"
+#include "qtcommandlineoptions.h"
 #include "reminderagent.h"
 #include "selftest.h"
 #include "widgetdatelabel.h"
@@ -83,7 +84,50 @@ struct Options
             "Shows your countdown widgets on the desktop and live countdowns at the top of the screen; reads "
             "the Countdown app's events and never changes them."));
         parser.addHelpOption();
+        parser.addVersionOption();
         parser.addOptions({ timeline, phrase, follow, render, event, now, size, dark, selfTest });
+    }
+
+    // Why the options cannot go together, or are meaningless where they stand; empty when they make
+    // sense. Nothing given is ever silently ignored.
+    QString conflict(const QCommandLineParser &parser) const
+    {
+        const QString dashes = QStringLiteral("--");
+        QStringList answers;
+        for (const QCommandLineOption *option : { &timeline, &phrase, &render, &selfTest }) {
+            if (parser.isSet(*option))
+                answers.append(dashes + option->names().constFirst());
+        }
+        if (answers.size() > 1) {
+            return QCoreApplication::translate(
+                "Dialface", "give one of --timeline, --phrase, --render and --self-test at a time, not %1")
+                .arg(answers.join(QStringLiteral(", ")));
+        }
+        for (const QCommandLineOption *option : { &render, &event, &now, &size }) {
+            if (parser.values(*option).size() > 1) {
+                return QCoreApplication::translate("Dialface", "give %1 once")
+                    .arg(dashes + option->names().constFirst());
+            }
+        }
+        const bool answersOnce = parser.isSet(timeline) || parser.isSet(phrase) || parser.isSet(render);
+        for (const QCommandLineOption *option : { &event, &now }) {
+            if (parser.isSet(*option) && !answersOnce) {
+                return QCoreApplication::translate(
+                    "Dialface", "%1 goes with --timeline, --phrase or --render")
+                    .arg(dashes + option->names().constFirst());
+            }
+        }
+        for (const QCommandLineOption *option : { &size, &dark }) {
+            if (parser.isSet(*option) && !parser.isSet(render)) {
+                return QCoreApplication::translate("Dialface", "%1 goes with --render")
+                    .arg(dashes + option->names().constFirst());
+            }
+        }
+        if (parser.isSet(follow) && !parser.isSet(phrase))
+            return QCoreApplication::translate("Dialface", "--follow goes with --phrase");
+        if (parser.isSet(follow) && parser.isSet(now))
+            return QCoreApplication::translate("Dialface", "--follow runs on the real clock, without --now");
+        return {};
     }
 };
 
@@ -185,8 +229,9 @@ int runFollow(CoreDataStack &store, const DialfaceTimelineProvider &provider,
 }
 } // namespace
 
-DialfaceCommandLine::Mode DialfaceCommandLine::modeOf(const QStringList &arguments)
+DialfaceCommandLine::Mode DialfaceCommandLine::modeOf(const QStringList &given)
 {
+    const QStringList arguments = QtCommandLineOptions::withoutQtOptions(given);
     const auto has = [&](const char *option) {
         const QString name = QLatin1String(option);
         return std::any_of(arguments.cbegin() + (arguments.isEmpty() ? 0 : 1), arguments.cend(),
@@ -196,6 +241,8 @@ DialfaceCommandLine::Mode DialfaceCommandLine::modeOf(const QStringList &argumen
     };
     if (has("--help") || has("-h") || has("--help-all"))
         return Mode::help;
+    if (has("--version") || has("-v"))
+        return Mode::version;
     if (has("--timeline"))
         return Mode::timeline;
     if (has("--phrase"))
@@ -212,23 +259,26 @@ int DialfaceCommandLine::answer(Mode mode)
     Options options;
     QCommandLineParser parser;
     options.addTo(parser);
-    if (!parser.parse(QCoreApplication::arguments()))
+    // Qt's own options are Qt's: taken by the QGuiApplication already, and of no matter to the answers
+    // that print text.
+    if (!parser.parse(QtCommandLineOptions::withoutQtOptions(QCoreApplication::arguments())))
         return fail(parser.errorText());
     if (mode == Mode::help || parser.isSet(QStringLiteral("help"))) {
         QTextStream(stdout) << parser.helpText();
         return 0;
     }
+    if (mode == Mode::version || parser.isSet(QStringLiteral("version"))) {
+        QTextStream(stdout)
+            << QStringLiteral("Dialface (Dayspark) %1\n").arg(QCoreApplication::applicationVersion());
+        return 0;
+    }
     if (!parser.positionalArguments().isEmpty())
         return fail(QCoreApplication::translate("Dialface", "unexpected argument: %1")
                         .arg(parser.positionalArguments().constFirst()));
+    if (const QString conflict = options.conflict(parser); !conflict.isEmpty())
+        return fail(conflict);
     if (mode == Mode::host || mode == Mode::selfTest)
         return runHost(mode == Mode::selfTest);
-
-    if (parser.isSet(options.follow) && mode != Mode::phrase)
-        return fail(QCoreApplication::translate("Dialface", "--follow goes with --phrase"));
-    if (parser.isSet(options.follow) && parser.isSet(options.now))
-        return fail(
-            QCoreApplication::translate("Dialface", "--follow runs on the real clock, without --now"));
 
     QDateTime now = QDateTime::currentDateTimeUtc();
     if (parser.isSet(options.now)) {

@@ -89,7 +89,8 @@ QVariantList DialfaceHost::suggestedEntities() const
     QVariantList list;
     for (const SelectEventIntentAppEntity &entity : m_query.suggestedEntities())
         list.append(QVariantMap { { QStringLiteral("id"), entity.id },
-            { QStringLiteral("text"), entity.displayRepresentation() } });
+            { QStringLiteral("text"), entity.displayRepresentation() },
+            { QStringLiteral("emoji"), entity.emoji }, { QStringLiteral("title"), entity.title } });
     return list;
 }
 

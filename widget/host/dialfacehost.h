@@ -68,7 +68,8 @@ public:
     void start();
     QList<WidgetController *> widgets() const { return m_widgets; }
 
-    // The events a widget may be set to, as {id, text} pairs for the edit menu.
+    // The events a widget may be set to, for its menu: {id, text, emoji, title}, the text being the
+    // emoji, a space and the title.
     Q_INVOKABLE QVariantList suggestedEntities() const;
     Q_INVOKABLE void chooseEvent(WidgetController *widget, const QString &entityId);
     Q_INVOKABLE void addWidget();

@@ -2,7 +2,6 @@
 
 #include "console.h"
 #include "dbusnotificationpresenter.h"
-#include "notificationrequestjson.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,10 +10,11 @@
 #include <QStandardPaths>
 
 ReminderAgent::ReminderAgent(QString appDataPath, const Clock &clock, Calendar calendar, QDBusConnection bus,
-    Launcher launcher, QObject *parent)
+    Launcher launcher, NotificationResponseHandoff handoff, QObject *parent)
     : QObject(parent)
     , m_center(std::make_unique<UserNotificationCenter>(std::move(appDataPath), clock, std::move(calendar)))
     , m_launcher(std::move(launcher))
+    , m_handoff(std::move(handoff))
 {
     m_center->setRole(UserNotificationCenter::Role::agent);
     if (bus.isConnected()) {
@@ -57,6 +57,13 @@ UserNotificationCenterDelegate::PresentationOptions ReminderAgent::willPresent(c
 void ReminderAgent::didReceive(const NotificationResponse &response)
 {
     // A running app gets the arguments through its one-instance channel; otherwise it starts with them.
-    if (!m_launcher || !m_launcher({ NotificationJson::responseArgument(response) }))
+    // Either way they name the answer, which waits in a file only this user can read.
+    QString error;
+    const std::optional<QString> argument = m_handoff.leave(response, &error);
+    if (!argument) {
+        console(QStringLiteral("❌ Failed to hand a notification answer to Countdown: ") + error);
+        return;
+    }
+    if (!m_launcher || !m_launcher({ *argument }))
         console(QStringLiteral("❌ Failed to start Countdown for a notification"));
 }

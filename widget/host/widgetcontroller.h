@@ -23,6 +23,8 @@ class WidgetController : public QObject
     QML_UNCREATABLE("Made by the widget host")
     Q_PROPERTY(WidgetEntryView *entry READ entry CONSTANT)
     Q_PROPERTY(QString summary READ summary NOTIFY configurationChanged)
+    // The id of the event the user chose for it; empty when it chooses by itself.
+    Q_PROPERTY(QString chosenEventId READ chosenEventId NOTIFY configurationChanged)
 
 public:
     WidgetController(HostedWidget widget, const DialfaceTimelineProvider &provider, const Clock &clock,
@@ -35,6 +37,10 @@ public:
     const DialfaceEntry *currentEntry() const { return m_timeline.entryAt(m_shownAt); }
     // "Show " and the chosen event.
     QString summary() const { return m_widget.configuration.parameterSummary(); }
+    QString chosenEventId() const
+    {
+        return m_widget.configuration.event ? m_widget.configuration.event->id : QString();
+    }
 
     void setConfiguration(const SelectEventIntent &configuration);
     void setPosition(const QPoint &position);

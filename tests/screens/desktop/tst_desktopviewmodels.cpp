@@ -59,6 +59,20 @@ void TestDesktopViewModels::parse_data()
                                    << false << "import-ics c.ics" << true << true;
     QTest::newRow("restore writes") << QStringList { "Countdown", "--restore", "d.json" } << true << false
                                     << false << "restore d.json" << true << true;
+    // Qt's own options, with one or two dashes, are Qt's, whether or not a QGuiApplication took them.
+    QTest::newRow("Qt's platform") << QStringList { "Countdown", "-platform", "offscreen", "--self-test" }
+                                   << true << false << true << "" << false << false;
+    QTest::newRow("Qt's options around ours") << QStringList { "Countdown", "-reverse", "--new-event",
+        "-session", "1a2b", "--qwindowgeometry", "390x844", "-style=Basic" }
+                                              << true << true << false << "" << false << true;
+    QTest::newRow("Qt's options with a command")
+        << QStringList { "Countdown", "--platform", "offscreen", "--export-ics", "a.ics", "-qwindowtitle",
+               "T" }
+        << true << false << false << "export-ics a.ics" << true << false;
+    QTest::newRow("version") << QStringList { "Countdown", "--version" } << true << false << false << ""
+                             << true << false;
+    QTest::newRow("Qt's option spelled wrong") << QStringList { "Countdown", "-platfrom", "offscreen" }
+                                               << false << false << false << "" << true << false;
     QTest::newRow("unknown option") << QStringList { "Countdown", "--new-events" } << false << false << false
                                     << "" << true << false;
     QTest::newRow("stray argument") << QStringList { "Countdown", "birthday" } << false << false << false
