@@ -186,20 +186,19 @@ int main(int argc, char *argv[])
         notifications.receiveForwardedResponse(arguments, handoff);
     });
     if (instance) {
-        // A later start's import or restore, carried out here so the list and the rest follow at once.
-        instance->setCommandRunner(
-            [&services](const QStringList &forwarded) -> std::optional<SingleInstance::Answer> {
-                const std::optional<TransferCommand> command
-                    = CountdownCommandLine::parse(forwarded).transfer;
-                if (!command)
-                    return std::nullopt;
-                QString output;
-                QString errors;
-                QTextStream out(&output);
-                QTextStream err(&errors);
-                const int exitCode = command->run(services, out, err);
-                return SingleInstance::Answer { exitCode, output, errors };
-            });
+        // A later start's import or restore, carried out here so the list and the rest follow at once;
+        // its file is read off the main thread, with the progress in the settings' section.
+        instance->setCommandRunner([&screens](
+                                       const QStringList &forwarded, const SingleInstance::Reply &reply) {
+            const std::optional<TransferCommand> command = CountdownCommandLine::parse(forwarded).transfer;
+            if (!command)
+                return false;
+            screens.calendarAndBackup().runCommand(
+                *command, [reply](int exitCode, const QString &output, const QString &errors) {
+                    reply({ exitCode, output, errors });
+                });
+            return true;
+        });
         QObject::connect(instance.get(), &SingleInstance::activated, window,
             [window, &notifications, &screens, &handoff](const QStringList &forwarded, const QString &token) {
                 bringForward(window, token);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -91,25 +92,40 @@ private:
     SingleInstance *m_instance;
 };
 
+// The object the adaptors serve on the bus. A call to an adaptor's method has its context (the message,
+// the delayed reply) on the object the adaptor belongs to.
+class BusObject final : public QObject, public QDBusContext
+{
+    Q_OBJECT
+};
+
 class CommandLineAdaptor final : public QDBusAbstractAdaptor
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "app.dayspark.CommandLine")
 public:
-    CommandLineAdaptor(QObject *parent, SingleInstance *instance)
+    CommandLineAdaptor(BusObject *parent, SingleInstance *instance)
         : QDBusAbstractAdaptor(parent)
         , m_instance(instance)
     {
     }
 
 public slots:
-    // Answers once the command has run, however long that takes: the caller waits for its outcome.
+    // Answers once the command has run, however long that takes: the caller waits for its outcome,
+    // and the primary's loop goes on meanwhile.
     int Run(const QStringList &arguments, const QVariantMap &platformData, QString &output, QString &errors)
     {
-        const SingleInstance::Answer answer = m_instance->receive(arguments, tokenOf(platformData));
-        output = answer.output;
-        errors = answer.errors;
-        return answer.exitCode;
+        Q_UNUSED(output);
+        Q_UNUSED(errors);
+        auto *context = static_cast<BusObject *>(parent());
+        context->setDelayedReply(true);
+        QDBusConnection bus = context->connection();
+        const QDBusMessage request = context->message();
+        m_instance->receive(
+            arguments, tokenOf(platformData), [bus, request](const SingleInstance::Answer &answer) {
+                bus.send(request.createReply({ answer.exitCode, answer.output, answer.errors }));
+            });
+        return 0;
     }
 
 private:
@@ -159,9 +175,10 @@ SingleInstance::Outcome SingleInstance::claimOnBus(
     for (int attempt = 0; attempt < attempts; ++attempt) {
         // The object is in place before the name, so a start that sees the name can always call it.
         if (!m_busObject) {
-            m_busObject = new QObject;
-            new FreedesktopApplicationAdaptor(m_busObject, this);
-            new CommandLineAdaptor(m_busObject, this);
+            auto *busObject = new BusObject;
+            m_busObject = busObject;
+            new FreedesktopApplicationAdaptor(busObject, this);
+            new CommandLineAdaptor(busObject, this);
             if (!m_options.bus.registerObject(
                     objectPath(m_options.name), m_busObject, QDBusConnection::ExportAdaptors)) {
                 delete std::exchange(m_busObject, nullptr);
@@ -338,22 +355,26 @@ void SingleInstance::acceptConnection()
                 socket->abort();
                 return;
             }
-            const Answer answer = receive(message->arguments, message->token);
-            socket->write(frame({ { QStringLiteral("exitCode"), answer.exitCode },
-                { QStringLiteral("output"), answer.output }, { QStringLiteral("errors"), answer.errors } }));
-            socket->flush();
+            // The answer may come after the start that asked has gone.
+            QPointer<QLocalSocket> asker(socket);
+            receive(message->arguments, message->token, [asker](const Answer &answer) {
+                if (!asker)
+                    return;
+                asker->write(frame({ { QStringLiteral("exitCode"), answer.exitCode },
+                    { QStringLiteral("output"), answer.output },
+                    { QStringLiteral("errors"), answer.errors } }));
+                asker->flush();
+            });
         });
     }
 }
 
-SingleInstance::Answer SingleInstance::receive(const QStringList &arguments, const QString &activationToken)
+void SingleInstance::receive(const QStringList &arguments, const QString &activationToken, const Reply &reply)
 {
-    if (m_runner) {
-        if (std::optional<Answer> answer = m_runner(arguments))
-            return *answer;
-    }
+    if (m_runner && m_runner(arguments, reply))
+        return;
     emit activated(arguments, activationToken);
-    return {};
+    reply({});
 }
 
 #include "singleinstance.moc"

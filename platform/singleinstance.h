@@ -48,9 +48,13 @@ public:
         QString output;
         QString errors;
     };
-    // Runs a command line a later start handed over (the program's name first) and answers for it; no
-    // answer means the command line is not a command but for the window, which activated() reports.
-    using CommandRunner = std::function<std::optional<Answer>(const QStringList &arguments)>;
+    // How a command answers the later start that handed it over: once, at once or later.
+    using Reply = std::function<void(const Answer &answer)>;
+    // Takes a command line a later start handed over (the program's name first) and answers for it
+    // through `reply`, which it may keep: a long command runs while the event loop goes on, so the
+    // window stays live and other starts are heard. False means the command line is not a command but
+    // for the window, which activated() reports.
+    using CommandRunner = std::function<bool(const QStringList &arguments, const Reply &reply)>;
 
     enum class Outcome {
         primary, // this process is the one instance; activated() reports later starts
@@ -71,8 +75,8 @@ public:
     // The primary's commands; until it is set, every command line is for the window.
     void setCommandRunner(CommandRunner runner) { m_runner = std::move(runner); }
     // What the primary does with a command line another start handed over: runs it as a command or
-    // reports it through activated().
-    Answer receive(const QStringList &arguments, const QString &activationToken);
+    // reports it through activated() (and answers at once).
+    void receive(const QStringList &arguments, const QString &activationToken, const Reply &reply);
 
     // The bus object path that belongs to `name`: "/app/dayspark/Countdown".
     static QString objectPath(const QString &name);

@@ -53,19 +53,27 @@ QStringList TransferCommand::toArguments() const
     return { QStringLiteral("--") + optionName(kind), QFileInfo(file).absoluteFilePath() };
 }
 
-int TransferCommand::run(AppServices &services, QTextStream &out, QTextStream &err) const
+TransferCommand::Input TransferCommand::read(
+    const QByteArray &zoneId, const QDateTime &now, const std::function<void(int, int)> &progress) const
 {
-    services.countdownApp().loadStore();
-    services.dependencyContainer().setupDefaultTags();
-    TransferService transfer(services);
+    Input input;
+    if (kind == Kind::importICalendar)
+        input.calendar = TransferService::readICalendarFile(file, zoneId, now, progress);
+    else if (kind == Kind::restore)
+        input.backup = TransferService::readBackupFile(file);
+    return input;
+}
 
+TransferOutcome TransferCommand::carryOut(TransferService &transfer, Input input, QTextStream &out) const
+{
     TransferOutcome outcome;
     switch (kind) {
     case Kind::exportICalendar:
         outcome = transfer.exportICalendar(file);
         break;
     case Kind::importICalendar: {
-        const ImportPreview preview = transfer.previewImport(file);
+        const ImportPreview preview
+            = transfer.previewImport(input.calendar ? std::move(*input.calendar) : ICalendarReadResult {});
         if (preview.error.isEmpty())
             printPreview(preview, transfer.calendar(), out);
         outcome = transfer.importEvents(preview);
@@ -75,19 +83,32 @@ int TransferCommand::run(AppServices &services, QTextStream &out, QTextStream &e
         outcome = transfer.backup(file);
         break;
     case Kind::restore: {
-        const BackupReadResult read = transfer.readBackup(file);
-        if (!read.contents) {
-            outcome.message = read.error;
+        if (!input.backup || !input.backup->contents) {
+            outcome.message = input.backup ? input.backup->error : QString();
             break;
         }
-        for (const QString &note : read.notes)
+        for (const QString &note : input.backup->notes)
             out << "  " << note << '\n';
-        outcome = transfer.restore(*read.contents);
+        outcome = transfer.restore(*input.backup->contents);
         break;
     }
     }
+    return outcome;
+}
+
+int TransferCommand::report(const TransferOutcome &outcome, QTextStream &out, QTextStream &err)
+{
     (outcome.succeeded ? out : err) << outcome.message << '\n';
     out.flush();
     err.flush();
     return outcome.succeeded ? succeeded : failed;
+}
+
+int TransferCommand::run(AppServices &services, QTextStream &out, QTextStream &err) const
+{
+    services.countdownApp().loadStore();
+    services.dependencyContainer().setupDefaultTags();
+    TransferService transfer(services);
+    Input input = read(transfer.calendar().timeZoneId(), transfer.clock().now());
+    return report(carryOut(transfer, std::move(input), out), out, err);
 }

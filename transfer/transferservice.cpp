@@ -14,11 +14,11 @@
 #include "storeerror.h"
 #include "tagrepositoryprotocol.h"
 #include "tagservice.h"
+#include "transferfile.h"
 #include "userdefaults.h"
 #include "userpreferences.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QHash>
 #include <QSaveFile>
 
@@ -51,16 +51,6 @@ QString writeFile(const QString &path, const QByteArray &bytes)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return file.errorString();
     return {};
-}
-
-std::optional<QByteArray> readFile(const QString &path, QString &error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
-        return std::nullopt;
-    }
-    return file.readAll();
 }
 
 TransferOutcome failed(const QString &message)
@@ -123,14 +113,13 @@ TransferOutcome TransferService::exportICalendar(const QString &path, std::optio
 ICalendarReadResult TransferService::readICalendarFile(const QString &path, const QByteArray &zoneId,
     const QDateTime &now, const std::function<void(int, int)> &progress)
 {
-    QString error;
-    const auto bytes = readFile(path, error);
-    if (!bytes) {
+    TransferFile::Result file = TransferFile::read(path);
+    if (!file.error.isEmpty()) {
         ICalendarReadResult result;
-        result.error = QCoreApplication::translate("TransferService", "Could not open the file: ") + error;
+        result.error = file.error;
         return result;
     }
-    return readICalendar(*bytes, Calendar(zoneId), now, progress);
+    return readICalendar(file.bytes, Calendar(zoneId), now, progress);
 }
 
 ImportPreview TransferService::previewImport(ICalendarReadResult read)
@@ -286,16 +275,20 @@ TransferOutcome TransferService::backup(const QString &path)
     return outcome;
 }
 
-BackupReadResult TransferService::readBackup(const QString &path)
+BackupReadResult TransferService::readBackupFile(const QString &path)
 {
-    QString error;
-    const auto bytes = readFile(path, error);
-    if (!bytes) {
+    TransferFile::Result file = TransferFile::read(path);
+    if (!file.error.isEmpty()) {
         BackupReadResult result;
-        result.error = QCoreApplication::translate("TransferService", "Could not open the file: ") + error;
+        result.error = file.error;
         return result;
     }
-    return BackupFile::read(*bytes);
+    return BackupFile::read(file.bytes);
+}
+
+BackupReadResult TransferService::readBackup(const QString &path)
+{
+    return readBackupFile(path);
 }
 
 TransferOutcome TransferService::restore(const BackupContents &contents)

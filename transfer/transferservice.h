@@ -41,8 +41,8 @@ struct TransferOutcome
 
 // Calendar files and backups of the user's events, tags and preferences. Every write goes through the
 // event service in one save (so notifications, widgets and the list follow), and nothing is written
-// before the whole file has been read and checked. Main thread only, except `readICalendarFile`.
-// Nothing here throws.
+// before the whole file has been read and checked. Only regular files of a sane size are read (see
+// TransferFile). Main thread only, except the static readers. Nothing here throws.
 class TransferService
 {
 public:
@@ -62,6 +62,8 @@ public:
     TransferOutcome importEvents(const ImportPreview &preview);
 
     TransferOutcome backup(const QString &path);
+    // Reads and checks a backup; touches no service, so it may run off the main thread.
+    static BackupReadResult readBackupFile(const QString &path);
     BackupReadResult readBackup(const QString &path);
     // Merges by id: events are added or brought to the backup's values, tags are matched by id or
     // name, preferences are set. All in one save.

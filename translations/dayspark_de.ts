@@ -239,6 +239,10 @@
         <source>This backup from %1 holds %2 events and %3 tags. Events you have are brought back to the backup&apos;s state, the others are added; nothing is added twice.</source>
         <translation>Diese Sicherung vom %1 enthält %2 Ereignisse und %3 Tags. Vorhandene Ereignisse werden auf den Stand der Sicherung gebracht, die übrigen hinzugefügt; nichts wird doppelt hinzugefügt.</translation>
     </message>
+    <message>
+        <source>Countdown is busy with another import or restore; try again once it is done or cancelled in its settings.</source>
+        <translation>Countdown ist mit einem anderen Import oder einer anderen Wiederherstellung beschäftigt; versuche es erneut, sobald diese abgeschlossen oder in den Einstellungen abgebrochen ist.</translation>
+    </message>
 </context>
 <context>
     <name>CardCaption</name>
@@ -1975,6 +1979,18 @@ Version: </translation>
     <message>
         <source>Added %1, updated %2, skipped %3.</source>
         <translation>%1 hinzugefügt, %2 aktualisiert, %3 übersprungen.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, more than any calendar or backup of events; it was not read.</source>
+        <translation>Die Datei ist größer als %1 MB, mehr als jeder Kalender oder jede Sicherung von Ereignissen; sie wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>“%1” is a folder, not a file.</source>
+        <translation>„%1“ ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a regular file but a device, a pipe or a socket; only files are read.</source>
+        <translation>„%1“ ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket; gelesen werden nur Dateien.</translation>
     </message>
 </context>
 <context>

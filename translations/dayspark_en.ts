@@ -239,6 +239,10 @@
         <source>This backup from %1 holds %2 events and %3 tags. Events you have are brought back to the backup&apos;s state, the others are added; nothing is added twice.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Countdown is busy with another import or restore; try again once it is done or cancelled in its settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CardCaption</name>
@@ -1948,6 +1952,18 @@ Version: </source>
     </message>
     <message>
         <source>Added %1, updated %2, skipped %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 MB, more than any calendar or backup of events; it was not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a regular file but a device, a pipe or a socket; only files are read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
@@ -23,7 +24,9 @@ bool isForbidden(QChar c)
         || c == QChar::ParagraphSeparator;
 }
 
-constexpr int maximumNameCharacters = 100;
+// File systems here hold names of at most 255 bytes (NAME_MAX), whatever the characters: a Thai or
+// emoji title is three or four bytes a code point.
+constexpr qsizetype maximumNameBytes = 255;
 } // namespace
 
 ShareSheetViewModel::ShareSheetViewModel(QObject *parent)
@@ -84,29 +87,43 @@ QString ShareSheetViewModel::overwriteFileName() const
 
 QString ShareSheetViewModel::fileNameForTitle(const QString &title)
 {
-    QString name;
+    static const QString suffix = QStringLiteral(".png");
+    QString cleaned;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, title);
-    int count = 0;
     qsizetype start = 0;
-    for (qsizetype end = graphemes.toNextBoundary(); end != -1 && count < maximumNameCharacters;
-         end = graphemes.toNextBoundary()) {
+    for (qsizetype end = graphemes.toNextBoundary(); end != -1; end = graphemes.toNextBoundary()) {
         const QString grapheme = title.mid(start, end - start);
         start = end;
         bool forbidden = false;
         for (QChar c : grapheme)
             forbidden = forbidden || isForbidden(c);
-        name += forbidden ? QStringLiteral("-") : grapheme;
-        ++count;
+        cleaned += forbidden ? QStringLiteral("-") : grapheme;
     }
-    name = name.simplified();
-    // A leading dot hides the file; trailing dots and spaces vanish on some file systems.
-    while (name.startsWith(u'.') || name.startsWith(u' '))
-        name.remove(0, 1);
+    cleaned = cleaned.simplified();
+    // A leading dot hides the file.
+    while (cleaned.startsWith(u'.') || cleaned.startsWith(u' '))
+        cleaned.remove(0, 1);
+
+    // Whole characters only, never half of one, as many as fit beside the suffix.
+    const qsizetype room = maximumNameBytes - QFile::encodeName(suffix).size();
+    QString name;
+    qsizetype bytes = 0;
+    QTextBoundaryFinder cut(QTextBoundaryFinder::Grapheme, cleaned);
+    start = 0;
+    for (qsizetype end = cut.toNextBoundary(); end != -1; end = cut.toNextBoundary()) {
+        const QString grapheme = cleaned.mid(start, end - start);
+        start = end;
+        bytes += QFile::encodeName(grapheme).size();
+        if (bytes > room)
+            break;
+        name += grapheme;
+    }
+    // Trailing dots and spaces vanish on some file systems.
     while (name.endsWith(u'.') || name.endsWith(u' '))
         name.chop(1);
     if (name.isEmpty() || name == QLatin1String("-"))
         name = QStringLiteral("Dayspark");
-    return name + QStringLiteral(".png");
+    return name + suffix;
 }
 
 void ShareSheetViewModel::setDelayTimer(SingleShotTimer *timer)

@@ -91,7 +91,7 @@ public:
 
     // A file name for a picture of an event with this title: the title with what no file name may
     // hold (slashes, control characters, the characters other systems forbid) made into dashes, no
-    // leading dot, at most 100 characters (whole characters, never half of one), and ".png".
+    // leading dot, and ".png"; at most 255 bytes in all, cut between whole characters.
     static QString fileNameForTitle(const QString &title);
 
     // The wait before the share panel; the screen's own unless a test hands in one (not owned).

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <QTextStream>
 #include <QTimer>
 
 namespace {
@@ -102,17 +103,26 @@ void CalendarAndBackupViewModel::chooseImportFile(const QUrl &file)
     // One reader at a time: a dismissed one still runs to its end.
     if (busy() || m_reader)
         return;
+    readOffThread(
+        { TransferCommand::Kind::importICalendar, localPath(file) }, [this](TransferCommand::Input input) {
+            finishReading(std::move(input.calendar).value_or(ICalendarReadResult {}));
+        });
+}
+
+void CalendarAndBackupViewModel::readOffThread(
+    const TransferCommand &command, std::function<void(TransferCommand::Input)> then)
+{
     m_importPreview = {};
+    m_backup.reset();
     m_preview.clear();
     setProgress(0, 0);
     setPhase(Phase::Reading);
 
     const int generation = ++m_readGeneration;
-    const QString path = localPath(file);
     const QByteArray zoneId = m_transfer->calendar().timeZoneId();
     const QDateTime now = m_transfer->clock().now();
     QPointer<CalendarAndBackupViewModel> self(this);
-    m_reader = QThread::create([self, generation, path, zoneId, now] {
+    m_reader = QThread::create([self, generation, command, zoneId, now, then = std::move(then)] {
         int lastPercent = -1;
         auto progress = [&](int done, int total) {
             // A step for every percent is enough to move the bar without flooding the event loop.
@@ -125,10 +135,17 @@ void CalendarAndBackupViewModel::chooseImportFile(const QUrl &file)
                     self->setProgress(done, total);
             });
         };
-        ICalendarReadResult result = TransferService::readICalendarFile(path, zoneId, now, progress);
-        QMetaObject::invokeMethod(self, [self, generation, result = std::move(result)]() mutable {
-            if (self && self->m_readGeneration == generation)
-                self->finishReading(std::move(result));
+        TransferCommand::Input input = command.read(zoneId, now, progress);
+        QMetaObject::invokeMethod(self, [self, generation, then, input = std::move(input)]() mutable {
+            if (!self)
+                return;
+            // Its work is done and it is ending: the next read may start.
+            if (self->m_reader) {
+                self->m_reader->wait();
+                self->m_reader = nullptr;
+            }
+            if (self->m_readGeneration == generation)
+                then(std::move(input));
         });
     });
     connect(m_reader, &QThread::finished, m_reader, &QObject::deleteLater);
@@ -167,9 +184,15 @@ void CalendarAndBackupViewModel::backup(const QUrl &file)
 
 void CalendarAndBackupViewModel::chooseRestoreFile(const QUrl &file)
 {
-    if (busy())
+    if (busy() || m_reader)
         return;
-    BackupReadResult read = m_transfer->readBackup(localPath(file));
+    readOffThread({ TransferCommand::Kind::restore, localPath(file) }, [this](TransferCommand::Input input) {
+        finishReadingBackup(std::move(input.backup).value_or(BackupReadResult {}));
+    });
+}
+
+void CalendarAndBackupViewModel::finishReadingBackup(BackupReadResult read)
+{
     if (!read.contents) {
         finishWith({ false, read.error });
         return;
@@ -199,11 +222,55 @@ void CalendarAndBackupViewModel::confirmRestore()
 
 void CalendarAndBackupViewModel::dismiss()
 {
-    if (m_phase == Phase::Writing)
+    if (m_phase == Phase::Writing || m_runningCommand)
         return;
     ++m_readGeneration;
     m_importPreview = {};
     m_backup.reset();
     m_preview.clear();
     setPhase(Phase::Idle);
+}
+
+void CalendarAndBackupViewModel::runCommand(const TransferCommand &command, CommandDone done)
+{
+    const auto answer = [done](const TransferOutcome &outcome, const QString &printed) {
+        QString output = printed;
+        QString errors;
+        QTextStream out(&output);
+        QTextStream err(&errors);
+        const int exitCode = TransferCommand::report(outcome, out, err);
+        done(exitCode, output, errors);
+    };
+    if (busy() || m_reader || m_runningCommand || m_phase == Phase::ImportPreview
+        || m_phase == Phase::RestorePreview) {
+        answer({ false,
+                   tr("Countdown is busy with another import or restore; try again once it is done or "
+                      "cancelled in its settings.") },
+            QString());
+        return;
+    }
+    if (!command.writesStore()) {
+        // Writing a file from the store is quick, and shows nothing here.
+        QString printed;
+        QTextStream out(&printed);
+        const TransferOutcome outcome = command.carryOut(*m_transfer, {}, out);
+        out.flush();
+        answer(outcome, printed);
+        return;
+    }
+    m_runningCommand = true;
+    readOffThread(command, [this, command, answer](TransferCommand::Input input) {
+        setProgress(0, 0);
+        setPhase(Phase::Writing);
+        // From the event loop, so the window shows the saving state before the one save runs.
+        QTimer::singleShot(0, this, [this, command, answer, input = std::move(input)]() mutable {
+            QString printed;
+            QTextStream out(&printed);
+            const TransferOutcome outcome = command.carryOut(*m_transfer, std::move(input), out);
+            out.flush();
+            m_runningCommand = false;
+            finishWith(outcome);
+            answer(outcome, printed);
+        });
+    });
 }

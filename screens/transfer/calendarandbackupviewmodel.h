@@ -2,6 +2,7 @@
 
 #include "backupfile.h"
 #include "importpreviewmodel.h"
+#include "transfercommand.h"
 #include "transferservice.h"
 
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 class AppServices;
@@ -17,9 +19,10 @@ class QJSEngine;
 class QQmlEngine;
 
 // The calendar and backup section of the settings: exporting and importing calendar files, backing up
-// and restoring. Reading a calendar file runs off the main thread with its progress shown, so the
-// window stays live with a long file; what would be imported is shown before anything is written, and
-// a summary after. Failures become `message`, never an exception.
+// and restoring, from the section or handed over by a later start's command line. Reading a file runs
+// off the main thread with its progress shown, so the window stays live with a long file; what would be
+// imported is shown before anything is written, and a summary after. Failures become `message`, never an
+// exception.
 class CalendarAndBackupViewModel : public QObject
 {
     Q_OBJECT
@@ -86,7 +89,16 @@ public:
     Q_INVOKABLE void chooseRestoreFile(const QUrl &file);
     Q_INVOKABLE void confirmRestore();
     // Leaves a preview, a summary or a failure; a file being read is read to the end and dropped.
+    // Ignored while a command another start handed over runs: that start waits for its outcome.
     Q_INVOKABLE void dismiss();
+
+    // What the command's start is answered: its exit code, what it printed and what went wrong.
+    using CommandDone = std::function<void(int exitCode, const QString &output, const QString &errors)>;
+    // Carries out a command a later start handed over to the running app. An import or restore is read
+    // off the main thread with its progress shown here, then written in one save; the outcome shows
+    // here as the summary and reaches `done`. Refused, at once, while another operation is under way
+    // or waits for the user's confirmation.
+    void runCommand(const TransferCommand &command, CommandDone done);
 
 signals:
     void phaseChanged();
@@ -95,7 +107,11 @@ signals:
 private:
     void setPhase(Phase phase, const QString &message = {});
     void setProgress(int done, int total);
+    // Reads the file of `command` on a thread of its own; `then` gets what it read, on the main thread,
+    // unless dismiss() or a newer read came first.
+    void readOffThread(const TransferCommand &command, std::function<void(TransferCommand::Input)> then);
     void finishReading(ICalendarReadResult result);
+    void finishReadingBackup(BackupReadResult read);
     void finishWith(const TransferOutcome &outcome);
 
     std::unique_ptr<TransferService> m_transfer;
@@ -110,4 +126,5 @@ private:
     QPointer<QThread> m_reader;
     // Tells a reader that finishes after dismiss() or a newer read that its result is not wanted.
     int m_readGeneration = 0;
+    bool m_runningCommand = false;
 };

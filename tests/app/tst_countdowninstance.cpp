@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 const QString busName = QStringLiteral("app.dayspark.Countdown");
 constexpr int startTimeoutMs = 30'000;
@@ -38,7 +40,8 @@ class TestCountdownInstance : public QObject
     }
 
     std::shared_ptr<QProcess> launch(const QString &busAddress, const QStringList &arguments = {},
-        const QProcessEnvironment &extra = {}, const QString &workingFolder = {})
+        const QProcessEnvironment &extra = {}, const QString &workingFolder = {},
+        QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
     {
         auto process = std::make_shared<QProcess>();
         QProcessEnvironment env = environment(busAddress);
@@ -46,7 +49,7 @@ class TestCountdownInstance : public QObject
             env.insert(key, extra.value(key));
         process->setProcessEnvironment(env);
         process->setWorkingDirectory(workingFolder);
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->setProcessChannelMode(channels);
         process->start(QStringLiteral(COUNTDOWN_PATH), arguments);
         m_running.append(process);
         return process;
@@ -157,6 +160,62 @@ private slots:
         QFile file(exported);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().count("BEGIN:VEVENT"), 4);
+
+        cleanup();
+        if (onBus)
+            m_bus.stop();
+    }
+
+    // A later start can name anything as its file; the running app refuses what is not a regular file
+    // and stays up, and a pipe nobody writes neither freezes it nor holds up the next start.
+    void aHostileFileHandedOverLeavesTheAppRunning_data()
+    {
+        QTest::addColumn<bool>("onBus");
+        QTest::newRow("session bus") << true;
+        QTest::newRow("local socket") << false;
+    }
+    void aHostileFileHandedOverLeavesTheAppRunning()
+    {
+        QFETCH(bool, onBus);
+        if (onBus && !PrivateSessionBus::isDaemonInstalled())
+            QSKIP("dbus-daemon is not installed");
+        if (onBus)
+            QVERIFY2(m_bus.start().isEmpty(), "no private bus");
+        const QString address = onBus
+            ? m_bus.address()
+            : QStringLiteral("unix:path=") + m_home.filePath(QStringLiteral("no-bus"));
+        const auto first = launch(address);
+        if (onBus) {
+            QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("watcher"));
+            QTRY_VERIFY_WITH_TIMEOUT(bus.interface()->isServiceRegistered(busName).value(), startTimeoutMs);
+            QDBusConnection::disconnectFromBus(QStringLiteral("watcher"));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socketPath()), startTimeoutMs);
+        }
+        const QString fifo = m_home.filePath(QStringLiteral("fifo"));
+        QFile::remove(fifo);
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+
+        const QList<QStringList> commands {
+            { QStringLiteral("--import-ics"), QStringLiteral("/dev/zero") },
+            { QStringLiteral("--restore"), QStringLiteral("/dev/urandom") },
+            { QStringLiteral("--import-ics"), fifo },
+            { QStringLiteral("--restore"), fifo },
+        };
+        for (const QStringList &command : commands) {
+            const auto later = launch(address, command, {}, {}, QProcess::SeparateChannels);
+            QVERIFY2(later->waitForFinished(startTimeoutMs), qPrintable(command.join(u' ')));
+            QCOMPARE(later->exitCode(), 1);
+            const QString errors = QString::fromUtf8(later->readAllStandardError());
+            QVERIFY2(errors.contains(QLatin1String("is not a regular file")), qPrintable(errors));
+            QCOMPARE(first->state(), QProcess::Running);
+        }
+        // Still answering, and the store still works.
+        const QString exported = m_home.filePath(QStringLiteral("out.ics"));
+        const auto exporting = launch(address, { QStringLiteral("--export-ics"), exported });
+        QVERIFY(exporting->waitForFinished(startTimeoutMs));
+        QCOMPARE(exporting->exitCode(), 0);
+        QCOMPARE(first->state(), QProcess::Running);
 
         cleanup();
         if (onBus)

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <future>
 
@@ -270,15 +271,24 @@ private slots:
         SingleInstance primary(options(std::chrono::seconds(5)));
         QSignalSpy activated(&primary, &SingleInstance::activated);
         QStringList ran;
+        bool laterArrived = false;
         primary.setCommandRunner(
-            [&ran](const QStringList &arguments) -> std::optional<SingleInstance::Answer> {
-                if (arguments.value(1) == QStringLiteral("--slow"))
+            [&ran, &laterArrived](const QStringList &arguments, const SingleInstance::Reply &reply) {
+                if (arguments.value(1) == QStringLiteral("--slow")) {
                     QThread::msleep(400);
-                else if (arguments.value(1) != QStringLiteral("--import-ics"))
-                    return std::nullopt;
+                } else if (arguments.value(1) == QStringLiteral("--later")) {
+                    // Answered from the event loop, which serves other starts meanwhile.
+                    laterArrived = true;
+                    QTimer::singleShot(2000, [reply] {
+                        reply({ 0, QStringLiteral("done later\n"), QString() });
+                    });
+                    return true;
+                } else if (arguments.value(1) != QStringLiteral("--import-ics")) {
+                    return false;
+                }
                 ran.append(arguments.value(2));
-                return SingleInstance::Answer { 1, QStringLiteral("Added 2 events 🎂\n"),
-                    QStringLiteral("one failed\n") };
+                reply({ 1, QStringLiteral("Added 2 events 🎂\n"), QStringLiteral("one failed\n") });
+                return true;
             });
         QCOMPARE(primary.claim({}, {}), SingleInstance::Outcome::primary);
 
@@ -297,6 +307,25 @@ private slots:
         QCOMPARE(start.outcome, SingleInstance::Outcome::handedOver);
         QCOMPARE(start.answer.exitCode, 0);
         QCOMPARE(activated.size(), 1);
+
+        // A command that answers later holds up neither its own answer nor the other starts.
+        auto pending = std::async(std::launch::async, [&later] {
+            SingleInstance waiting(later());
+            const SingleInstance::Outcome outcome
+                = waiting.claim({ QStringLiteral("Countdown"), QStringLiteral("--later") }, {});
+            return LaterStart { outcome, waiting.answer() };
+        });
+        QTRY_VERIFY(laterArrived);
+        start
+            = startAgainWithAnswer(later, { QStringLiteral("Countdown"), QStringLiteral("--new-event") }, {});
+        QCOMPARE(start.outcome, SingleInstance::Outcome::handedOver);
+        QCOMPARE(activated.size(), 2);
+        QVERIFY(pending.wait_for(std::chrono::milliseconds(0)) == std::future_status::timeout);
+        while (pending.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+            QCoreApplication::processEvents();
+        start = pending.get();
+        QCOMPARE(start.outcome, SingleInstance::Outcome::handedOver);
+        QCOMPARE(start.answer.output, QStringLiteral("done later\n"));
 
         const auto impatient = [&options] { return options(std::chrono::milliseconds(100)); };
         start

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // Countdown's calendar and backup commands, run as the user runs them: a separate process over its
 // own data folders, no window.
 class TestCountdownCommandLine : public QObject
@@ -149,6 +151,26 @@ private slots:
 
         result = run({ QStringLiteral("--import-ics"), file("missing.ics") });
         QCOMPARE(result.exitCode, 1);
+    }
+
+    // Without a running app the command reads the file itself: a device or a pipe nobody writes is
+    // refused at once rather than read until memory runs out or waited for forever.
+    void whatIsNoRegularFileIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("import of an endless device") << QStringList { "--import-ics", "/dev/zero" };
+        QTest::newRow("restore of a random device") << QStringList { "--restore", "/dev/urandom" };
+        QTest::newRow("import of a pipe") << QStringList { "--import-ics", "fifo" };
+    }
+    void whatIsNoRegularFileIsRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QVERIFY(::mkfifo(QFile::encodeName(file("fifo")).constData(), 0600) == 0);
+        if (arguments.last() == QLatin1String("fifo"))
+            arguments.last() = file("fifo");
+        const Result result = run(arguments);
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.contains(QLatin1String("is not a regular file")), qPrintable(result.err));
     }
 };
 

@@ -1,12 +1,17 @@
 #include "apptestfixture.h"
+#include "autoanswerpermissionprompter.h"
 #include "countdownapp.h"
 #include "dependencycontainer.h"
 #include "errors.h"
 #include "eventrepositoryprotocol.h"
 #include "eventservice.h"
 #include "icalendarwriter.h"
+#include "notificationfixtures.h"
+#include "notificationpermissionservice.h"
+#include "notificationservice.h"
 #include "tagrepositoryprotocol.h"
 #include "tagservice.h"
+#include "transferfile.h"
 #include "transferservice.h"
 #include "usernotificationcenter.h"
 #include "userpreferences.h"
@@ -15,12 +20,17 @@
 #include "emojivalidator.h"
 #include "titlevalidator.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <future>
+
+#include <sys/stat.h>
 
 namespace {
 QString fixturePath(const char *name)
@@ -505,6 +515,102 @@ private slots:
         const BackupReadResult read = m_transfer->readBackup(path("bad.json"));
         QVERIFY(!read.contents);
         QVERIFY(!read.error.isEmpty());
+        QCOMPARE(snapshot(), before);
+    }
+
+    // A restore onto a machine where notifications were never allowed asks, as saving one event does;
+    // refused, the reminders wait and come as soon as permission is granted, from the settings or
+    // found granted when the app looks again.
+    void aRestoresRemindersWaitForPermission_data()
+    {
+        QTest::addColumn<bool>("fromSettings");
+        QTest::newRow("granted in the settings") << true;
+        QTest::newRow("found granted at activation") << false;
+    }
+    void aRestoresRemindersWaitForPermission()
+    {
+        QFETCH(bool, fromSettings);
+        UserNotificationCenter &center = m_app->services.notificationCenter();
+        NotificationPermissionService &permission
+            = *m_app->services.countdownApp().notificationService()->permissionService();
+        const Event event = storeEvent(QStringLiteral("Flight"), 3 * 86400);
+        QVERIFY(m_transfer->backup(path("backup.json")).succeeded);
+        container().eventService().deleteEvent(event, *m_app->services.countdownApp().notificationService());
+        center.removeAllPendingRequests();
+        center.setAuthorizationStatus(UserNotificationCenter::AuthorizationStatus::notDetermined);
+        permission.checkPermissionStatus();
+
+        AutoAnswerPermissionPrompter refuse(false);
+        center.setPermissionPrompter(&refuse);
+        const BackupReadResult read = m_transfer->readBackup(path("backup.json"));
+        QVERIFY(read.contents);
+        QVERIFY(m_transfer->restore(*read.contents).succeeded);
+        QCOMPARE(refuse.askCount(), 1);
+        QVERIFY(center.pendingRequests().isEmpty());
+
+        AutoAnswerPermissionPrompter allow(true);
+        center.setPermissionPrompter(&allow);
+        if (fromSettings) {
+            permission.requestPermissionAgain(nullptr);
+        } else {
+            center.setAuthorizationStatus(UserNotificationCenter::AuthorizationStatus::authorized);
+            permission.checkPermissionStatus();
+        }
+        const QString id = event.idString();
+        QCOMPARE(identifiers(center.pendingRequests()),
+            (QStringList { "liveActivity_" + id, "event_" + id + "_reminder_When Finished" }));
+        center.setPermissionPrompter(nullptr);
+    }
+
+    // Only a regular file of a sane size is read, for calendars and backups alike: a device would be
+    // read until memory runs out, and a pipe nobody writes would never end. Each is refused at once,
+    // with a message that says why, and the store is left alone.
+    void whatIsNoRegularFileIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        const QString notRegular = QStringLiteral("is not a regular file but a device, a pipe or a socket");
+        QTest::newRow("endless device") << "/dev/zero" << notRegular;
+        QTest::newRow("random device") << "/dev/urandom" << notRegular;
+        QTest::newRow("pipe nobody writes") << "fifo" << notRegular;
+        QTest::newRow("folder") << "folder" << QStringLiteral("is a folder, not a file");
+        QTest::newRow("too large") << "huge" << QStringLiteral("The file is larger than 64 MB");
+        QTest::newRow("missing") << "missing" << QStringLiteral("Could not open the file: ");
+    }
+    void whatIsNoRegularFileIsRefusedAtOnce()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        if (!file.startsWith(u'/'))
+            file = m_app->dir.filePath(file);
+        QVERIFY(::mkfifo(QFile::encodeName(m_app->dir.filePath("fifo")).constData(), 0600) == 0);
+        QVERIFY(QDir().mkpath(m_app->dir.filePath("folder")));
+        {
+            // Sparse: its size is past the limit without taking the disk.
+            QFile huge(m_app->dir.filePath("huge"));
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.resize(TransferFile::maximumSize + 1));
+        }
+        storeEvent(QStringLiteral("Existing"), 86400);
+        const QList<Event> before = snapshot();
+
+        for (const bool backup : { false, true }) {
+            auto reading = std::async(std::launch::async, [&] {
+                return backup ? TransferService::readBackupFile(file).error
+                              : TransferService::readICalendarFile(file, "UTC", m_app->clock.now()).error;
+            });
+            if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+                // Let a reader that waits for the pipe's writer go, then fail.
+                QFile writer(m_app->dir.filePath("fifo"));
+                writer.open(QIODevice::WriteOnly);
+                writer.close();
+                reading.wait();
+                QFAIL("reading did not end");
+            }
+            const QString error = reading.get();
+            QVERIFY2(error.contains(message), qPrintable(error));
+        }
+        QVERIFY(!m_transfer->importEvents(m_transfer->previewImport(file)).succeeded);
         QCOMPARE(snapshot(), before);
     }
 };

@@ -196,11 +196,18 @@ private slots:
                                      << "Dayspark.png";
         QTest::newRow("only a slash") << "/"
                                       << "Dayspark.png";
-        QTest::newRow("long") << QString(150, u'x') << QString(100, u'x') + ".png";
-        // A family emoji is one character of several code points: cut between characters, never inside.
+        // File names hold at most 255 bytes, the suffix included.
+        QTest::newRow("long") << QString(300, u'x') << QString(251, u'x') + ".png";
+        QTest::newRow("fits exactly") << QString(251, u'x') << QString(251, u'x') + ".png";
+        // A family emoji is one character of 25 bytes: cut between characters, never inside.
         const QString family = QStringLiteral("👨‍👩‍👧‍👦");
         QTest::newRow("long, of many-part characters")
-            << family.repeated(120) << family.repeated(100) + ".png";
+            << family.repeated(120) << family.repeated(10) + ".png";
+        // Fifty Thai characters of three code points each: 450 bytes. 27 of them and the suffix fit.
+        const QString thai = QStringLiteral("ที่");
+        QTest::newRow("Thai") << thai.repeated(50) << thai.repeated(27) + ".png";
+        QTest::newRow("no trailing space where the cut falls")
+            << QString(250, u'x') + QStringLiteral(" yy") << QString(250, u'x') + ".png";
     }
     void fileNameFromTitle()
     {
@@ -245,6 +252,27 @@ private slots:
         screen.viewModel.saveImage(QUrl::fromLocalFile(fresh));
         QVERIFY(!screen.viewModel.showingOverwriteConfirmation());
         QCOMPARE(QImageReader(fresh).size(), QSize(240, 160));
+    }
+
+    // A title of many-byte characters still gives a name the file system takes: the picture is saved,
+    // and its copy for the viewer is written and opened.
+    void aLongThaiTitleSavesAndOpens()
+    {
+        ShareScreen screen;
+        screen.viewModel.setEvent(EventValue(
+            sampleEvent(QDateTime(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC), QStringLiteral("ที่").repeated(50),
+                QStringLiteral("🗼"), QDateTime(QDate(2026, 4, 1), QTime(9, 0), Qt::UTC))));
+        QVERIFY(screen.shareImage(QSizeF(120, 80), 1));
+        QTemporaryDir pictures;
+        const QString path = pictures.filePath(screen.viewModel.suggestedFileName());
+        screen.viewModel.saveImage(QUrl::fromLocalFile(path));
+        QVERIFY2(!screen.viewModel.showingError(), qPrintable(screen.viewModel.errorMessage()));
+        QCOMPARE(QImageReader(path).size(), QSize(120, 80));
+
+        screen.viewModel.openImage();
+        QVERIFY2(!screen.viewModel.showingError(), qPrintable(screen.viewModel.errorMessage()));
+        QCOMPARE(screen.opened.size(), 1);
+        QCOMPARE(QImageReader(screen.opened.first().toLocalFile()).size(), QSize(120, 80));
     }
 
     void unwritableFolderBecomesTheErrorAlert()

@@ -12,6 +12,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+#include <tuple>
+
 using Phase = CalendarAndBackupViewModel::Phase;
 
 namespace {
@@ -143,11 +146,74 @@ private slots:
         QCOMPARE(m_viewModel->message(), QStringLiteral("Backed up 4 events."));
 
         m_viewModel->chooseRestoreFile(QUrl::fromLocalFile(file("backup.json")));
-        QCOMPARE(m_viewModel->phase(), Phase::RestorePreview);
+        QCOMPARE(m_viewModel->phase(), Phase::Reading); // off the main thread, as an import
+        QVERIFY(waitForPhase(Phase::RestorePreview));
         QVERIFY(m_viewModel->message().contains(QLatin1String("4 events")));
         m_viewModel->confirmRestore();
         QVERIFY(waitForPhase(Phase::Finished));
         QCOMPARE(m_viewModel->message(), QStringLiteral("Restored: 0 added, 0 updated, 4 unchanged."));
+    }
+
+    // A later start's import runs here: read off the main thread with the progress in the section,
+    // written in one save, and answered with what the command line prints.
+    void aHandedOverImportShowsHereAndAnswers()
+    {
+        std::optional<std::tuple<int, QString, QString>> answer;
+        m_viewModel->runCommand({ TransferCommand::Kind::importICalendar, fixture().toLocalFile() },
+            [&](int exitCode, const QString &output, const QString &errors) {
+                answer.emplace(exitCode, output, errors);
+            });
+        QCOMPARE(m_viewModel->phase(), Phase::Reading);
+        QVERIFY(m_viewModel->busy());
+        QVERIFY(!answer);
+
+        // Meanwhile the section, and another start, wait their turn; the user cannot drop the command.
+        m_viewModel->dismiss();
+        QCOMPARE(m_viewModel->phase(), Phase::Reading);
+        std::optional<std::tuple<int, QString, QString>> refused;
+        m_viewModel->runCommand({ TransferCommand::Kind::restore, file("backup.json") },
+            [&](int exitCode, const QString &output, const QString &errors) {
+                refused.emplace(exitCode, output, errors);
+            });
+        QVERIFY(refused);
+        QCOMPARE(std::get<0>(*refused), int(TransferCommand::failed));
+        QVERIFY(std::get<2>(*refused).contains(QLatin1String("busy")));
+
+        QVERIFY(waitForPhase(Phase::Finished));
+        QVERIFY(answer);
+        const auto [exitCode, output, errors] = *answer;
+        QCOMPARE(exitCode, int(TransferCommand::succeeded));
+        QVERIFY2(output.endsWith(QLatin1String("Added 4 events, skipped 2.\n")), qPrintable(output));
+        QVERIFY2(output.contains(QLatin1String("No start date")), qPrintable(output)); // the preview
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(m_viewModel->message(), QStringLiteral("Added 4 events, skipped 2."));
+        QCOMPARE(stored().size(), 4);
+    }
+
+    // What is not a regular file ends in a message here and in the answer, and changes nothing; a
+    // preview waiting for the user is not taken over by another start.
+    void aHandedOverCommandIsRefusedWithoutHarm()
+    {
+        std::optional<std::pair<int, QString>> answer;
+        const auto keep
+            = [&](int exitCode, const QString &, const QString &errors) { answer.emplace(exitCode, errors); };
+        m_viewModel->runCommand({ TransferCommand::Kind::restore, QStringLiteral("/dev/urandom") }, keep);
+        QVERIFY(waitForPhase(Phase::Failed));
+        QVERIFY(answer);
+        QCOMPARE(answer->first, int(TransferCommand::failed));
+        QVERIFY2(answer->second.contains(QLatin1String("is not a regular file")), qPrintable(answer->second));
+        QVERIFY(m_viewModel->message().contains(QLatin1String("is not a regular file")));
+        QVERIFY(stored().isEmpty());
+
+        m_viewModel->chooseImportFile(fixture());
+        QVERIFY(waitForPhase(Phase::ImportPreview));
+        answer.reset();
+        m_viewModel->runCommand({ TransferCommand::Kind::importICalendar, fixture().toLocalFile() }, keep);
+        QVERIFY(answer);
+        QCOMPARE(answer->first, int(TransferCommand::failed));
+        QCOMPARE(m_viewModel->phase(), Phase::ImportPreview);
+        QCOMPARE(m_viewModel->addCount(), 4);
+        QVERIFY(stored().isEmpty());
     }
 
     // The section shows the state and hands the user's choice to the view model.
