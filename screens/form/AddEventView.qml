@@ -391,8 +391,6 @@ FocusScope {
         Material.background: Colors.complementary
         Material.foreground: Colors.primaryText
         Material.accent: Colors.accentColor
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: title
 
         Column {
             width: discardDialog.availableWidth

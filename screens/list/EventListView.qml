@@ -408,7 +408,7 @@ FocusScope {
     // of the list takes input. Qt Quick's pointer handlers (the cards' taps) are not held back by a
     // modal popup above them, so the list itself stops listening.
     readonly property bool covered: addSheet.visible || detailScreen.visible || settingsSheet.visible
-                                    || sortMenu.visible
+                                    || sortMenu.opened
 
     Shortcut {
         sequence: StandardKey.Find
