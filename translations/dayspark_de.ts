@@ -22,6 +22,26 @@
         <source>Choose</source>
         <translation>Auswählen</translation>
     </message>
+    <message>
+        <source>Discard your changes?</source>
+        <translation>Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>Discard this event?</source>
+        <translation>Dieses Ereignis verwerfen?</translation>
+    </message>
+    <message>
+        <source>What you entered will be lost.</source>
+        <translation>Deine Eingaben gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Weiter bearbeiten</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
 </context>
 <context>
     <name>AddEventViewModel</name>
@@ -399,6 +419,22 @@
         <source>%1: %2 minutes and %3 seconds until event starts</source>
         <translation>%1: %2 Minuten und %3 Sekunden bis zum Beginn</translation>
     </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Event Has Started</source>
+        <translation>Ereignis hat begonnen</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <source>Event has started</source>
+        <translation>Ereignis hat begonnen</translation>
+    </message>
 </context>
 <context>
     <name>CountdownWindow</name>
@@ -706,10 +742,6 @@
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>Mehr</translation>
-    </message>
-    <message>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -720,6 +752,10 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>More Actions</source>
+        <translation>Weitere Aktionen</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,15 @@ Item {
     property color fill: "white"
     property bool shadow: false
 
-    implicitWidth: Math.ceil(emojiText.implicitHeight) + 2 * padding
+    // From the emoji font's own line height, not the drawn emoji's: an emoji that falls back to
+    // another font (or none yet) must not change the disc's size.
+    implicitWidth: Math.ceil(metrics.height) + 2 * padding
     implicitHeight: implicitWidth
+
+    FontMetrics {
+        id: metrics
+        font: emojiText.font
+    }
 
     Rectangle {
         id: circle

@@ -4,7 +4,8 @@ import Dayspark.Core
 import Dayspark.Look
 
 // A selectable tag: its name in the event's colour on a faint fill, or white on the full colour with
-// a check mark when selected, grown a little. A tap gives a light haptic, then `tap`.
+// a check mark when selected, drawn a little larger (its place in the layout stays). A tap gives a
+// light haptic, then `tap`.
 AbstractButton {
     id: chip
 
@@ -41,18 +42,26 @@ AbstractButton {
         }
     }
 
-    contentItem: Row {
-        spacing: 6
+    // The chip keeps one width whether selected or not: the check mark's room is always there, the
+    // name centred in it until the mark shows, so a selection never moves the chips after it (and
+    // the next click lands where it was aimed).
+    contentItem: Item {
+        implicitWidth: name.implicitWidth + 6 + mark.implicitWidth
+        implicitHeight: Math.max(name.implicitHeight, mark.implicitHeight)
 
         Text {
+            id: name
             anchors.verticalCenter: parent.verticalCenter
+            x: chip.isSelected ? 0 : (parent.width - implicitWidth) / 2
             text: chip.displayName
             font: Typography.withWeight(Typography.caption, Font.Medium)
             color: chip.isSelected ? "white" : chip.eventColor
         }
 
         Symbol {
+            id: mark
             anchors.verticalCenter: parent.verticalCenter
+            anchors.right: parent.right
             visible: chip.isSelected
             name: "checkmark"
             size: Typography.caption2.pixelSize + 2

@@ -3,7 +3,9 @@ import QtQuick.Layouts
 import Dayspark.Look
 
 // One row of the details card: a symbol in the event's colour, the label, and the value at the far
-// side. Read out as "label: value".
+// side. Read out as "label: value". Every row has the same height: the value stays on one line,
+// shrinking a little where it is long ("When Finished, 1 Day Before" on a narrow window) rather than
+// breaking inside a phrase.
 RowLayout {
     id: row
 
@@ -18,12 +20,16 @@ RowLayout {
 
     Symbol {
         Layout.preferredWidth: 20
+        Layout.preferredHeight: row.lineHeight
+        verticalAlignment: Text.AlignVCenter
         name: row.symbol
         size: 18
         color: row.symbolColor
         horizontalAlignment: Text.AlignHCenter
     }
     Text {
+        Layout.preferredHeight: row.lineHeight
+        verticalAlignment: Text.AlignVCenter
         text: row.label
         font: Typography.body
         color: Colors.secondaryText
@@ -31,13 +37,22 @@ RowLayout {
     Text {
         objectName: "value"
         Layout.fillWidth: true
+        Layout.preferredHeight: row.lineHeight
         verticalAlignment: Text.AlignVCenter
-        maximumLineCount: 2
-        elide: Text.ElideRight
         text: row.value
         font: Typography.withWeight(Typography.body, Font.Medium)
         color: Colors.primaryText
         horizontalAlignment: Text.AlignRight
-        wrapMode: Text.Wrap
+        wrapMode: Text.NoWrap
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(Typography.body.pixelSize * 0.75)
+        elide: Text.ElideRight
+    }
+
+    readonly property real lineHeight: Math.ceil(metrics.height) + 4
+
+    FontMetrics {
+        id: metrics
+        font: Typography.body
     }
 }

@@ -43,6 +43,9 @@ FocusScope {
     readonly property color eventColor: Colors.eventColor(vm.event.color)
     readonly property bool showsEvent: vm.isFound || (vm.isClosing && vm.event.isValid)
     readonly property bool presenting: menu.opened || deleteDialog.opened || shareTray.opened || editSheet.opened
+    // Under a sheet, tray, dialog or menu nothing of the screen takes input (pointer handlers are not
+    // held back by a modal popup above them).
+    readonly property bool covered: menu.visible || deleteDialog.visible || shareTray.visible || editSheet.visible
 
     Rectangle {
         anchors.fill: parent
@@ -79,6 +82,7 @@ FocusScope {
 
     Flickable {
         id: scroller
+        enabled: !root.covered
         objectName: "detailScroller"
         anchors.fill: parent
         visible: root.showsEvent
@@ -333,6 +337,7 @@ FocusScope {
 
     TopBar {
         id: bar
+        enabled: !root.covered
         objectName: "topBar"
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
@@ -383,7 +388,7 @@ FocusScope {
                     id: menuButton
                     objectName: "menuButton"
                     iconName: "circle.grid.2x1"
-                    text: qsTr("More")
+                    text: qsTr("More Actions")
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
                     onClicked: menu.popup(menuButton, menuButton.width - menu.width, menuButton.height + 6)
@@ -528,7 +533,8 @@ FocusScope {
         modal: true
         focus: true
         padding: 0
-        closePolicy: Popup.CloseOnEscape
+        // The form handles Escape itself: a field or a tray of its own goes first, a changed form asks.
+        closePolicy: Popup.NoAutoClose
         background: null
         enter: Transition {
             NumberAnimation {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Dayspark.Core
 import Dayspark.Model
 import Dayspark.Look
@@ -26,6 +27,9 @@ FocusScope {
     readonly property alias flickable: flick
     readonly property alias topBar: bar
     readonly property bool trayShown: emojiTray.opened || dateTray.opened
+    // Under a tray or the discard question nothing of the form takes input (pointer handlers are not
+    // held back by a modal popup above them).
+    readonly property bool covered: emojiTray.visible || dateTray.visible || discardDialog.visible
     property bool emojiPickerShown: false
     property bool datePickerShown: false
 
@@ -88,6 +92,7 @@ FocusScope {
         id: bar
         objectName: "topBar"
         z: 2
+        enabled: !root.covered
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, root.maximumColumnWidth)
@@ -121,6 +126,7 @@ FocusScope {
         id: flick
         objectName: "form"
         anchors.fill: parent
+        enabled: !root.covered
         topMargin: bar.expandedHeight
         contentWidth: width
         contentHeight: column.height + 50
@@ -356,7 +362,78 @@ FocusScope {
     }
     Shortcut {
         sequence: "Escape"
-        enabled: !root.trayShown
-        onActivated: model.close()
+        enabled: !root.trayShown && !discardDialog.visible
+        onActivated: root.handleEscape()
+    }
+
+    // Escape leaves a text field first; on the form itself it closes, asking before a changed form
+    // is thrown away. The close button closes at once, as it always did.
+    function handleEscape() {
+        const item = root.Window.window ? root.Window.window.activeFocusItem : null
+        if (item && "cursorPosition" in item && "selectByMouse" in item) {
+            root.endEditing()
+        } else if (model.hasUnsavedChanges()) {
+            discardDialog.open()
+        } else {
+            model.close()
+        }
+    }
+
+    Dialog {
+        id: discardDialog
+        objectName: "discardDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 48 : 320, 380)
+        modal: true
+        title: model.isEditing ? qsTr("Discard your changes?") : qsTr("Discard this event?")
+        closePolicy: Popup.CloseOnEscape
+        Material.background: Colors.complementary
+        Material.foreground: Colors.primaryText
+        Material.accent: Colors.accentColor
+
+        Column {
+            width: discardDialog.availableWidth
+            Text {
+                objectName: "discardMessage"
+                width: parent.width
+                text: qsTr("What you entered will be lost.")
+                font: Typography.body
+                color: Colors.secondaryText
+                wrapMode: Text.Wrap
+            }
+        }
+
+        footer: DialogButtonBox {
+            alignment: Qt.AlignRight
+            background: null
+            Button {
+                objectName: "keepEditingButton"
+                text: qsTr("Keep Editing")
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                Accessible.name: text
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+            }
+            Button {
+                objectName: "discardButton"
+                text: qsTr("Discard")
+                flat: true
+                Material.foreground: Colors.red
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                Accessible.name: text
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                onClicked: {
+                    discardDialog.close()
+                    model.close()
+                }
+            }
+        }
+
+        // The safe answer has the focus: Return keeps the form.
+        onOpened: footer.contentChildren[0].forceActiveFocus()
+        onClosed: if (root.visible) flick.forceActiveFocus()
     }
 }

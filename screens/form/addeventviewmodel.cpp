@@ -51,6 +51,7 @@ AddEventViewModel::AddEventViewModel(Dependencies dependencies, QObject *parent)
     , m_validationService(dependencies.clock, dependencies.calendar)
     , m_scrollTracker(new ScrollTrackingService({}, this))
     , m_event(Event::newEvent(dependencies.clock.now()))
+    , m_startingEvent(m_event)
     , m_dateValidationTimer(makeTimer())
     , m_toastTimer(makeTimer())
     , m_reminderCollapseTimer(makeTimer())
@@ -195,10 +196,11 @@ void AddEventViewModel::setTimeSource(TimeSource *timeSource)
         return;
     disconnect(m_tickConnection);
     m_timeSource = timeSource;
-    // The sample's phrase counts minutes at the finest; a set clock or a new zone ticks at once.
+    // The sample's phrase counts seconds near the event and just past it, as the card beside it
+    // does: it follows every second of the shared ticker.
     if (timeSource) {
         m_tickConnection = timeSource->ticker().connectTick(
-            WallClockTicker::Period::minute, this, [this] { emit widgetPreviewChanged(); });
+            WallClockTicker::Period::second, this, [this] { emit widgetPreviewChanged(); });
     }
     emit servicesChanged();
     emit widgetPreviewChanged();
@@ -534,6 +536,16 @@ void AddEventViewModel::close()
     emit closeRequested();
 }
 
+bool AddEventViewModel::hasUnsavedChanges() const
+{
+    // The count mode follows the date and the save stamps, so neither counts as a change of its own.
+    const Event &now = m_event;
+    const Event &then = m_startingEvent;
+    return now.title != then.title || now.emoji != then.emoji || now.date != then.date
+        || now.color != then.color || now.timeDisplayMode != then.timeDisplayMode
+        || now.reminderOption != then.reminderOption || now.tags != then.tags;
+}
+
 void AddEventViewModel::lightImpact()
 {
     if (m_hapticService)
@@ -543,6 +555,7 @@ void AddEventViewModel::lightImpact()
 void AddEventViewModel::setEvent(const Event &event)
 {
     m_event = event;
+    m_startingEvent = event;
     m_titleValidationErrors.clear();
     m_dateValidationErrors.clear();
     m_emojiValidationErrors.clear();

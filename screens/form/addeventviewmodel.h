@@ -216,6 +216,9 @@ public:
     Q_INVOKABLE void save();
     // Without saving: the working copy is dropped.
     Q_INVOKABLE void close();
+    // Whether the user changed anything a save would keep, since the form opened: leaving such a form
+    // by keyboard asks first.
+    Q_INVOKABLE bool hasUnsavedChanges() const;
     // The light tap of a control before it opens something (the emoji button, the date control).
     Q_INVOKABLE void lightImpact();
     // A message from a section that reports its own failures (the tags).
@@ -269,6 +272,8 @@ private:
     QString m_editingEventId;
     std::optional<Event> m_eventToEdit;
     Event m_event;
+    // The working copy as the form opened, for telling whether anything was changed.
+    Event m_startingEvent;
     TimeUnits m_selectedUnits { TimeUnit::days, TimeUnit::hours, TimeUnit::minutes };
     bool m_isReminderExpanded = false;
     QList<ValidationError> m_titleValidationErrors;

@@ -48,6 +48,7 @@ FocusScope {
         id: list
         objectName: "eventList"
         anchors.fill: column
+        enabled: !root.covered
         // The header bar lies over the top of the list as an inset; the cards scroll beneath it.
         topMargin: bar.expandedHeight
         spacing: 16
@@ -280,6 +281,7 @@ FocusScope {
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         width: column.width
+        enabled: !root.covered
         title: qsTr("Dayspark")
         titleFont: Typography.largeTitle
         barHeight: 60
@@ -373,6 +375,7 @@ FocusScope {
     AddButton {
         id: addButton
         objectName: "addButton"
+        enabled: !root.covered
         anchors.right: column.right
         anchors.bottom: parent.bottom
         anchors.margins: 20
@@ -401,6 +404,11 @@ FocusScope {
     }
 
     readonly property bool presenting: addSheet.opened || detailScreen.opened || settingsSheet.opened
+    // A screen, sheet or menu lies over the list: from its opening to the end of its closing, nothing
+    // of the list takes input. Qt Quick's pointer handlers (the cards' taps) are not held back by a
+    // modal popup above them, so the list itself stops listening.
+    readonly property bool covered: addSheet.visible || detailScreen.visible || settingsSheet.visible
+                                    || sortMenu.opened
 
     Shortcut {
         sequence: StandardKey.Find

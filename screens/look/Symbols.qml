@@ -29,7 +29,7 @@ QtObject {
         "chevron.left": "chevron_left",
         "chevron.right": "chevron_right",
         "chevron.up": "expand_less",
-        "circle.grid.2x1": "view_agenda",
+        "circle.grid.2x1": "more_horiz",
         "clock": "schedule",
         "clock.arrow.circlepath": "history",
         "clock.badge.checkmark": "alarm_on",

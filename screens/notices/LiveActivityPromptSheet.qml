@@ -25,6 +25,9 @@ FloatingTray {
             date: LiveActivityPromptService.eventForPrompt.date
             timeSource: TimeSource
             running: sheet.visible
+            // A live countdown cannot start for an event that has begun: the offer goes, as if
+            // answered "Not Now", rather than staying up with a button that does nothing.
+            onHasPassedChanged: if (hasPassed && sheet.presented) LiveActivityPromptService.dismissPrompt()
         }
     }
 }

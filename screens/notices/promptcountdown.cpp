@@ -59,9 +59,15 @@ void PromptCountdown::update()
 {
     if (!m_timeSource)
         return;
-    const QString text = format(m_timeSource->now(), m_date);
-    if (text == m_text)
-        return;
-    m_text = text;
-    emit textChanged();
+    const QDateTime now = m_timeSource->now();
+    const QString text = format(now, m_date);
+    if (text != m_text) {
+        m_text = text;
+        emit textChanged();
+    }
+    const bool passed = m_date.isValid() && now.isValid() && now >= m_date;
+    if (passed != m_hasPassed) {
+        m_hasPassed = passed;
+        emit hasPassedChanged();
+    }
 }

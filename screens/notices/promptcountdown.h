@@ -19,6 +19,8 @@ class PromptCountdown : public QObject
     Q_PROPERTY(TimeSource *timeSource READ timeSource WRITE setTimeSource NOTIFY timeSourceChanged)
     Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    // The event's time has come: there is nothing left to offer a countdown for.
+    Q_PROPERTY(bool hasPassed READ hasPassed NOTIFY hasPassedChanged)
 
 public:
     using QObject::QObject;
@@ -32,12 +34,14 @@ public:
     bool running() const { return m_running; }
     void setRunning(bool running);
     QString text() const { return m_text; }
+    bool hasPassed() const { return m_hasPassed; }
 
 signals:
     void dateChanged();
     void timeSourceChanged();
     void runningChanged();
     void textChanged();
+    void hasPassedChanged();
 
 private:
     void follow();
@@ -49,4 +53,5 @@ private:
     QMetaObject::Connection m_tick;
     QMetaObject::Connection m_jump;
     QString m_text = QStringLiteral("0:00");
+    bool m_hasPassed = false;
 };

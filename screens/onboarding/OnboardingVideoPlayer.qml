@@ -2,10 +2,12 @@ import QtQuick
 import QtMultimedia
 import Dayspark.Screens
 
-// An onboarding clip. A fresh player is built whenever the page becomes active, stops being active,
-// or gets a new restart token while active; each player follows the coordinator's rules after every
-// change, deferred to the next turn of the event loop, and is also told to play one second after it
-// was made. The clip's first frame stands in until it plays, and for good when it cannot play.
+// An onboarding clip. The page keeps one player for its whole life: a player freed while its media
+// pipeline is still decoding brings the process down (Qt 6.4's GStreamer backend), so turning pages
+// never destroys one. Only the current page holds its clip: each time the page becomes current (or
+// gets a new restart token while current) the player takes the clip afresh and plays it from the
+// start, one second later at the latest; leaving the page stops the player and lets the clip go while
+// the player is alive. The clip's first frame stands in until it plays, and for good when it cannot.
 Item {
     id: root
 
@@ -15,88 +17,89 @@ Item {
     property int restartToken: 0
     property int pageIndex: 0
 
-    // What the player view is rebuilt on.
-    readonly property string identity: isActive ? "token:" + restartToken : "page:" + pageIndex
-    readonly property Item view: playerView.item
-
-    onIdentityChanged: {
-        playerView.active = false
-        playerView.active = true
-    }
+    readonly property alias player: mediaPlayer
+    readonly property bool showsVideo: mediaPlayer.error === MediaPlayer.NoError && mediaPlayer.hasVideo
+                                       && (mediaPlayer.playbackState !== MediaPlayer.StoppedState
+                                           || mediaPlayer.mediaStatus === MediaPlayer.EndOfMedia)
+    // The clip this page plays while it is current; none otherwise. Drawn off screen (renders,
+    // tests) there is no surface to play on, and the media pipeline can bring the process down when
+    // it finds none: the still stands in.
+    readonly property url clipUrl: Qt.platform.pluginName === "offscreen"
+                                   ? "" : coordinator.videoUrl(root.videoName, root.videoExtension)
 
     Accessible.role: Accessible.Animation
     Accessible.name: videoName
 
-    Loader {
-        id: playerView
+    OnboardingVideoCoordinator {
+        id: coordinator
+    }
+
+    Image {
+        objectName: "clipStill"
         anchors.fill: parent
-        sourceComponent: Item {
-            id: view
+        source: coordinator.stillUrl(root.videoName)
+        fillMode: Image.PreserveAspectCrop
+        visible: !root.showsVideo
+    }
 
-            readonly property alias player: mediaPlayer
-            readonly property alias coordinator: coordinator
-            readonly property bool showsVideo: mediaPlayer.error === MediaPlayer.NoError && mediaPlayer.hasVideo
-                                               && (mediaPlayer.playbackState !== MediaPlayer.StoppedState
-                                                   || mediaPlayer.mediaStatus === MediaPlayer.EndOfMedia)
+    MediaPlayer {
+        id: mediaPlayer
+        videoOutput: output
+    }
 
-            OnboardingVideoCoordinator {
-                id: coordinator
-            }
+    VideoOutput {
+        id: output
+        anchors.fill: parent
+        fillMode: VideoOutput.PreserveAspectCrop
+        visible: root.showsVideo
+    }
 
-            Image {
-                objectName: "clipStill"
-                anchors.fill: parent
-                source: coordinator.stillUrl(root.videoName)
-                fillMode: Image.PreserveAspectCrop
-                visible: !view.showsVideo
-            }
+    Timer {
+        id: startLater
+        interval: 1000
+        onTriggered: if (root.isActive) mediaPlayer.play()
+    }
 
-            MediaPlayer {
-                id: mediaPlayer
-                // Drawn off screen (renders, tests) there is no surface to play on, and the media
-                // pipeline can bring the process down when it finds none: the still stands in.
-                source: Qt.platform.pluginName === "offscreen"
-                        ? "" : coordinator.videoUrl(root.videoName, root.videoExtension)
-                videoOutput: output
-            }
+    // Stopping and clearing the source tear the pipeline down at once, on this thread, while the
+    // player still exists; nothing of it is left to call back into a freed player.
+    function release() {
+        startLater.stop()
+        mediaPlayer.stop()
+        mediaPlayer.source = ""
+    }
 
-            VideoOutput {
-                id: output
-                anchors.fill: parent
-                fillMode: VideoOutput.PreserveAspectCrop
-                visible: view.showsVideo
-            }
-
-            Timer {
-                interval: 1000
-                running: true
-                onTriggered: mediaPlayer.play()
-            }
-
-            function apply() {
-                switch (coordinator.update(root.isActive, root.restartToken,
-                                           mediaPlayer.playbackState === MediaPlayer.PlayingState)) {
-                case OnboardingVideoCoordinator.Play:
-                    mediaPlayer.play()
-                    break
-                case OnboardingVideoCoordinator.RestartAndPlay:
-                    mediaPlayer.position = 0
-                    mediaPlayer.play()
-                    break
-                case OnboardingVideoCoordinator.Pause:
-                    mediaPlayer.pause()
-                    break
-                }
-            }
-
-            Connections {
-                target: root
-                function onIsActiveChanged() { Qt.callLater(view.apply) }
-                function onRestartTokenChanged() { Qt.callLater(view.apply) }
-            }
-
-            Component.onCompleted: Qt.callLater(view.apply)
-            Component.onDestruction: mediaPlayer.pause()
+    function apply() {
+        if (!root.isActive) {
+            if (mediaPlayer.source.toString() !== "")
+                root.release()
+            return
+        }
+        if (mediaPlayer.source.toString() === "" && root.clipUrl.toString() !== "") {
+            mediaPlayer.source = root.clipUrl
+            startLater.restart()
+        }
+        switch (coordinator.update(root.isActive, root.restartToken,
+                                   mediaPlayer.playbackState === MediaPlayer.PlayingState)) {
+        case OnboardingVideoCoordinator.Play:
+            mediaPlayer.play()
+            break
+        case OnboardingVideoCoordinator.RestartAndPlay:
+            mediaPlayer.position = 0
+            mediaPlayer.play()
+            break
+        case OnboardingVideoCoordinator.Pause:
+            mediaPlayer.pause()
+            break
         }
     }
+
+    onIsActiveChanged: {
+        // A page that becomes current again starts its clip from the beginning.
+        if (!isActive)
+            coordinator.reset()
+        Qt.callLater(root.apply)
+    }
+    onRestartTokenChanged: Qt.callLater(root.apply)
+    Component.onCompleted: Qt.callLater(root.apply)
+    Component.onDestruction: root.release()
 }

@@ -14,6 +14,14 @@ OnboardingVideoCoordinator::Step OnboardingVideoCoordinator::update(
     return Step::RestartAndPlay;
 }
 
+void OnboardingVideoCoordinator::reset()
+{
+    if (m_lastRestartToken == -1)
+        return;
+    m_lastRestartToken = -1;
+    emit lastRestartTokenChanged();
+}
+
 QUrl OnboardingVideoCoordinator::videoUrl(const QString &videoName, const QString &videoExtension) const
 {
     return OnboardingViewModel::videoUrl(videoName, videoExtension);

@@ -5,7 +5,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // The rules of one onboarding clip's player: what an update of the page's state does to it. One per
-// player view; a fresh view starts with no token seen, so its first active update plays from the start.
+// page's player; a fresh or reset one has seen no token, so its first active update plays from the
+// start.
 class OnboardingVideoCoordinator : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ public:
     // Active with a token already seen: keeps a playing clip going, or plays it. Active with a new
     // token: back to the start and play. Not active: pause.
     Q_INVOKABLE Step update(bool isActive, int restartToken, bool isPlaying);
+    // The page left the screen: as with a fresh player, its next active update plays from the start.
+    Q_INVOKABLE void reset();
 
     // The clip, a resource of the app: empty, with a console line, when there is none.
     Q_INVOKABLE QUrl videoUrl(const QString &videoName, const QString &videoExtension) const;

@@ -36,9 +36,14 @@ FocusScope {
         color: Colors.dominant
     }
 
+    // Under a tray or an alert nothing of the screen takes input (pointer handlers are not held back
+    // by a modal popup above them).
+    readonly property bool covered: themeTray.visible || styleTray.visible || mailAlert.visible
+
     Flickable {
         id: scroller
         objectName: "settingsScroller"
+        enabled: !root.covered
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
@@ -89,6 +94,7 @@ FocusScope {
 
     TopBar {
         id: bar
+        enabled: !root.covered
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
@@ -107,14 +113,17 @@ FocusScope {
     }
 
     ThemePickerTray {
+        id: themeTray
         viewModel: model
     }
 
     CardStyleTray {
+        id: styleTray
         viewModel: model
     }
 
     MailNotAvailableAlert {
+        id: mailAlert
         viewModel: model
     }
 }

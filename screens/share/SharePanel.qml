@@ -28,17 +28,11 @@ FloatingTray {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 20
-            Layout.rightMargin: 16
+            // The close button leads, as on every other sheet of the app.
+            Layout.leftMargin: 16
+            Layout.rightMargin: 20
             Layout.topMargin: 16
-            Text {
-                Layout.fillWidth: true
-                text: qsTr("Share Picture")
-                font: Typography.withWeight(Typography.title3, Font.DemiBold)
-                color: Colors.primaryText
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
+            spacing: 12
             NavBarButton {
                 objectName: "panelCloseButton"
                 iconName: "xmark"
@@ -50,6 +44,14 @@ FloatingTray {
                     panel.viewModel.lightImpact()
                     panel.viewModel.showingShareSheet = false
                 }
+            }
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Share Picture")
+                font: Typography.withWeight(Typography.title3, Font.DemiBold)
+                color: Colors.primaryText
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
         }
 

@@ -38,7 +38,9 @@ FocusScope {
     function share() {
         if (!vm.isGeneratingImage)
             renderLoader.active = true
-        vm.share(renderLoader.item, root.Screen.devicePixelRatio > 0 ? root.Screen.devicePixelRatio : 1)
+        // Three pixels a point at least, whatever this screen's scale: a shared picture is looked at
+        // on phones and in chats, where a picture at the desktop's one pixel a point looks soft.
+        vm.share(renderLoader.item, Math.max(3, root.Screen.devicePixelRatio))
     }
 
     TopBar {

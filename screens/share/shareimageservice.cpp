@@ -1,8 +1,11 @@
 #include "shareimageservice.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QtMath>
 
 #include <memory>
@@ -35,7 +38,9 @@ void ShareImageService::generateImage(
     // Cut out of the whole window, on the next turn of the event loop, once the picture is laid out
     // at its size: drawing an item on its own loses its canvases and some of its fills on the
     // software backend and on offscreen windows, while the window is drawn whole everywhere. At the
-    // screen's own scale this is the picture pixel for pixel.
+    // screen's own scale this is the picture pixel for pixel. Finer than the screen (a picture to
+    // share stays sharp at 2x or 3x), the picture is drawn alone at its size in pixels where the
+    // window draws with the graphics hardware's renderer, which draws an item alone faithfully.
     QPointer<QQuickItem> item(picture);
     QQuickWindow *window = picture->window();
     // A picture made a moment ago draws its canvases and cached fills over its first frames: the
@@ -51,20 +56,59 @@ void ShareImageService::generateImage(
             QObject::disconnect(*connection);
             QMetaObject::invokeMethod(
                 this,
-                [item, pixels, scale, done] {
-                    QImage image = item && item->window()
-                        ? cutOut(*item, item->window()->grabWindow(), pixels)
-                        : QImage();
-                    if (image.isNull()) {
-                        done(ShareImageError::imageGenerationFailed);
+                [this, item, pixels, scale, done] {
+                    if (item && item->window() && scale > item->window()->effectiveDevicePixelRatio() + 1e-6
+                        && drawsItemsAlone(*item->window()) && drawAlone(item, pixels, scale, done)) {
                         return;
                     }
-                    image.setDevicePixelRatio(scale);
-                    done(image);
+                    finish(item, pixels, scale, done);
                 },
                 Qt::QueuedConnection);
         });
     window->update();
+}
+
+bool ShareImageService::drawsItemsAlone(QQuickWindow &window)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return false;
+    const QSGRendererInterface *renderer = window.rendererInterface();
+    return renderer && renderer->graphicsApi() != QSGRendererInterface::Software;
+}
+
+bool ShareImageService::drawAlone(
+    QQuickItem *picture, const QSize &pixels, qreal scale, const std::function<void(Result)> &done)
+{
+    QSharedPointer<QQuickItemGrabResult> grab = picture->grabToImage(pixels);
+    if (!grab)
+        return false;
+    QPointer<QQuickItem> item(picture);
+    // The result lives until it is ready; the connection lets go of it then.
+    auto pending = std::make_shared<QSharedPointer<QQuickItemGrabResult>>(grab);
+    connect(grab.data(), &QQuickItemGrabResult::ready, this, [this, item, pending, pixels, scale, done] {
+        QImage image = (*pending)->image();
+        pending->reset();
+        if (image.size() != pixels) {
+            finish(item, pixels, scale, done);
+            return;
+        }
+        image.setDevicePixelRatio(scale);
+        done(image);
+    });
+    return true;
+}
+
+void ShareImageService::finish(
+    QQuickItem *picture, const QSize &pixels, qreal scale, const std::function<void(Result)> &done)
+{
+    QImage image
+        = picture && picture->window() ? cutOut(*picture, picture->window()->grabWindow(), pixels) : QImage();
+    if (image.isNull()) {
+        done(ShareImageError::imageGenerationFailed);
+        return;
+    }
+    image.setDevicePixelRatio(scale);
+    done(image);
 }
 
 QImage ShareImageService::cutOut(const QQuickItem &picture, const QImage &window, const QSize &pixels)

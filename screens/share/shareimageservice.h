@@ -10,6 +10,7 @@
 #include <variant>
 
 class QQuickItem;
+class QQuickWindow;
 
 // Renders a share picture into a bitmap: the picture laid out at exactly the given size in points and
 // drawn at `scale` pixels per point. The picture is a live item of a window, on screen whole, with
@@ -47,6 +48,14 @@ public:
         QQuickItem *picture, const QSizeF &size, qreal scale, std::function<void(Result)> done);
 
 private:
+    // Whether `window` can draw an item alone at another scale as it draws it in the window.
+    static bool drawsItemsAlone(QQuickWindow &window);
+    // Draws the picture alone at `pixels`; false when it cannot start. Falls back to `finish`.
+    bool drawAlone(
+        QQuickItem *picture, const QSize &pixels, qreal scale, const std::function<void(Result)> &done);
+    // The picture as the window draws it, scaled to `pixels` where the window's scale differs.
+    void finish(
+        QQuickItem *picture, const QSize &pixels, qreal scale, const std::function<void(Result)> &done);
     // The picture's area of a grab of its whole window, at `pixels`; null when it is not all on screen.
     static QImage cutOut(const QQuickItem &picture, const QImage &window, const QSize &pixels);
 };

@@ -14,6 +14,7 @@ private slots:
     void format_data();
     void format();
     void ticksOnlyWhileRunning();
+    void knowsWhenTheEventHasBegun();
 };
 
 void TestPromptCountdown::format_data()
@@ -63,6 +64,31 @@ void TestPromptCountdown::ticksOnlyWhileRunning()
     app.clock.advance(1000);
     app.services.ticker().handleTimer(WallClockTicker::Period::second);
     QCOMPARE(changes.size(), seen);
+}
+
+void TestPromptCountdown::knowsWhenTheEventHasBegun()
+{
+    TestApp app;
+    TimeSource source(app.services.clock(), app.services.calendar(), app.services.ticker());
+    PromptCountdown countdown;
+    countdown.setTimeSource(&source);
+    countdown.setRunning(true);
+    countdown.setDate(app.clock.now().addSecs(2));
+    QVERIFY(!countdown.hasPassed());
+    QSignalSpy passed(&countdown, &PromptCountdown::hasPassedChanged);
+
+    app.clock.advance(1000);
+    app.services.ticker().handleTimer(WallClockTicker::Period::second);
+    QVERIFY(!countdown.hasPassed());
+    app.clock.advance(1000);
+    app.services.ticker().handleTimer(WallClockTicker::Period::second);
+    QVERIFY(countdown.hasPassed());
+    QCOMPARE(countdown.text(), QStringLiteral("0:00"));
+    QCOMPARE(passed.size(), 1);
+
+    // Moved to a later event, it counts again.
+    countdown.setDate(app.clock.now().addSecs(60));
+    QVERIFY(!countdown.hasPassed());
 }
 
 QTEST_GUILESS_MAIN(TestPromptCountdown)

@@ -219,6 +219,15 @@ void TestDialfaceHost::liveCountdownsFollowTheRecord()
     QCOMPARE(countdown->accessibilityLabel(),
         QStringLiteral("Launch: 3 minutes and 59 seconds until event starts"));
     QVERIFY(qAbs(countdown->ringFraction() - 239.0 / 300.0) < 1e-9);
+    QVERIFY(!countdown->hasStarted());
+
+    // Past the event's time before the app marks it completed: started, never a negative count.
+    fixture.clock.advance(256'000);
+    fixture.tickSecond();
+    QVERIFY(countdown->hasStarted());
+    QVERIFY(!countdown->isCompleted());
+    QCOMPARE(countdown->timerText(), QStringLiteral("0:00"));
+    QCOMPARE(countdown->accessibilityLabel(), QStringLiteral("Event Launch has started and is in progress"));
 
     // A new content replaces the drawn one; the end removes it.
     content.isCompleted = true;

@@ -14,6 +14,8 @@ Item {
     property int presentation: CountdownLiveActivity.LockScreen
 
     readonly property color eventColor: Colors.eventColorNamed(countdown.colorName)
+    // Once the event's time has come there is nothing left to count: "Now" rather than a frozen 0:00.
+    readonly property string timerText: countdown.hasStarted ? qsTr("Now") : countdown.timerText
 
     implicitWidth: loader.implicitWidth
     implicitHeight: loader.implicitHeight
@@ -77,7 +79,7 @@ Item {
                         maximumLineCount: 1
                     }
                     Text {
-                        text: qsTr("Event Starting In")
+                        text: root.countdown.hasStarted ? qsTr("Event Has Started") : qsTr("Event Starting In")
                         font: Typography.caption
                         color: Qt.rgba(1, 1, 1, 0.8)
                     }
@@ -94,7 +96,7 @@ Item {
                     }
                     FixedDigitsText {
                         anchors.centerIn: parent
-                        text: root.countdown.timerText
+                        text: root.timerText
                         font: Typography.rounded(Typography.title3.pixelSize, Font.Bold)
                         maximumWidth: parent.width - 12
                         minimumScale: 0.8
@@ -128,7 +130,7 @@ Item {
                 }
                 FixedDigitsText {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: root.countdown.timerText
+                    text: root.timerText
                     font: Typography.rounded(Typography.caption.pixelSize + 2, Font.Bold)
                     maximumWidth: 110
                     minimumScale: 0.8
@@ -198,10 +200,10 @@ Item {
                                 Accessible.name: root.countdown.title
                             }
                             Text {
-                                text: qsTr("Starting In")
+                                text: root.countdown.hasStarted ? qsTr("Started") : qsTr("Starting In")
                                 font: Typography.caption
                                 color: "#98989F"
-                                Accessible.name: qsTr("Event starting in")
+                                Accessible.name: root.countdown.hasStarted ? qsTr("Event has started") : qsTr("Event starting in")
                             }
                         }
                         CountdownRing {
@@ -218,7 +220,7 @@ Item {
                     FixedDigitsText {
                         id: trailingTimer
                         anchors.right: parent.right
-                        text: root.countdown.timerText
+                        text: root.timerText
                         font: Typography.rounded(Typography.title3.pixelSize, Font.Bold)
                         maximumWidth: 90
                         color: "white"

@@ -78,7 +78,9 @@ Item {
                 Text {
                     objectName: "badgeEmoji"
                     anchors.centerIn: parent
-                    text: root.hasEvent ? root.event.emoji : "📅"
+                    // The form's preview of an event without its emoji yet: the calendar, never an
+                    // empty disc.
+                    text: root.hasEvent && root.event.emoji !== "" ? root.event.emoji : "📅"
                     font: Typography.emoji(Typography.title2.pixelSize)
                 }
             }

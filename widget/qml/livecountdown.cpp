@@ -45,7 +45,9 @@ double LiveCountdown::ringFraction() const
 QString LiveCountdown::accessibilityLabel(
     const CountdownAttributes::ContentState &content, const QDateTime &now)
 {
-    if (content.isCompleted) {
+    // Once the event's time has come the count would go negative: the event has started, whether or
+    // not the app has marked it completed yet.
+    if (content.isCompleted || now >= content.endDate) {
         return QCoreApplication::translate("CountdownLiveActivity", "Event %1 has started and is in progress")
             .arg(content.title);
     }

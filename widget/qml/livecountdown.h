@@ -22,6 +22,7 @@ class LiveCountdown : public QObject
     Q_PROPERTY(QString colorName READ colorName NOTIFY contentChanged)
     Q_PROPERTY(bool isCompleted READ isCompleted NOTIFY contentChanged)
     Q_PROPERTY(QDateTime endDate READ endDate NOTIFY contentChanged)
+    Q_PROPERTY(bool hasStarted READ hasStarted NOTIFY timeChanged)
     Q_PROPERTY(QString timerText READ timerText NOTIFY timeChanged)
     Q_PROPERTY(double ringFraction READ ringFraction NOTIFY timeChanged)
     Q_PROPERTY(QString accessibilityLabel READ accessibilityLabel NOTIFY timeChanged)
@@ -38,6 +39,9 @@ public:
     bool isCompleted() const { return m_content.isCompleted; }
     QDateTime endDate() const { return m_content.endDate; }
 
+    // The event's time has come: the app marked the content completed, or the clock passed its end
+    // before the app's next update did.
+    bool hasStarted() const { return m_content.isCompleted || m_now >= m_content.endDate; }
     // Time left to the end as the timer shows it: "9:05", or "1:02:03" with hours; "0:00" once over.
     QString timerText() const;
     // The share of the interval from when the content was first drawn to the end that is still left.

@@ -53,6 +53,19 @@ TestCase {
         verify(!named(view, "notFound").visible)
     }
 
+    // Rows of one height, and a long reminder on one whole line at 390 wide, not broken inside it.
+    function test_detailRowsAreEven() {
+        const view = open("Dentist", 1800)
+        const reminder = named(view, "reminderRow")
+        reminder.value = "When Finished, 1 Week Before"
+        waitForRendering(view)
+        const value = named(reminder, "value")
+        compare(value.lineCount, 1)
+        verify(!value.truncated)
+        for (const name of ["dateRow", "timeRow", "statusRow", "createdRow"])
+            compare(named(view, name).height, reminder.height, name)
+    }
+
     function test_menuOffersArchiveOrUnarchive_data() {
         return [{ tag: "active", archived: false, text: "Archive" },
                 { tag: "archived", archived: true, text: "Unarchive" }]

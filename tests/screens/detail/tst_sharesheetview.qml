@@ -54,7 +54,8 @@ TestCase {
         compare(button.text, "Generating...")
         DetailTestSupport.advanceShareDelay(1000)
         tryCompare(sheet.sharePanel, "opened", true)
-        compare(sheet.viewModel.imagePixelSize.width, Math.ceil(sheet.preview.width * sheet.Screen.devicePixelRatio))
+        // Three pixels a point at least, sharp where it is shared.
+        compare(sheet.viewModel.imagePixelSize.width, Math.ceil(sheet.preview.width * Math.max(3, sheet.Screen.devicePixelRatio)))
 
         mouseClick(findChild(sheet.sharePanel, "copyImageButton"))
         compare(sheet.viewModel.statusMessage, "Copied to Clipboard")

@@ -13,7 +13,9 @@
 #include "reviewtriggermanager.h"
 #include "tagrepositoryprotocol.h"
 #include "tagservice.h"
+#include "timesource.h"
 #include "userpreferences.h"
+#include "wallclockticker.h"
 #include "widgetconfigurationservice.h"
 
 #include <QSignalSpy>
@@ -102,6 +104,46 @@ class TestAddEventViewModel : public QObject
     Q_OBJECT
 
 private slots:
+    // The sample widget beside the card counts the seconds the card counts, not once a minute.
+    void widgetPreviewFollowsTheSeconds()
+    {
+        Form form;
+        AddEventViewModel &model = form.open();
+        TimeSource timeSource(form.app.clock, form.app.services.calendar(), form.app.services.ticker());
+        model.setTimeSource(&timeSource);
+        model.setDate(form.now().addSecs(-20));
+        const QString before = model.widgetPhrase();
+        QSignalSpy changes(&model, &AddEventViewModel::widgetPreviewChanged);
+
+        form.app.clock.advance(1000);
+        form.app.services.ticker().handleTimer(WallClockTicker::Period::second);
+        QCOMPARE(changes.count(), 1);
+        QVERIFY2(model.widgetPhrase() != before, qPrintable(before));
+    }
+
+    // Escape on a changed form asks first; an untouched one, or one changed back, closes at once.
+    void unsavedChanges()
+    {
+        Form form;
+        AddEventViewModel &model = form.open();
+        QVERIFY(!model.hasUnsavedChanges());
+        model.setTitle(QStringLiteral("Trip"));
+        QVERIFY(model.hasUnsavedChanges());
+        model.setTitle(QString());
+        QVERIFY(!model.hasUnsavedChanges());
+        model.selectColor(int(EventColor::green));
+        QVERIFY(model.hasUnsavedChanges());
+
+        form.fillIn(QStringLiteral("Trip"));
+        form.saveAllowingNotifications();
+        QCOMPARE(form.closes->count(), 1);
+        const QString id = form.container().eventService().events().constFirst().idString();
+        AddEventViewModel &editing = form.open(id);
+        QVERIFY(!editing.hasUnsavedChanges());
+        editing.selectEmoji(QStringLiteral("🎉"));
+        QVERIFY(editing.hasUnsavedChanges());
+    }
+
     void newEventStartsEmptyAndCountsFromNow()
     {
         Form form;

@@ -97,4 +97,20 @@ TestCase {
         mouseClick(button(sheet, "notNowButton"))
         tryCompare(sheet, "visible", false)
     }
+
+    // Once the event has begun there is no countdown left to start: the offer closes by itself, as
+    // declined, instead of staying up with a button that does nothing.
+    function test_offerClosesWhenItsEventBegins() {
+        const sheet = createTemporaryObject(sheetComponent, testCase)
+        const id = offer(120, "Kickoff")
+        tryCompare(sheet, "opened", true)
+        const activitiesBefore = NoticeTestSupport.activityCount()
+
+        NoticeTestSupport.advanceClock(121)
+        tryCompare(sheet, "visible", false, 3000)
+        compare(LiveActivityPromptService.showingLiveActivityPrompt, false)
+        verify(NoticeTestSupport.offeredEventIds().indexOf(id) >= 0)
+        compare(NoticeTestSupport.queuedCount(), 0)
+        compare(NoticeTestSupport.activityCount(), activitiesBefore)
+    }
 }

@@ -77,6 +77,8 @@ public:
             qWarning("%s", error.what());
         }
     }
+    // Moves the app's clock; time displays see it at their next tick.
+    Q_INVOKABLE void advanceClock(int seconds) { m_run.app.clock.advance(qint64(seconds) * 1000); }
     Q_INVOKABLE int successFeedbackCount() const
     {
         return m_run.app.services.hapticService().notificationGenerator().feedbackCount();

@@ -248,6 +248,18 @@ private slots:
             QCOMPARE(coordinator.update(active.at(i), tokens.at(i), playing.at(i)), steps.at(i));
     }
 
+    void leavingThePageStartsTheClipOver()
+    {
+        // The page keeps its player; leaving the page resets it, as a fresh player would be.
+        OnboardingVideoCoordinator coordinator;
+        QCOMPARE(coordinator.update(true, 3, false), Step::RestartAndPlay);
+        QCOMPARE(coordinator.update(true, 3, true), Step::Nothing);
+        QCOMPARE(coordinator.update(false, 3, true), Step::Pause);
+        coordinator.reset();
+        QCOMPARE(coordinator.lastRestartToken(), -1);
+        QCOMPARE(coordinator.update(true, 3, false), Step::RestartAndPlay);
+    }
+
     void clips()
     {
         ConsoleCapture capture;

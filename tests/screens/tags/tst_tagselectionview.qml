@@ -75,6 +75,23 @@ TestCase {
         verify(chip(scene, "Birthdays").activeFocus)
     }
 
+    // Selecting a chip never changes its width, so the chips after it stay under the pointer.
+    function test_selectionKeepsTheLayout() {
+        TagFixtures.storeTag("work")
+        const scene = makeScene()
+        const places = ["Anniversaries", "Birthdays", "Work"].map(name => {
+            const item = chip(scene, name)
+            return [item.x, item.y, item.width]
+        })
+        mouseClick(chip(scene, "Anniversaries"))
+        mouseClick(chip(scene, "Birthdays"))
+        waitForRendering(scene)
+        ;["Anniversaries", "Birthdays", "Work"].forEach((name, index) => {
+            const item = chip(scene, name)
+            compare([item.x, item.y, item.width], places[index], name)
+        })
+    }
+
     function test_limitOfTwo() {
         TagFixtures.storeTag("work")
         const scene = makeScene({ selectedTagIds: [TagFixtures.tagId("birthdays"), TagFixtures.tagId("work")] })
