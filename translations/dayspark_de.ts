@@ -153,8 +153,8 @@
         <translation>Aus Kalenderdatei importieren</translation>
     </message>
     <message>
-        <source>See what will be added before anything is</source>
-        <translation>Sieh vorher, was hinzugefügt wird</translation>
+        <source>See what will be added before anything is saved</source>
+        <translation>Vor dem Speichern sehen, was hinzugefügt wird</translation>
     </message>
     <message>
         <source>Back Up</source>
@@ -763,7 +763,7 @@
         <translation>Ereignisse</translation>
     </message>
     <message>
-        <source>Loading events...</source>
+        <source>Loading events…</source>
         <translation>Ereignisse werden geladen …</translation>
     </message>
     <message>
@@ -1041,7 +1041,7 @@
     </message>
     <message>
         <source>Notification Permission</source>
-        <translation>Mitteilungen erlaubt</translation>
+        <translation>Berechtigung für Mitteilungen</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -1162,7 +1162,7 @@
     </message>
     <message>
         <source>When Finished</source>
-        <translation>Bei Ablauf</translation>
+        <translation>Zum Zeitpunkt</translation>
     </message>
 </context>
 <context>
@@ -1175,7 +1175,7 @@
 <context>
     <name>SearchBarView</name>
     <message>
-        <source>Search events...</source>
+        <source>Search events…</source>
         <translation>Ereignisse suchen …</translation>
     </message>
     <message>
@@ -1418,7 +1418,7 @@ Version: </translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Generating...</source>
+        <source>Generating…</source>
         <translation>Wird erstellt …</translation>
     </message>
     <message>

@@ -153,7 +153,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>See what will be added before anything is</source>
+        <source>See what will be added before anything is saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -763,7 +763,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loading events...</source>
+        <source>Loading events…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1175,7 +1175,7 @@
 <context>
     <name>SearchBarView</name>
     <message>
-        <source>Search events...</source>
+        <source>Search events…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1392,7 +1392,7 @@ Version: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Generating...</source>
+        <source>Generating…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

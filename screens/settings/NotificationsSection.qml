@@ -22,13 +22,19 @@ SettingsSection {
                 text: qsTr("Notification Permission")
                 font: Typography.body
                 color: Colors.primaryText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.description: permissionState.text
             }
             Text {
+                id: permissionState
                 objectName: "permissionState"
                 Layout.fillWidth: true
                 text: root.viewModel.isPermissionGranted ? qsTr("Enabled") : qsTr("Disabled")
                 font: Typography.caption
                 color: Colors.secondaryText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
         Symbol {
@@ -93,6 +99,8 @@ SettingsSection {
             font: Typography.caption
             color: Colors.secondaryText
             wrapMode: Text.WordWrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 }
