@@ -431,6 +431,10 @@
         <source>Minute</source>
         <translation>Minute</translation>
     </message>
+    <message>
+        <source>%1, switch to %2</source>
+        <translation>%1, zu %2 wechseln</translation>
+    </message>
 </context>
 <context>
     <name>DeleteTagDialog</name>

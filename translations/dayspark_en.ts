@@ -431,6 +431,10 @@
         <source>Minute</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, switch to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeleteTagDialog</name>
