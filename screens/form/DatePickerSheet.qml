@@ -277,7 +277,7 @@ Item {
                 objectName: "period"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.twelveHour
-                implicitWidth: Math.max(56, periodText.implicitWidth + 24)
+                implicitWidth: Math.max(48, periodText.implicitWidth + 20)
                 implicitHeight: 44
                 focusPolicy: Qt.StrongFocus
                 text: root.afternoon ? root.locale.pmText : root.locale.amText
@@ -341,16 +341,18 @@ Item {
         id: spin
         // Minutes and 24-hour hours with a leading zero; 12-hour hours without, as clocks write them.
         property bool twoDigits: true
+        readonly property real stepWidth: root.twelveHour ? 30 : 36
         // A number the user chose, by the steps, the arrow keys or typing.
         signal picked(int number)
         onValueModified: picked(value)
         editable: true
         wrap: true
-        implicitWidth: 112
+        // Narrower beside the AM/PM button, so that the row fits a phone's width.
+        implicitWidth: root.twelveHour ? 96 : 112
         implicitHeight: 44
         // The number sits in the middle between the two step buttons, whatever the style's padding.
-        leftPadding: 36
-        rightPadding: 36
+        leftPadding: stepWidth
+        rightPadding: stepWidth
         topPadding: 0
         bottomPadding: 0
         font: Typography.title3
@@ -401,7 +403,7 @@ Item {
     component Step: Rectangle {
         property string symbol
         property bool pressed: false
-        width: 36
+        width: root.twelveHour ? 30 : 36
         height: parent ? parent.height : 44
         radius: 10
         color: Colors.withAlpha(root.eventColor, pressed ? 0.3 : 0.12)

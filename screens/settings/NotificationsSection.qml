@@ -22,6 +22,7 @@ SettingsSection {
                 text: qsTr("Notification Permission")
                 font: Typography.body
                 color: Colors.primaryText
+                wrapMode: Text.WordWrap
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 Accessible.description: permissionState.text
