@@ -4,18 +4,17 @@
 #include "errors.h"
 #include "managedobjectcontext.h"
 #include "storeerror.h"
+#include "textrules.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
-
 namespace {
-// One or more ASCII letters and nothing else: no digits, blanks, accents, punctuation or line breaks.
-bool isAsciiLetters(const QString &name)
+// What the tag-name check lets a user type, and so what the store keeps: letters of any script,
+// digits and blanks within the name. Trimming is the caller's; a name with blanks at an end, a line
+// break or punctuation is refused rather than stored in a form no one could look up again.
+bool isStorableTagName(const QString &name)
 {
-    return !name.isEmpty() && std::all_of(name.cbegin(), name.cend(), [](QChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-    });
+    return !name.isEmpty() && trimmedText(name) == name && allScalars(name, isLetterDigitOrBlank);
 }
 
 FetchRequest<TagEntity> tagById(const QUuid &id)
@@ -88,7 +87,7 @@ std::optional<Tag> CoreDataTagRepository::fetchTag(const QString &name)
 Tag CoreDataTagRepository::createTag(const Tag &tag)
 {
     return m_context.perform([&] {
-        if (!isAsciiLetters(tag.name))
+        if (!isStorableTagName(tag.name))
             throw TagError::invalidTagName(tag.name);
 
         const QString lowered = tag.name.toLower();

@@ -185,8 +185,8 @@
         <translation>Aus Kalenderdatei importieren</translation>
     </message>
     <message>
-        <source>See what will be added before anything is</source>
-        <translation>Sieh vorher, was hinzugefügt wird</translation>
+        <source>See what will be added before anything is saved</source>
+        <translation>Vor dem Speichern sehen, was hinzugefügt wird</translation>
     </message>
     <message>
         <source>Back Up</source>
@@ -486,6 +486,10 @@
     <message>
         <source>Minute</source>
         <translation>Minute</translation>
+    </message>
+    <message>
+        <source>%1, switch to %2</source>
+        <translation>%1, zu %2 wechseln</translation>
     </message>
 </context>
 <context>
@@ -835,7 +839,7 @@
         <translation>Ereignisse</translation>
     </message>
     <message>
-        <source>Loading events...</source>
+        <source>Loading events…</source>
         <translation>Ereignisse werden geladen …</translation>
     </message>
     <message>
@@ -1193,7 +1197,7 @@
     </message>
     <message>
         <source>Notification Permission</source>
-        <translation>Mitteilungen erlaubt</translation>
+        <translation>Berechtigung für Mitteilungen</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -1314,7 +1318,7 @@
     </message>
     <message>
         <source>When Finished</source>
-        <translation>Bei Ablauf</translation>
+        <translation>Zum Zeitpunkt</translation>
     </message>
 </context>
 <context>
@@ -1327,7 +1331,7 @@
 <context>
     <name>SearchBarView</name>
     <message>
-        <source>Search events...</source>
+        <source>Search events…</source>
         <translation>Ereignisse suchen …</translation>
     </message>
     <message>
@@ -1570,7 +1574,7 @@ Version: </translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Generating...</source>
+        <source>Generating…</source>
         <translation>Wird erstellt …</translation>
     </message>
     <message>

@@ -185,7 +185,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>See what will be added before anything is</source>
+        <source>See what will be added before anything is saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -485,6 +485,10 @@
     </message>
     <message>
         <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, switch to %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -835,7 +839,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loading events...</source>
+        <source>Loading events…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1327,7 +1331,7 @@
 <context>
     <name>SearchBarView</name>
     <message>
-        <source>Search events...</source>
+        <source>Search events…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1544,7 +1548,7 @@ Version: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Generating...</source>
+        <source>Generating…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -82,15 +82,18 @@ FocusScope {
         }
     }
 
-    // Keyboard focus shows as a ring around the card.
+    // Keyboard focus shows as a ring just outside the card, on the screen's background, where it
+    // stands out whatever the card's colour.
     Rectangle {
         anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
-        radius: 24
+        anchors.leftMargin: 12 - 5
+        anchors.rightMargin: 12 - 5
+        anchors.topMargin: -5
+        anchors.bottomMargin: -5
+        radius: 24 + 5
         color: "transparent"
-        border.width: 2
-        border.color: Colors.accentColor
+        border.width: 2.5
+        border.color: Colors.focusRing
         visible: root.activeFocus
     }
 

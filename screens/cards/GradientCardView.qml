@@ -49,9 +49,9 @@ Item {
     RoundedGradient {
         anchors.fill: shape
         radius: 24
-        startColor: Colors.withAlpha(root.eventColor, 0.8)
-        middleColor: Colors.withAlpha(root.eventColor, 0.95)
-        endColor: root.eventColor
+        startColor: Colors.cardStop(root.eventColor, 0.8)
+        middleColor: Colors.cardStop(root.eventColor, 0.95)
+        endColor: Colors.cardStop(root.eventColor, 1)
     }
 
     Column {
@@ -108,18 +108,13 @@ Item {
                     Accessible.ignored: true
                 }
 
-                Text {
+                FittedTitle {
                     id: title
                     objectName: "title"
                     width: parent.width
-                    text: root.event.title
+                    title: root.event.title
                     font: Typography.rounded(24, Font.Bold)
                     color: "white"
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Math.floor(24 * 0.8)
                     Accessible.ignored: true
                 }
             }

@@ -66,17 +66,12 @@ Item {
                         }
                     }
 
-                    Text {
+                    FittedTitle {
                         objectName: "title"
                         width: parent.width
-                        text: root.event.title
+                        title: root.event.title
                         font: Typography.rounded(22, Font.Bold)
                         color: Colors.primaryText
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 2
-                        elide: Text.ElideRight
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: Math.floor(22 * 0.8)
                         Accessible.ignored: true
                     }
                 }

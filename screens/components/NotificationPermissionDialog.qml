@@ -55,6 +55,10 @@ Popup {
 
     contentItem: Column {
         spacing: 0
+        // The question itself, so that a screen reader says what "Allow" and "Don't Allow" answer.
+        Accessible.role: Accessible.Dialog
+        Accessible.name: PermissionDialogController.title
+        Accessible.description: PermissionDialogController.message
 
         Keys.onEscapePressed: dialog.answer(false)
         Keys.onReturnPressed: dialog.answer(true)
@@ -71,6 +75,8 @@ Popup {
             font.pixelSize: 17
             font.weight: Font.Bold
             color: Colors.primaryText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
 
         Item {
@@ -90,6 +96,8 @@ Popup {
             font.family: Typography.family
             font.pixelSize: 13
             color: Colors.primaryText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
 
         Item {
@@ -138,6 +146,7 @@ Popup {
         height: 44
         padding: 8
         focusPolicy: Qt.StrongFocus
+        Accessible.name: text
         // Enter takes the button that has the focus; with a mouse click it is the same answer.
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
@@ -170,8 +179,7 @@ Popup {
                 radius: parent.radius + 3
                 color: "transparent"
                 border.width: 2
-                border.color: Colors.accentColor
-                opacity: 0.6
+                border.color: Colors.focusRing
                 visible: button.visualFocus
             }
         }

@@ -20,18 +20,23 @@ AbstractButton {
         return Qt.rgba(color.r, color.g, color.b, alpha)
     }
 
+    // The faint fill as it shows on the screen, and the shades of the event colour that read on it
+    // (name) and under white (selected fill).
+    readonly property color restingFill: Colors.over(eventColor, 0.1, Colors.dominant)
+    readonly property color nameColor: Colors.readableOn(eventColor, restingFill)
+    readonly property color selectedFill: Colors.underWhite(eventColor)
+
     leftPadding: 12
     rightPadding: 12
     topPadding: 6
     bottomPadding: 6
-    checkable: false
+    // Checkable, so that it is a check box to a screen reader, with its state from the start. A click
+    // flips `checked` before the owner answers; the owner's answer (`isSelected`) is what holds.
+    checkable: true
     checked: isSelected
     focusPolicy: Qt.StrongFocus
 
-    Accessible.role: Accessible.CheckBox
     Accessible.name: displayName
-    Accessible.checkable: true
-    Accessible.checked: isSelected
 
     scale: isSelected ? 1.05 : 1.0
     Behavior on scale {
@@ -55,7 +60,7 @@ AbstractButton {
             x: chip.isSelected ? 0 : (parent.width - implicitWidth) / 2
             text: chip.displayName
             font: Typography.withWeight(Typography.caption, Font.Medium)
-            color: chip.isSelected ? "white" : chip.eventColor
+            color: chip.isSelected ? "white" : chip.nameColor
         }
 
         Symbol {
@@ -72,7 +77,7 @@ AbstractButton {
 
     background: Rectangle {
         radius: 16
-        color: chip.isSelected ? chip.eventColor : chip.faded(chip.eventColor, 0.1)
+        color: chip.isSelected ? chip.selectedFill : chip.restingFill
         border.width: chip.isSelected ? 0 : 1
         border.color: chip.faded(chip.eventColor, 0.3)
 
@@ -82,7 +87,7 @@ AbstractButton {
             radius: parent.radius + 3
             color: "transparent"
             border.width: 2
-            border.color: Colors.accentColor
+            border.color: Colors.focusRing
             visible: chip.visualFocus
         }
     }
@@ -90,5 +95,6 @@ AbstractButton {
     onClicked: {
         HapticService.lightImpact()
         tap()
+        checked = Qt.binding(() => chip.isSelected)
     }
 }

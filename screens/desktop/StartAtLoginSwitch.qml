@@ -40,7 +40,7 @@ Item {
                 text: qsTr("Start Widgets at Login")
                 font: Typography.body
                 color: Colors.primaryText
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
             }
 
             Text {

@@ -118,15 +118,13 @@ FocusScope {
                     Layout.fillWidth: true
                     spacing: 4
 
-                    Text {
+                    FittedTitle {
                         objectName: "title"
                         Layout.fillWidth: true
-                        text: vm.event.title
+                        title: vm.event.title
                         font: Typography.largeTitle
                         color: Colors.primaryText
-                        wrapMode: Text.Wrap
                         Accessible.role: Accessible.Heading
-                        Accessible.name: text
                     }
                     Text {
                         objectName: "headerDate"

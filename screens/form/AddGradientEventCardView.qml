@@ -42,9 +42,9 @@ Item {
     RoundedGradient {
         anchors.fill: shape
         radius: 24
-        startColor: Colors.withAlpha(root.eventColor, 0.8)
-        middleColor: Colors.withAlpha(root.eventColor, 0.95)
-        endColor: root.eventColor
+        startColor: Colors.cardStop(root.eventColor, 0.8)
+        middleColor: Colors.cardStop(root.eventColor, 0.95)
+        endColor: Colors.cardStop(root.eventColor, 1)
     }
 
     Column {

@@ -49,15 +49,19 @@ Column {
                     width: 60
                     height: 60
                     focusPolicy: Qt.StrongFocus
-                    Accessible.role: Accessible.RadioButton
+                    // One colour of five: a radio button to a screen reader.
+                    checkable: true
+                    autoExclusive: true
+                    checked: chosen
                     Accessible.name: OptionNames.eventColor(modelData)
-                    Accessible.checkable: true
-                    Accessible.checked: chosen
                     scale: chosen ? 1.1 : 1
                     Behavior on scale {
                         SpringAnimation { spring: 5; damping: 0.35; epsilon: 0.005 }
                     }
-                    onClicked: root.viewModel.selectColor(modelData)
+                    onClicked: {
+                        root.viewModel.selectColor(modelData)
+                        checked = Qt.binding(() => swatch.chosen)
+                    }
                     Keys.onReturnPressed: clicked()
 
                     background: Item {

@@ -32,7 +32,7 @@ Item {
         radius: root.fill.a > 0 ? root.radius : 8
         color: root.fill
         border.width: root.activeFocus ? 2 : 0
-        border.color: Colors.accentColor
+        border.color: Colors.focusRing
     }
 
     Item {

@@ -18,7 +18,11 @@ Item {
     // The month on show: its year and month (0-11).
     property int shownYear: selectedDate.getFullYear()
     property int shownMonth: selectedDate.getMonth()
-    readonly property var locale: Qt.locale()
+    // The locale the calendar and the time are written in: the user's.
+    property var locale: usable(Qt.locale())
+    // Whether the locale writes the time with AM and PM, as the rest of the app then shows it.
+    readonly property bool twelveHour: /a/i.test(locale.timeFormat(Locale.ShortFormat).replace(/'[^']*'/g, ""))
+    readonly property bool afternoon: selectedDate.getHours() >= 12
     readonly property alias calendarGrid: days
 
     implicitHeight: column.implicitHeight + 2 * 16
@@ -28,6 +32,12 @@ Item {
         shownYear = selectedDate.getFullYear()
         shownMonth = selectedDate.getMonth()
         days.forceActiveFocus()
+    }
+
+    // Without a locale of the user's (the C locale, LANG unset) weekday names are bare numbers, so
+    // the picker reads English instead.
+    function usable(locale) {
+        return locale.name === "C" ? Qt.locale("en_US") : locale
     }
 
     function daysIn(year, month) {
@@ -169,6 +179,7 @@ Item {
                 model: 7
                 Text {
                     required property int index
+                    objectName: "weekday" + index
                     width: days.cell
                     height: 24
                     text: root.locale.dayName((index + root.locale.firstDayOfWeek) % 7, Locale.NarrowFormat)
@@ -239,11 +250,13 @@ Item {
             }
             TimeSpin {
                 objectName: "hour"
-                from: 0
-                to: 23
-                value: root.selectedDate.getHours()
+                from: root.twelveHour ? 1 : 0
+                to: root.twelveHour ? 12 : 23
+                value: root.twelveHour ? (root.selectedDate.getHours() + 11) % 12 + 1 : root.selectedDate.getHours()
+                twoDigits: !root.twelveHour
                 Accessible.name: qsTr("Hour")
-                onValueModified: root.setTime(value, root.selectedDate.getMinutes())
+                onPicked: number => root.setTime(root.twelveHour ? number % 12 + (root.afternoon ? 12 : 0) : number,
+                                                 root.selectedDate.getMinutes())
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -257,7 +270,47 @@ Item {
                 to: 59
                 value: root.selectedDate.getMinutes()
                 Accessible.name: qsTr("Minute")
-                onValueModified: root.setTime(root.selectedDate.getHours(), value)
+                onPicked: number => root.setTime(root.selectedDate.getHours(), number)
+            }
+            AbstractButton {
+                id: period
+                objectName: "period"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.twelveHour
+                implicitWidth: Math.max(48, periodText.implicitWidth + 20)
+                implicitHeight: 44
+                focusPolicy: Qt.StrongFocus
+                text: root.afternoon ? root.locale.pmText : root.locale.amText
+                checkable: false
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("%1, switch to %2").arg(text)
+                    .arg(root.afternoon ? root.locale.amText : root.locale.pmText)
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                // A or P typed on the button, as on the hour, sets the half of the day.
+                Keys.onPressed: event => {
+                    const key = event.text.toUpperCase()
+                    if (key === root.locale.amText.charAt(0).toUpperCase() && root.afternoon
+                            || key === root.locale.pmText.charAt(0).toUpperCase() && !root.afternoon) {
+                        clicked()
+                        event.accepted = true
+                    }
+                }
+                onClicked: root.setTime((root.selectedDate.getHours() + 12) % 24, root.selectedDate.getMinutes())
+                background: Rectangle {
+                    radius: 10
+                    color: Colors.withAlpha(root.eventColor, period.down ? 0.3 : 0.12)
+                    border.width: period.visualFocus ? 2 : 0
+                    border.color: Colors.focusRing
+                }
+                contentItem: Text {
+                    id: periodText
+                    text: period.text
+                    font: Typography.withWeight(Typography.headline, Font.DemiBold)
+                    color: Colors.readableOn(root.eventColor, Colors.over(root.eventColor, 0.12, Colors.dominant))
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
         }
     }
@@ -286,12 +339,24 @@ Item {
 
     component TimeSpin: SpinBox {
         id: spin
+        // Minutes and 24-hour hours with a leading zero; 12-hour hours without, as clocks write them.
+        property bool twoDigits: true
+        readonly property real stepWidth: root.twelveHour ? 30 : 36
+        // A number the user chose, by the steps, the arrow keys or typing.
+        signal picked(int number)
+        onValueModified: picked(value)
         editable: true
         wrap: true
-        implicitWidth: 112
+        // Narrower beside the AM/PM button, so that the row fits a phone's width.
+        implicitWidth: root.twelveHour ? 96 : 112
         implicitHeight: 44
+        // The number sits in the middle between the two step buttons, whatever the style's padding.
+        leftPadding: stepWidth
+        rightPadding: stepWidth
+        topPadding: 0
+        bottomPadding: 0
         font: Typography.title3
-        textFromValue: (value, locale) => (value < 10 ? "0" : "") + value
+        textFromValue: (value, locale) => (twoDigits && value < 10 ? "0" : "") + value
         valueFromText: (text, locale) => parseInt(text, 10)
         validator: IntValidator { bottom: spin.from; top: spin.to }
         Accessible.role: Accessible.SpinBox
@@ -307,6 +372,15 @@ Item {
             validator: spin.validator
             inputMethodHints: Qt.ImhDigitsOnly
             selectByMouse: true
+            // Two typed digits count at once, without Return or Tab: "Choose" then takes the time as
+            // shown. A single digit waits for the next or for the field to be left.
+            onTextEdited: {
+                if (!acceptableInput || text.length < 2)
+                    return
+                const typed = spin.valueFromText(text, spin.locale)
+                if (typed !== spin.value)
+                    spin.picked(typed)
+            }
         }
         up.indicator: Step {
             x: spin.width - width
@@ -329,7 +403,7 @@ Item {
     component Step: Rectangle {
         property string symbol
         property bool pressed: false
-        width: 36
+        width: root.twelveHour ? 30 : 36
         height: parent ? parent.height : 44
         radius: 10
         color: Colors.withAlpha(root.eventColor, pressed ? 0.3 : 0.12)

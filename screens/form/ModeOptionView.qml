@@ -13,11 +13,13 @@ AbstractButton {
 
     implicitHeight: texts.implicitHeight + 2 * 12
     focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.RadioButton
+    // One of a group: a radio button to a screen reader. The owner's answer (`isSelected`) holds.
+    checkable: true
+    autoExclusive: true
+    checked: isSelected
+    onClicked: checked = Qt.binding(() => root.isSelected)
     Accessible.name: title
     Accessible.description: detail
-    Accessible.checkable: true
-    Accessible.checked: isSelected
     Keys.onReturnPressed: clicked()
 
     background: Rectangle {
@@ -42,7 +44,7 @@ AbstractButton {
                 text: root.title
                 font: Typography.headline
                 color: Colors.primaryText
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
                 Accessible.ignored: true
             }
             Text {

@@ -16,10 +16,11 @@ AbstractButton {
     text: OptionNames.timeUnit(unit, 2)
     implicitHeight: 44
     focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.CheckBox
+    // A check box to a screen reader; the owner's answer (`isSelected`) holds over the flip of a click.
+    checkable: true
+    checked: isSelected
+    onClicked: checked = Qt.binding(() => root.isSelected)
     Accessible.name: text
-    Accessible.checkable: true
-    Accessible.checked: isSelected
     Keys.onReturnPressed: clicked()
     scale: down ? 0.96 : 1
 

@@ -38,7 +38,7 @@ Column {
         wrapMode: Text.WordWrap
         text: root.message
         font: Typography.body
+        // The secondary colour at full strength: any fainter and it no longer reads at 4.5:1.
         color: Colors.secondaryText
-        opacity: 0.7
     }
 }

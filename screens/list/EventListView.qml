@@ -196,7 +196,7 @@ FocusScope {
                     scale: 1.2
                 }
                 Text {
-                    text: qsTr("Loading events...")
+                    text: qsTr("Loading events…")
                     font: Typography.body
                     color: Colors.secondaryText
                 }
@@ -347,9 +347,12 @@ FocusScope {
     component CheckmarkMenuItem: MenuItem {
         id: item
         property bool showsCheckmark: false
+        // Checkable, so that a screen reader hears the check mark; the mark itself is drawn below.
+        checkable: true
+        checked: showsCheckmark
+        indicator: null
+        onTriggered: checked = Qt.binding(() => item.showsCheckmark)
         Accessible.name: text
-        Accessible.checkable: true
-        Accessible.checked: showsCheckmark
         contentItem: Item {
             implicitWidth: label.implicitWidth + 28
             implicitHeight: label.implicitHeight

@@ -54,7 +54,7 @@ Item {
                 objectName: "searchField"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 26 - (clearButton.visible ? clearButton.width + 8 : 0) - 8
-                placeholderText: qsTr("Search events...")
+                placeholderText: qsTr("Search events…")
                 placeholderTextColor: Colors.secondaryText
                 color: Colors.primaryText
                 font.family: Typography.family
@@ -65,7 +65,7 @@ Item {
                 topPadding: 0
                 bottomPadding: 0
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText | Qt.ImhPreferLatin
-                Accessible.name: qsTr("Search events...")
+                Accessible.name: qsTr("Search events…")
                 text: root.searchService.searchText
                 onTextEdited: root.searchService.updateSearchText(text)
             }

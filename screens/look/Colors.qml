@@ -10,8 +10,11 @@ QtObject {
     // the user chose, the widget host to the desktop's colour scheme or its command line.
     property bool dark: false
 
-    // "AccentColor": buttons, pills, selection. The logo's orange.
-    readonly property color accentColor: dark ? "#FF7A45" : "#F26430"
+    // "AccentColor": buttons, pills, selection. The logo's orange, deep enough that white on it
+    // reads at 4.5:1 and it stands out at 3:1 from either background.
+    readonly property color accentColor: dark ? "#C04F26" : "#B84C24"
+    // The accent as text or a symbol on the screen and card backgrounds (4.5:1 on both).
+    readonly property color accentText: dark ? "#FF7A45" : "#B84C24"
     // "dominant": screen and header background.
     readonly property color dominant: dark ? "#121214" : "#F7F4F1"
     // "complementary": card, field and section background.
@@ -20,6 +23,9 @@ QtObject {
     readonly property color primaryText: dark ? "#F5F5F7" : "#1C1C1E"
     readonly property color secondaryText: dark ? "#98989F" : "#6C6C70"
     readonly property color onAccent: "#FFFFFF"
+    // The keyboard focus ring: the primary text colour, so it stands out at 3:1 from the screen,
+    // the fields and every card colour alike.
+    readonly property color focusRing: primaryText
 
     // The event colours, at the usual system values of each appearance.
     readonly property color purple: dark ? "#BF5AF2" : "#AF52DE"
@@ -32,6 +38,60 @@ QtObject {
     // The platform's fifth and sixth greys: quiet fills of options and secondary buttons.
     readonly property color systemGray5: dark ? "#2C2C2E" : "#E5E5EA"
     readonly property color systemGray6: dark ? "#1C1C1E" : "#F2F2F7"
+
+    // Relative luminance of an opaque colour (WCAG 2), 0 for black to 1 for white.
+    function luminance(c) {
+        function linear(v) {
+            return v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        }
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b)
+    }
+
+    // Contrast ratio of two opaque colours, 1 to 21.
+    function contrast(a, b) {
+        const la = luminance(a)
+        const lb = luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+
+    // `base` laid at `opacity` over the opaque `background`: what the eye sees.
+    function over(base, opacity, background) {
+        return Qt.rgba(background.r + (base.r - background.r) * opacity,
+                       background.g + (base.g - background.g) * opacity,
+                       background.b + (base.b - background.b) * opacity, 1)
+    }
+
+    // `color` moved toward `target` (black or white) step by step until it reads at `ratio` against
+    // `against`; `color` itself when it already does. The hue stays, so an orange card stays orange.
+    function untilContrast(color, target, against, ratio) {
+        let result = Qt.rgba(color.r, color.g, color.b, 1)
+        for (let step = 1; step <= 50 && contrast(result, against) < ratio; ++step)
+            result = over(target, step / 50, Qt.rgba(color.r, color.g, color.b, 1))
+        return result
+    }
+
+    // The shade of a colour that white text reads on (4.5:1): cards, selected chips, toasts.
+    function underWhite(base) {
+        return untilContrast(base, Qt.rgba(0, 0, 0, 1), onAccent, 4.5)
+    }
+
+    // A colour as text or a symbol on `background` (4.5:1): deepened on a light background,
+    // lightened on a dark one.
+    function readableOn(base, background) {
+        const light = luminance(background) > 0.18
+        return untilContrast(base, light ? Qt.rgba(0, 0, 0, 1) : Qt.rgba(1, 1, 1, 1), background, 4.5)
+    }
+
+    // A stop of a card's gradient: `base` at `opacity` over the screen's background, deepened where
+    // white text would not read on it.
+    function cardStop(base, opacity) {
+        return underWhite(over(base, opacity, dominant))
+    }
+
+    // An event colour as text on the screen's background, as tag chips and labels draw it.
+    function eventText(base) {
+        return readableOn(base, dominant)
+    }
 
     // `base` at `opacity` of its own alpha (Qt 6.4 has no Qt.alpha).
     function withAlpha(base, opacity) {

@@ -1,5 +1,7 @@
 #include "applook.h"
 
+#include "accessiblepress.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QQuickStyle>
@@ -12,6 +14,7 @@ void apply()
     font.setFamilies({ QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji") });
     QGuiApplication::setFont(font);
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    AccessiblePress::install();
 }
 
 } // namespace AppLook

@@ -51,6 +51,8 @@ Item {
                     elide: Text.ElideRight
                     font: Typography.withWeight(Typography.headline, Font.DemiBold)
                     color: Colors.primaryText
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                 }
 
                 Text {
@@ -58,6 +60,8 @@ Item {
                     text: qsTr("Event starting soon!")
                     font: Typography.caption
                     color: Colors.secondaryText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
 
@@ -81,15 +85,20 @@ Item {
                 text: qsTr("Start a Live Activity to track your event in real-time on your Lock Screen.")
                 font: Typography.body
                 color: Colors.secondaryText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
             Rectangle {
+                id: onceNote
                 Layout.alignment: Qt.AlignHCenter
                 Layout.maximumWidth: parent.width
                 implicitWidth: onceRow.implicitWidth + 24
                 implicitHeight: onceRow.implicitHeight + 12
                 radius: 8
                 color: Qt.rgba(Colors.orange.r, Colors.orange.g, Colors.orange.b, 0.1)
+                readonly property color textColor: Colors.readableOn(Colors.orange,
+                    Colors.over(Colors.orange, 0.1, Colors.dominant))
 
                 Row {
                     id: onceRow
@@ -100,14 +109,16 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "info.circle.fill"
                         size: Typography.caption.pixelSize + 2
-                        color: Colors.orange
+                        color: onceNote.textColor
                     }
 
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("This prompt will only appear once for this event")
                         font: Typography.withWeight(Typography.caption, Font.Medium)
-                        color: Colors.orange
+                        color: onceNote.textColor
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
             }
@@ -118,14 +129,25 @@ Item {
             spacing: 12
 
             Button {
+                id: notNowButton
                 objectName: "notNowButton"
                 Layout.fillWidth: true
                 text: qsTr("Not Now")
+                Accessible.name: text
                 font.capitalization: Font.MixedCase
-                Material.background: Qt.rgba(Colors.secondaryText.r, Colors.secondaryText.g,
-                    Colors.secondaryText.b, 0.15)
-                Material.foreground: Colors.secondaryText
+                Material.foreground: Colors.primaryText
                 Material.elevation: 0
+                // The secondary answer: outlined, its text in the primary colour, so it reads as a
+                // choice beside the filled one rather than as a disabled button.
+                background: Rectangle {
+                    implicitWidth: 64
+                    implicitHeight: 36
+                    radius: 4
+                    color: notNowButton.down ? Colors.withAlpha(Colors.primaryText, 0.12)
+                         : notNowButton.hovered ? Colors.withAlpha(Colors.primaryText, 0.06) : "transparent"
+                    border.width: notNowButton.visualFocus ? 2 : 1
+                    border.color: notNowButton.visualFocus ? Colors.focusRing : Colors.secondaryText
+                }
                 onClicked: {
                     HapticService.lightImpact()
                     view.notNow()
@@ -136,9 +158,10 @@ Item {
                 objectName: "startButton"
                 Layout.fillWidth: true
                 text: qsTr("Start Live Activity")
+                Accessible.name: text
                 font.capitalization: Font.MixedCase
                 highlighted: true
-                Material.accent: view.eventColor
+                Material.accent: Colors.underWhite(view.eventColor)
                 Material.elevation: 0
                 onClicked: {
                     HapticService.lightImpact()

@@ -22,13 +22,20 @@ SettingsSection {
                 text: qsTr("Notification Permission")
                 font: Typography.body
                 color: Colors.primaryText
+                wrapMode: Text.WordWrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.description: permissionState.text
             }
             Text {
+                id: permissionState
                 objectName: "permissionState"
                 Layout.fillWidth: true
                 text: root.viewModel.isPermissionGranted ? qsTr("Enabled") : qsTr("Disabled")
                 font: Typography.caption
                 color: Colors.secondaryText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
         Symbol {
@@ -93,6 +100,8 @@ SettingsSection {
             font: Typography.caption
             color: Colors.secondaryText
             wrapMode: Text.WordWrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 }

@@ -31,8 +31,7 @@ AbstractButton {
             radius: parent.radius + 3
             color: "transparent"
             border.width: 2
-            border.color: Colors.accentColor
-            opacity: 0.6
+            border.color: Colors.focusRing
             visible: root.visualFocus
         }
     }

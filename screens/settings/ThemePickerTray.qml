@@ -31,6 +31,7 @@ FloatingTray {
             font: Typography.headline
             color: Colors.primaryText
             Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
 
         Column {
@@ -53,21 +54,25 @@ FloatingTray {
                     implicitHeight: row.implicitHeight + 24
                     focusPolicy: Qt.StrongFocus
                     text: OptionNames.theme(modelData)
-                    Accessible.role: Accessible.Button
+                    // One theme of three: a radio button to a screen reader.
+                    checkable: true
+                    autoExclusive: true
+                    checked: current
                     Accessible.name: text
-                    Accessible.checkable: true
-                    Accessible.checked: current
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
                     Keys.onUpPressed: if (index > 0) options.itemAt(index - 1).forceActiveFocus()
                     Keys.onDownPressed: if (index < options.count - 1) options.itemAt(index + 1).forceActiveFocus()
-                    onClicked: tray.viewModel.selectTheme(modelData)
+                    onClicked: {
+                        tray.viewModel.selectTheme(modelData)
+                        checked = Qt.binding(() => option.current)
+                    }
 
                     background: Rectangle {
                         radius: 12
                         color: option.current ? Colors.accentColor : Colors.systemGray6
                         border.width: option.visualFocus ? 2 : 0
-                        border.color: option.current ? Colors.primaryText : Colors.accentColor
+                        border.color: Colors.focusRing
                         Rectangle {
                             anchors.fill: parent
                             radius: parent.radius
@@ -134,7 +139,7 @@ FloatingTray {
                 radius: height / 2
                 color: Colors.systemGray5
                 border.width: cancel.visualFocus ? 2 : 0
-                border.color: Colors.accentColor
+                border.color: Colors.focusRing
             }
             contentItem: Text {
                 id: label

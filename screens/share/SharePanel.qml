@@ -132,7 +132,7 @@ FloatingTray {
             radius: 12
             color: button.down ? Qt.darker(Colors.complementary, 1.08) : Colors.complementary
             border.width: button.visualFocus ? 2 : 0
-            border.color: Colors.accentColor
+            border.color: Colors.focusRing
         }
         contentItem: RowLayout {
             spacing: 12

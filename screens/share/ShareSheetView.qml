@@ -143,7 +143,7 @@ FocusScope {
                 focusPolicy: Qt.StrongFocus
                 focus: true
                 padding: 16
-                text: vm.isGeneratingImage ? qsTr("Generating...") : qsTr("Share")
+                text: vm.isGeneratingImage ? qsTr("Generating…") : qsTr("Share")
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 Keys.onReturnPressed: if (enabled) clicked()

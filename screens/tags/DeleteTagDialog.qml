@@ -29,6 +29,7 @@ Popup {
     contentItem: Column {
         Accessible.role: Accessible.Dialog
         Accessible.name: heading.text
+        Accessible.description: dialog.message
 
         Column {
             width: parent.width
@@ -54,6 +55,8 @@ Popup {
                 font: Typography.footnote
                 color: Colors.secondaryText
                 horizontalAlignment: Text.AlignHCenter
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
 

@@ -20,10 +20,11 @@ AbstractButton {
 
     padding: 12
     focusPolicy: Qt.StrongFocus
-    Accessible.role: Accessible.CheckBox
+    // A check box to a screen reader, its state from the start; the owner's answer (`isSelected`)
+    // holds over the flip of a click.
+    checkable: true
+    checked: isSelected
     Accessible.name: displayName
-    Accessible.checkable: true
-    Accessible.checked: isSelected
 
     contentItem: Item {
         implicitHeight: Math.max(name.implicitHeight, trash.implicitHeight)
@@ -109,7 +110,10 @@ AbstractButton {
         border.color: Colors.accentColor
     }
 
-    onClicked: row.toggleRequested()
+    onClicked: {
+        row.toggleRequested()
+        checked = Qt.binding(() => row.isSelected)
+    }
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
     Keys.onDeletePressed: event => {

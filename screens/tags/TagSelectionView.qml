@@ -29,6 +29,10 @@ FocusScope {
         return Qt.rgba(color.r, color.g, color.b, alpha)
     }
 
+    // The event colour as text: on the screen ("View All") and on the faint fill of "Add Tag".
+    readonly property color textColor: Colors.readableOn(eventColor, Colors.dominant)
+    readonly property color addTextColor: Colors.readableOn(eventColor, Colors.over(eventColor, 0.1, Colors.dominant))
+
     TagSelectionViewModel {
         id: vm
         selectedTagIds: root.selectedTagIds
@@ -86,7 +90,7 @@ FocusScope {
                 contentItem: Text {
                     text: viewAll.text
                     font: Typography.withWeight(Typography.caption, Font.Medium)
-                    color: root.eventColor
+                    color: root.textColor
                     opacity: viewAll.down ? 0.6 : 1
                 }
                 background: Rectangle {
@@ -148,13 +152,13 @@ FocusScope {
                         name: "plus"
                         size: Typography.caption2.pixelSize + 2
                         font.bold: true
-                        color: root.eventColor
+                        color: root.addTextColor
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: addButton.text
                         font: Typography.withWeight(Typography.caption, Font.Medium)
-                        color: root.eventColor
+                        color: root.addTextColor
                     }
                 }
                 background: Rectangle {
@@ -169,7 +173,7 @@ FocusScope {
                         radius: parent.radius + 3
                         color: "transparent"
                         border.width: 2
-                        border.color: Colors.accentColor
+                        border.color: Colors.focusRing
                         visible: addButton.visualFocus
                     }
                 }

@@ -26,6 +26,7 @@ Item {
         enabled: !root.viewModel.busy
         padding: 12
         Accessible.name: title
+        Accessible.description: subtitle
         background: Rectangle {
             color: row.down ? Colors.withAlpha(Colors.accentColor, 0.12) : "transparent"
         }
@@ -51,7 +52,7 @@ Item {
                     text: row.title
                     font: Typography.body
                     color: Colors.primaryText
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                 }
                 Text {
                     Layout.fillWidth: true
@@ -132,7 +133,7 @@ Item {
                     objectName: "importRow"
                     symbol: "square.and.arrow.down"
                     title: qsTr("Import from Calendar File")
-                    subtitle: qsTr("See what will be added before anything is")
+                    subtitle: qsTr("See what will be added before anything is saved")
                     onClicked: importDialog.open()
                 }
                 Divider {}

@@ -216,9 +216,15 @@ void TestTagService::createWithTheStore_data()
         << QStringList({ "anniversaries", "birthdays", "cooking", "family", "uncategorized" }) << none;
     QTest::newRow("existing name in another case")
         << QStringLiteral("FAMILY") << QStringList() << int(TagError::Kind::tagAlreadyExists);
-    QTest::newRow("space") << QStringLiteral("road trip") << QStringList()
-                           << int(TagError::Kind::invalidTagName);
-    QTest::newRow("digit") << QStringLiteral("work2") << QStringList() << int(TagError::Kind::invalidTagName);
+    QTest::newRow("space") << QStringLiteral(
+        "Road Trip") << QStringList({ "anniversaries", "birthdays", "family", "road trip", "uncategorized" })
+                           << none;
+    QTest::newRow("digit") << QStringLiteral("2027 Trips")
+                           << QStringList(
+                                  { "2027 trips", "anniversaries", "birthdays", "family", "uncategorized" })
+                           << none;
+    QTest::newRow("punctuation") << QStringLiteral("work-2") << QStringList()
+                                 << int(TagError::Kind::invalidTagName);
 }
 
 // Against the real store: it lower-cases, rejects, orders by name and gives stored tags their own ids.

@@ -4,6 +4,7 @@
 #include "coredatatagrepository.h"
 #include "manualclock.h"
 #include "storetestsupport.h"
+#include "tagvalidationservice.h"
 
 #include <QTest>
 
@@ -18,8 +19,11 @@ private slots:
     void cleanup();
 
     void createLowerCasesAndGivesANewId();
-    void createRefusesAnythingButAsciiLetters_data();
-    void createRefusesAnythingButAsciiLetters();
+    void createRefusesWhatTheNameCheckRefuses_data();
+    void createRefusesWhatTheNameCheckRefuses();
+    void createKeepsWhatTheNameCheckAccepts_data();
+    void createKeepsWhatTheNameCheckAccepts();
+    void systemTagsAndLookupsStayAsTheyWere();
     void createRefusesADuplicateInAnyCase();
     void fetchTagsByName();
     void fetchTagByNameLowerCasesTheQuery();
@@ -53,6 +57,7 @@ private:
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<CoreDataEventRepository> m_events;
     std::unique_ptr<CoreDataTagRepository> m_tags;
+    TagValidationService m_validation;
 };
 
 void TestTagRepository::init()
@@ -101,21 +106,78 @@ void TestTagRepository::createLowerCasesAndGivesANewId()
     QCOMPARE(m_tags->fetchTags(), QList<Tag> { created });
 }
 
-void TestTagRepository::createRefusesAnythingButAsciiLetters_data()
+void TestTagRepository::createRefusesWhatTheNameCheckRefuses_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : { "", "work 1", "work1", "two words", "a-b", "o'neil", "café", "Ärger", "work\n",
-             "\nwork", " work", "ｗｏｒｋ", "%", "'; DROP TABLE TagEntity; --" })
+    // Callers hand over the trimmed name, so blanks at an end or a line break never reach the store.
+    for (const char *name : { "", "a-b", "o'neil", "work\n", "\nwork", " work", "work ", "tag\u00a02 ", "%",
+             "🎉", "'; DROP TABLE TagEntity; --" })
         QTest::newRow(name) << QString::fromUtf8(name);
 }
 
-void TestTagRepository::createRefusesAnythingButAsciiLetters()
+void TestTagRepository::createRefusesWhatTheNameCheckRefuses()
 {
     QFETCH(QString, name);
     const TagError error = expectError<TagError>([&] { m_tags->createTag(userTag(name)); });
     QCOMPARE(error.kind(), TagError::Kind::invalidTagName);
     QCOMPARE(error.text(), name);
     QVERIFY(m_tags->fetchTags().isEmpty());
+}
+
+void TestTagRepository::createKeepsWhatTheNameCheckAccepts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("digit") << "Tag 2"
+                           << "tag 2";
+    QTest::newRow("year first") << "2027 Trips"
+                                << "2027 trips";
+    QTest::newRow("digits only") << "42"
+                                 << "42";
+    QTest::newRow("two words") << "Two Words"
+                               << "two words";
+    QTest::newRow("accent") << "Café"
+                            << "café";
+    QTest::newRow("umlaut") << "Ärger"
+                            << "ärger";
+    QTest::newRow("other script") << "Путешествия"
+                                  << "путешествия";
+    QTest::newRow("wide letters") << "ｗｏｒｋ"
+                                  << "ｗｏｒｋ";
+}
+
+void TestTagRepository::createKeepsWhatTheNameCheckAccepts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QCOMPARE(m_validation.validate(name, {}), std::nullopt);
+    const Tag created = m_tags->createTag(userTag(name));
+    QCOMPARE(created.name, stored);
+    QCOMPARE(m_tags->fetchTag(name), std::optional<Tag>(created));
+    QCOMPARE(m_tags->fetchTag(name.toUpper()), std::optional<Tag>(created));
+    const TagError error = expectError<TagError>([&] { m_tags->createTag(userTag(name.toUpper())); });
+    QCOMPARE(error.kind(), TagError::Kind::tagAlreadyExists);
+    QCOMPARE(m_tags->fetchTags(), QList<Tag> { created });
+}
+
+void TestTagRepository::systemTagsAndLookupsStayAsTheyWere()
+{
+    m_tags->setupDefaultTags();
+    const QList<Tag> systemTags = m_tags->fetchTags();
+    const Tag trips = m_tags->createTag(userTag(QStringLiteral("2027 Trips")));
+    const Tag work = m_tags->createTag(userTag(QStringLiteral("Work")));
+    QCOMPARE(storedNames(),
+        (QStringList { "2027 trips", "anniversaries*", "birthdays*", "uncategorized*", "work" }));
+    for (const Tag &tag : systemTags) {
+        QCOMPARE(m_tags->fetchTag(tag.name), std::optional<Tag>(tag));
+        QCOMPARE(m_tags->fetchTag(tag.name.toUpper()), std::optional<Tag>(tag));
+    }
+    QCOMPARE(m_tags->getDefaultTag().name, QStringLiteral("uncategorized"));
+    QCOMPARE(m_tags->fetchTag(QStringLiteral("Work")), std::optional<Tag>(work));
+    QCOMPARE(m_tags->fetchTag(QStringLiteral("2027 TRIPS")), std::optional<Tag>(trips));
+    QCOMPARE(m_tags->fetchTag(QStringLiteral("2027")), std::nullopt);
+    m_tags->setupDefaultTags();
+    QCOMPARE(m_tags->fetchTags().size(), 5);
 }
 
 void TestTagRepository::createRefusesADuplicateInAnyCase()

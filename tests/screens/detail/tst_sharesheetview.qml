@@ -47,11 +47,11 @@ TestCase {
         compare(sheet.viewModel.cardSize.height, sheet.preview.height)
 
         mouseClick(button)
-        compare(button.text, "Generating...")
+        compare(button.text, "Generating…")
         verify(!button.enabled)
         tryVerify(() => DetailTestSupport.shareDelayRunning() || sheet.viewModel.showingError)
         compare(sheet.viewModel.errorMessage, "")
-        compare(button.text, "Generating...")
+        compare(button.text, "Generating…")
         DetailTestSupport.advanceShareDelay(1000)
         tryCompare(sheet.sharePanel, "opened", true)
         // Three pixels a point at least, sharp where it is shared.

@@ -56,7 +56,8 @@ TestCase {
     function test_datePickerKeysWheelAndLimit() {
         const start = new Date(2026, 2, 5, 10, 30)
         const limit = new Date(2027, 2, 5, 10, 30)
-        const picker = createTemporaryObject(dateComponent, testCase, { selectedDate: start, latestDate: limit })
+        const picker = createTemporaryObject(dateComponent, testCase,
+                                             { selectedDate: start, latestDate: limit, locale: Qt.locale("de_DE") })
         waitForRendering(picker)
         picker.begin()
         verify(picker.calendarGrid.activeFocus)
@@ -86,8 +87,11 @@ TestCase {
         hour.contentItem.selectAll()
         keyClick(Qt.Key_1)
         keyClick(Qt.Key_8)
+        // Two digits count at once, before Return or Tab.
+        compare(picker.selectedDate.getHours(), 18)
         keyClick(Qt.Key_Return)
         compare(picker.selectedDate.getHours(), 18)
+        verify(!findChild(picker, "period").visible)
 
         // Nothing after the limit: a year of Page Down stops on it.
         picker.calendarGrid.forceActiveFocus()
@@ -99,5 +103,43 @@ TestCase {
         verify(!findChild(picker, "nextMonth").enabled)
         mouseClick(findChild(picker, "day28"))
         verify(picker.selectedDate.getDate() <= 5)
+    }
+
+    // Where the locale writes AM and PM, so does the picker; typing still sets the hour.
+    function test_twelveHourClock() {
+        const start = new Date(2026, 2, 5, 10, 30)
+        const picker = createTemporaryObject(dateComponent, testCase, { selectedDate: start, locale: Qt.locale("en_US") })
+        waitForRendering(picker)
+        const hour = findChild(picker, "hour")
+        const period = findChild(picker, "period")
+        verify(period.visible)
+        compare(hour.displayText, "10")
+        compare(period.text, Qt.locale("en_US").amText)
+
+        mouseClick(period)
+        compare(picker.selectedDate.getHours(), 22)
+        compare(hour.displayText, "10")
+        compare(period.text, Qt.locale("en_US").pmText)
+
+        hour.contentItem.forceActiveFocus()
+        hour.contentItem.selectAll()
+        keyClick(Qt.Key_1)
+        keyClick(Qt.Key_2)
+        compare(picker.selectedDate.getHours(), 12)
+        keyClick(Qt.Key_Tab)
+        compare(picker.selectedDate.getMinutes(), 30)
+    }
+
+    // Without a locale of the user's, the weekdays are English names, not numbers.
+    function test_weekdaysWithoutALocale() {
+        const picker = createTemporaryObject(dateComponent, testCase, { selectedDate: new Date(2026, 2, 5) })
+        picker.locale = picker.usable(Qt.locale("C"))
+        waitForRendering(picker)
+        for (let day = 0; day < 7; ++day) {
+            const text = findChild(picker, "weekday" + day).text
+            verify(/^[A-Za-z]+$/.test(text), "weekday " + day + " reads " + text)
+        }
+        compare(picker.locale.name, "en_US")
+        compare(picker.usable(Qt.locale("de_DE")).name, "de_DE")
     }
 }

@@ -333,17 +333,24 @@ private slots:
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("stored");
         for (const bool inSheet : { false, true }) {
             const char *view = inSheet ? "sheet: " : "selection view: ";
             auto row = [&](const char *name) -> QTestData & {
                 return QTest::newRow(qPrintable(QString::fromLatin1(view) + name));
             };
             row("selected when there is room") << inSheet << QStringList { "home" } << "  Travel\n"
-                                               << QStringList { "home", "travel" };
+                                               << QStringList { "home", "travel" } << "travel";
             row("created but not selected with two selected")
-                << inSheet << QStringList { "home", "work" } << "Travel" << QStringList { "home", "work" };
-            row("uncategorized leaves the selection")
-                << inSheet << QStringList { "uncategorized" } << "Travel" << QStringList { "travel" };
+                << inSheet << QStringList { "home", "work" } << "Travel" << QStringList { "home", "work" }
+                << "travel";
+            row("uncategorized leaves the selection") << inSheet << QStringList { "uncategorized" }
+                                                      << "Travel" << QStringList { "travel" } << "travel";
+            // What the name check lets through, the store keeps.
+            row("digits and blanks") << inSheet << QStringList {} << " Trip 2026 "
+                                     << QStringList { "trip 2026" } << "trip 2026";
+            row("accented letters") << inSheet << QStringList {} << "Café" << QStringList { "café" }
+                                    << "café";
         }
     }
     void createTag()
@@ -352,6 +359,7 @@ private slots:
         QFETCH(QStringList, before);
         QFETCH(QString, typed);
         QFETCH(QStringList, after);
+        QFETCH(QString, stored);
         Pickers pickers({ "work", "home" });
         TagPickerViewModel &picker = pickers.picker(inSheet);
         QAbstractItemModelTester tester(
@@ -365,8 +373,8 @@ private slots:
 
         picker.submitNewTag();
 
-        QVERIFY(pickers.storedNames().contains(QStringLiteral("travel")));
-        QVERIFY(Pickers::namesOf(*picker.choices()).contains(QStringLiteral("travel")));
+        QVERIFY(pickers.storedNames().contains(stored));
+        QVERIFY(Pickers::namesOf(*picker.choices()).contains(stored));
         // The new row comes in by itself; the rest of the list stays.
         QCOMPARE(inserted.size(), 1);
         QCOMPARE(reset.size(), 0);
@@ -439,8 +447,7 @@ private slots:
         QCOMPARE(pickers.sheet.canConfirm(), canConfirm);
     }
 
-    // Names the check lets through but the store refuses, and a store that fails: the message has the
-    // view's prefix and the typed name stays in the open field.
+    // A store that fails: the message has the view's prefix and the typed name stays in the open field.
     void storeRefusals_data()
     {
         QTest::addColumn<bool>("inSheet");
@@ -452,10 +459,6 @@ private slots:
             auto row = [&](const char *name) -> QTestData & {
                 return QTest::newRow(qPrintable(QString::fromLatin1(view) + name));
             };
-            row("digits and blanks") << inSheet << "Trip 2026" << false
-                                     << "Failed to create tag: The operation couldn’t be completed.";
-            row("accented letters") << inSheet << "Café" << false
-                                    << "Failed to create tag: The operation couldn’t be completed.";
             row("failing save") << inSheet << "Travel" << true
                                 << "Failed to create tag: Failed to save data: disk I/O error";
         }

@@ -136,16 +136,18 @@ TestCase {
         verify(!field.visible)
     }
 
-    function test_storeRefusalKeepsTheField() {
+    // Digits and blanks pass the name check, so the store takes them too.
+    function test_nameWithADigitIsCreated() {
         const scene = makeScene()
         const field = findChild(scene.view, "tagNameField")
         mouseClick(findChild(scene.view, "addTagButton"))
         tryVerify(() => field.activeFocus)
         typeText("Trip 2")
         keyClick(Qt.Key_Return)
-        compare(scene.lastError, "Failed to create tag: The operation couldn’t be completed.")
-        verify(field.visible)
-        compare(field.text, "Trip 2")
+        compare(scene.lastError, "")
+        verify(TagFixtures.storedNames().includes("trip 2"))
+        compare(scene.selectedTagIds, [TagFixtures.tagId("trip 2")])
+        verify(!field.visible)
     }
 
     function test_escapeCancelsCreation() {

@@ -1,0 +1,109 @@
+import QtQuick
+import QtTest
+import Dayspark.Look
+import Dayspark.Model
+import Dayspark.Screens
+
+// Text and controls read at the WCAG AA ratios (4.5:1 for text, 3:1 for large text, controls and
+// the focus ring) in both appearances. The ratios are computed here from the colours the screens
+// draw with, independently of the theme's own helpers.
+TestCase {
+    id: testCase
+    name: "Contrast"
+    when: windowShown
+
+    Component {
+        id: chipComponent
+        TagChipView {
+            displayName: "Travel"
+        }
+    }
+
+    function linear(v) {
+        return v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+    }
+    function luminance(c) {
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b)
+    }
+    function ratio(a, b) {
+        const la = luminance(a)
+        const lb = luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+    // `c` at `alpha` over the opaque `background`.
+    function blend(c, alpha, background) {
+        return Qt.rgba(background.r + (c.r - background.r) * alpha, background.g + (c.g - background.g) * alpha,
+                       background.b + (c.b - background.b) * alpha, 1)
+    }
+
+    function expectAtLeast(what, foreground, background, minimum) {
+        const measured = ratio(foreground, background)
+        verify(measured >= minimum, what + ": " + measured.toFixed(2) + ":1, needs " + minimum + ":1 ("
+               + foreground + " on " + background + ")")
+    }
+
+    readonly property var eventColors: [EventColor.Purple, EventColor.Red, EventColor.Green, EventColor.Orange,
+                                        EventColor.Indigo]
+
+    function init_data() {
+        return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+    }
+
+    function cleanup() {
+        Colors.dark = false
+    }
+
+    function test_screenTextAndControls(data) {
+        Colors.dark = data.dark
+        const white = Qt.rgba(1, 1, 1, 1)
+        for (const background of [Colors.dominant, Colors.complementary]) {
+            expectAtLeast("primary text", Colors.primaryText, background, 4.5)
+            expectAtLeast("secondary text (empty state, captions)", Colors.secondaryText, background, 4.5)
+            expectAtLeast("accent as text", Colors.accentText, background, 4.5)
+            expectAtLeast("accent control", Colors.accentColor, background, 3)
+            expectAtLeast("focus ring", Colors.focusRing, background, 3)
+            // "Not Now": primary text, outlined in the secondary colour.
+            expectAtLeast("outlined button's border", Colors.secondaryText, background, 3)
+        }
+        expectAtLeast("white on the accent", white, Colors.accentColor, 4.5)
+        // The navigation buttons draw the accent at 80% over the screen.
+        expectAtLeast("white on a navigation button", white, blend(Colors.accentColor, 0.8, Colors.dominant), 3)
+    }
+
+    function test_eventColours(data) {
+        Colors.dark = data.dark
+        const white = Qt.rgba(1, 1, 1, 1)
+        for (const value of eventColors) {
+            const base = Colors.eventColor(value)
+            const label = OptionNames.eventColor(value)
+            // The gradient card, every stop of it.
+            for (const opacity of [0.8, 0.95, 1])
+                expectAtLeast("white on the " + label + " card at " + opacity, white, Colors.cardStop(base, opacity), 4.5)
+            // Its focus ring lies just outside the card, on the screen.
+            expectAtLeast("focus ring beside a " + label + " card", Colors.focusRing, Colors.dominant, 3)
+
+            // A tag chip as it is drawn, resting and selected.
+            const chip = createTemporaryObject(chipComponent, testCase, { eventColor: base })
+            expectAtLeast(label + " chip's name", chip.nameColor, chip.restingFill, 4.5)
+            compare(chip.restingFill, blend(base, 0.1, Colors.dominant))
+            chip.isSelected = true
+            expectAtLeast(label + " selected chip", white, chip.selectedFill, 4.5)
+        }
+    }
+
+    // What the tests above hold the theme to, printed for the record.
+    function test_reportRatios(data) {
+        Colors.dark = data.dark
+        const white = Qt.rgba(1, 1, 1, 1)
+        let lines = ["white on accent " + ratio(white, Colors.accentColor).toFixed(2),
+                     "secondary on dominant " + ratio(Colors.secondaryText, Colors.dominant).toFixed(2),
+                     "focus ring on dominant " + ratio(Colors.focusRing, Colors.dominant).toFixed(2)]
+        for (const value of eventColors) {
+            const base = Colors.eventColor(value)
+            lines.push(OptionNames.eventColor(value) + ": card " + ratio(white, Colors.cardStop(base, 0.8)).toFixed(2)
+                       + ", chip text " + ratio(Colors.readableOn(base, blend(base, 0.1, Colors.dominant)),
+                                                blend(base, 0.1, Colors.dominant)).toFixed(2))
+        }
+        console.log(data.tag + ": " + lines.join("; "))
+    }
+}
