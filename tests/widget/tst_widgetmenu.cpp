@@ -7,6 +7,8 @@
 #include "widgetstorefixture.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -230,6 +232,39 @@ private slots:
             menu, Qt::LeftButton, Qt::NoModifier, QPoint(menu->width() / 2, menu->height() / 2));
         QTRY_COMPARE(windows.host->widgets().size(), 2);
         QVERIFY(!menu->isVisible());
+    }
+
+    // The dark appearance reaches the menu's own window. DAYSPARK_RENDER_DIR=<folder> keeps its
+    // pictures, light and dark, for looking at.
+    void followsTheAppearance()
+    {
+        WidgetStoreFixture store;
+        store.add(longTitle, start.addDays(2));
+        store.add(QStringLiteral("Trip"), start.addDays(3));
+        Windows windows(store);
+        // The look's colours, as the programs switch them.
+        QQmlComponent switcher(&windows.engine);
+        switcher.setData("import QtQuick\nimport Dayspark.Look\n"
+                         "QtObject { property bool dark; onDarkChanged: Colors.dark = dark }",
+            QUrl());
+        std::unique_ptr<QObject> colors(switcher.create());
+        QVERIFY2(colors, qPrintable(switcher.errorString()));
+        QQuickWindow *menu = windows.menu();
+        for (const bool dark : { false, true }) {
+            colors->setProperty("dark", dark);
+            QVERIFY(QMetaObject::invokeMethod(menu, "openAt", Q_ARG(QVariant, 300), Q_ARG(QVariant, 300)));
+            QVERIFY(QMetaObject::invokeMethod(menu, "activate", Q_ARG(QVariant, 0)));
+            QTRY_VERIFY(showsWhole(menu, longTitle));
+            const QImage image = menu->grabWindow();
+            QVERIFY(!image.isNull());
+            // The menu's own background, beside the rows.
+            const int gray = qGray(image.pixel(image.width() - 3, image.height() - 3));
+            QVERIFY2(dark ? gray < 60 : gray > 200, qPrintable(QString::number(gray)));
+            if (const QString keep = qEnvironmentVariable("DAYSPARK_RENDER_DIR"); !keep.isEmpty())
+                image.save(QDir(keep).filePath(
+                    dark ? QStringLiteral("widget-menu-dark.png") : QStringLiteral("widget-menu-light.png")));
+            menu->close();
+        }
     }
 
     // Near the screen's corner the menu opens towards the inside, whole on the screen.
