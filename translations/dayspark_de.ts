@@ -204,6 +204,10 @@
         <source>Backups (*.json)</source>
         <translation>Sicherungen (*.json)</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
 </context>
 <context>
     <name>CalendarAndBackupViewModel</name>
@@ -1413,6 +1417,10 @@ Version: </translation>
     <message>
         <source>Replace</source>
         <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
