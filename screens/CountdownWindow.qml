@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Dayspark.Look
 import Dayspark.Screens
 
@@ -10,6 +11,13 @@ ApplicationWindow {
     title: qsTr("Dayspark")
     color: Colors.dominant
     font.family: Typography.family
+    // Dialogs and popups that Qt puts above the screens (the file dialogs) take the window's look, not
+    // the screens': the same as ThemeSwitcher gives the screens.
+    Material.theme: Colors.dark ? Material.Dark : Material.Light
+    Material.accent: Colors.accentColor
+    Material.primary: Colors.accentColor
+    Material.background: Colors.dominant
+    Material.foreground: Colors.primaryText
 
     ThemeSwitcher {
         anchors.fill: parent

@@ -240,6 +240,10 @@
         <source>%1 to add, %2 to update, %3 left out</source>
         <translation>%1 hinzuzufügen, %2 zu aktualisieren, %3 ausgelassen</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
 </context>
 <context>
     <name>CalendarAndBackupViewModel</name>
@@ -1565,6 +1569,10 @@ Version: </translation>
     <message>
         <source>Replace</source>
         <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>

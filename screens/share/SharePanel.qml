@@ -159,6 +159,7 @@ FloatingTray {
         objectName: "saveDialog"
         title: qsTr("Save Image")
         fileMode: FileDialog.SaveFile
+        acceptLabel: qsTr("Save")
         nameFilters: [qsTr("PNG images (*.png)")]
         defaultSuffix: "png"
         options: FileDialog.DontConfirmOverwrite

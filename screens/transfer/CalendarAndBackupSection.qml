@@ -325,9 +325,11 @@ Item {
 
     FileDialog {
         id: exportDialog
+        objectName: "exportDialog"
         title: qsTr("Export to Calendar File")
         currentFolder: root.viewModel.startFolder
         fileMode: FileDialog.SaveFile
+        acceptLabel: qsTr("Save")
         defaultSuffix: "ics"
         nameFilters: [qsTr("Calendar files (*.ics)")]
         selectedFile: root.viewModel.suggestedCalendarFile
@@ -343,9 +345,11 @@ Item {
     }
     FileDialog {
         id: backupDialog
+        objectName: "backupDialog"
         title: qsTr("Back Up")
         currentFolder: root.viewModel.startFolder
         fileMode: FileDialog.SaveFile
+        acceptLabel: qsTr("Save")
         defaultSuffix: "json"
         nameFilters: [qsTr("Backups (*.json)")]
         selectedFile: root.viewModel.suggestedBackupFile

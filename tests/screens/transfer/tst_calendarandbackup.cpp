@@ -1,3 +1,5 @@
+#include "applook.h"
+#include "appthemesettings.h"
 #include "calendarandbackupviewmodel.h"
 #include "dependencycontainer.h"
 #include "eventrepositoryprotocol.h"
@@ -7,7 +9,9 @@
 #include <QAbstractItemModelTester>
 #include <QFile>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -43,6 +47,7 @@ class TestCalendarAndBackup : public QObject
     QString file(const char *name) const { return m_app->app.dir.filePath(QLatin1String(name)); }
 
 private slots:
+    void initTestCase() { AppLook::apply(); }
     void init()
     {
         m_app = std::make_unique<ScreenTestApp>();
@@ -214,6 +219,50 @@ private slots:
         QCOMPARE(m_viewModel->phase(), Phase::ImportPreview);
         QCOMPARE(m_viewModel->addCount(), 4);
         QVERIFY(stored().isEmpty());
+    }
+
+    // The save dialogs are save dialogs with a button that says so, and the dialogs Qt draws above
+    // the screens (where the desktop offers none) take the window's look, which follows the app's
+    // light or dark theme as the screens do. (That the dialog then reads "Save" and is dark is seen in
+    // the real window; Qt's own dialog does not open under the offscreen platform of the tests.)
+    void saveDialogsSaveInTheAppsLook_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void saveDialogsSaveInTheAppsLook()
+    {
+        QFETCH(bool, dark);
+        m_app->app.services.countdownApp().appThemeSettings()->setTheme(dark ? Theme::dark : Theme::light);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent windowComponent(
+            &engine, QUrl(QStringLiteral("qrc:/qt/qml/Dayspark/Screens/CountdownWindow.qml")));
+        std::unique_ptr<QObject> window(windowComponent.create());
+        QVERIFY2(window, qPrintable(windowComponent.errorString()));
+        // Material.Light is 0, Material.Dark 1.
+        QTRY_COMPARE(QQmlProperty(window.get(), QStringLiteral("Material.theme"), qmlContext(window.get()))
+                         .read()
+                         .toInt(),
+            dark ? 1 : 0);
+        const QColor background
+            = QQmlProperty(window.get(), QStringLiteral("Material.background"), qmlContext(window.get()))
+                  .read()
+                  .value<QColor>();
+        QCOMPARE(background.lightnessF() < 0.5, dark);
+
+        QQmlComponent sectionComponent(&engine);
+        sectionComponent.setData(
+            "import Dayspark.Screens\nCalendarAndBackupSection { width: 390 }\n", QUrl());
+        std::unique_ptr<QObject> section(sectionComponent.create());
+        QVERIFY2(section, qPrintable(sectionComponent.errorString()));
+        for (const char *name : { "exportDialog", "backupDialog" }) {
+            QObject *dialog = section->findChild<QObject *>(QLatin1String(name));
+            QVERIFY(dialog);
+            QCOMPARE(dialog->property("fileMode").toInt(), 2); // FileDialog.SaveFile
+            QCOMPARE(dialog->property("acceptLabel").toString(), QStringLiteral("Save"));
+        }
     }
 
     // The section shows the state and hands the user's choice to the view model.
