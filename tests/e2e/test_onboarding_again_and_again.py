@@ -7,7 +7,10 @@ import time
 
 import dayspark_e2e as e2e
 
-RUNS = 3
+import os
+
+# Three runs under CTest; E2E_ONBOARDING_RUNS=15 and more when hunting a rare fault.
+RUNS = int(os.environ.get("E2E_ONBOARDING_RUNS", "3"))
 # Loading a clip holds the app up for a moment on a busy machine: generous, bounded waits.
 WAIT = 30
 
