@@ -3,11 +3,13 @@
 turned quickly, then "Get Started". The app must never go down, and must land on
 the list each time."""
 
+import os
 import time
 
 import dayspark_e2e as e2e
 
-RUNS = 3
+# Three runs under CTest; E2E_ONBOARDING_RUNS=15 and more when hunting a rare fault.
+RUNS = int(os.environ.get("E2E_ONBOARDING_RUNS", "3"))
 # Loading a clip holds the app up for a moment on a busy machine: generous, bounded waits.
 WAIT = 30
 
