@@ -44,7 +44,7 @@ def test(app):
 
     # Search, then Escape: every card comes back where it belongs.
     app.key("ctrl+f")
-    app.wait_find(name="Search events...")
+    app.wait_find(name="Search events…")
     app.type("Li")
     app.wait_for(lambda: laid_out(app, ["Lisbon flight", "Lima trip", "Linda's birthday"]),
                  "the search results laid out")
