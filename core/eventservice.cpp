@@ -262,8 +262,9 @@ bool sameStoredValues(const Event &stored, const Event &wanted, const QList<Tag>
 }
 } // namespace
 
-EventService::SaveCounts EventService::saveEvents(
-    const QList<Event> &events, NotificationService &notificationService, const QList<Tag> &alsoTags)
+EventService::SaveCounts EventService::saveEvents(const QList<Event> &events,
+    NotificationService &notificationService, const QList<Tag> &alsoTags,
+    const QHash<QUuid, std::optional<CalendarOrigin>> &origins)
 {
     SaveCounts counts;
     QList<Event> created;
@@ -315,6 +316,8 @@ EventService::SaveCounts EventService::saveEvents(
                 ++counts.updated;
             }
         }
+        for (auto origin = origins.cbegin(); origin != origins.cend(); ++origin)
+            m_eventRepository.setCalendarOrigin(origin.key(), origin.value());
     });
 
     loadEvents(true);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "calendarorigin.h"
 #include "event.h"
 #include "eventlistmodel.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -11,6 +13,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 class EventRepositoryProtocol;
 class LiveActivityPromptService;
@@ -96,11 +99,12 @@ public:
     // dates. Tags are matched by id, then by name in any letter case, and created when missing; an
     // event without tags gets the "uncategorized" tag. When anything fails nothing is stored and the
     // error is thrown unchanged. `alsoTags` are stored in the same save whether or not an event carries
-    // them. Afterwards, once for the lot: the list reloads from its first page,
+    // them. `origins` are kept beside the events with those ids (none ends a kept one) in the same save,
+    // after the events are written. Afterwards, once for the lot: the list reloads from its first page,
     // the notifications of the changed events are scheduled, in one change of the pending requests,
     // when the user has already allowed them (a batch asks no question), and widgets reload.
     SaveCounts saveEvents(const QList<Event> &events, NotificationService &notificationService,
-        const QList<Tag> &alsoTags = {});
+        const QList<Tag> &alsoTags = {}, const QHash<QUuid, std::optional<CalendarOrigin>> &origins = {});
 
 signals:
     void eventsChanged();

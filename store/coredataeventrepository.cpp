@@ -95,6 +95,9 @@ EventEntity CoreDataEventRepository::writeEditedValues(const Event &event)
     if (entities.isEmpty())
         throw EventError::eventNotFound(event.id);
     EventEntity &entity = entities.first();
+    // A day or a series of another calendar ends where the user sets a date of their own.
+    if (entity.eventDate != event.date)
+        m_context.setCalendarOrigin(entity, std::nullopt);
     entity.title = event.title;
     entity.emoji = event.emoji;
     entity.eventDate = event.date;
@@ -195,6 +198,33 @@ void CoreDataEventRepository::setArchived(const Event &event, bool archived)
     copy.isArchived = archived;
     copy.lastModified = m_clock.now();
     updateEvent(copy);
+}
+
+QHash<QUuid, CalendarOrigin> CoreDataEventRepository::fetchCalendarOrigins()
+{
+    return m_context.perform([&] {
+        try {
+            return m_context.calendarOrigins();
+        } catch (const StoreError &error) {
+            throw CoreDataError::fetchFailed(error.failure());
+        }
+    });
+}
+
+void CoreDataEventRepository::setCalendarOrigin(
+    const QUuid &eventId, const std::optional<CalendarOrigin> &origin)
+{
+    m_context.perform([&] {
+        try {
+            const QList<EventEntity> entities = m_context.fetch(requestById(eventId, 1));
+            if (entities.isEmpty())
+                throw EventError::eventNotFound(eventId);
+            m_context.setCalendarOrigin(entities.constFirst(), origin);
+            m_context.save();
+        } catch (const StoreError &error) {
+            throw CoreDataError::saveFailed(error.failure());
+        }
+    });
 }
 
 void CoreDataEventRepository::performAsOneSave(const std::function<void()> &work)

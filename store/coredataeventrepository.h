@@ -23,6 +23,8 @@ public:
     void deleteEvent(const Event &event) override;
     void archiveEvent(const Event &event) override;
     void unarchiveEvent(const Event &event) override;
+    QHash<QUuid, CalendarOrigin> fetchCalendarOrigins() override;
+    void setCalendarOrigin(const QUuid &eventId, const std::optional<CalendarOrigin> &origin) override;
     void performAsOneSave(const std::function<void()> &work) override;
 
     ManagedObjectContext &context() const { return m_context; }

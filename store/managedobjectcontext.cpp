@@ -413,6 +413,64 @@ void ManagedObjectContext::addTagToUntaggedEvents(const TagEntity &tag)
         tag.objectId);
 }
 
+namespace {
+constexpr QChar listSeparator(u',');
+
+CalendarOrigin readOrigin(const SqliteStatement &row, int first)
+{
+    CalendarOrigin origin;
+    origin.uid = row.text(first);
+    origin.allDay = row.int64(first + 1) != 0;
+    origin.start = row.text(first + 2);
+    origin.rrule = row.text(first + 3);
+    origin.exdates = row.text(first + 4).split(listSeparator, Qt::SkipEmptyParts);
+    origin.rdates = row.text(first + 5).split(listSeparator, Qt::SkipEmptyParts);
+    return origin;
+}
+} // namespace
+
+QHash<QUuid, CalendarOrigin> ManagedObjectContext::calendarOrigins()
+{
+    SqliteStatement statement
+        = m_database.prepare("SELECT e.id, o.uid, o.allDay, o.start, o.rrule, o.exdates, o.rdates "
+                             "FROM EventCalendarOrigin o JOIN EventEntity e ON e.pk = o.event");
+    QHash<QUuid, CalendarOrigin> origins;
+    while (statement.step())
+        origins.insert(uuidFrom(statement, 0), readOrigin(statement, 1));
+    return origins;
+}
+
+std::optional<CalendarOrigin> ManagedObjectContext::calendarOrigin(const EventEntity &event)
+{
+    SqliteStatement statement = m_database.prepare(
+        "SELECT uid, allDay, start, rrule, exdates, rdates FROM EventCalendarOrigin WHERE event = ?");
+    statement.bind(1, event.objectId);
+    if (!statement.step())
+        return std::nullopt;
+    return readOrigin(statement, 0);
+}
+
+void ManagedObjectContext::setCalendarOrigin(
+    const EventEntity &event, const std::optional<CalendarOrigin> &origin)
+{
+    if (!origin) {
+        write("DELETE FROM EventCalendarOrigin WHERE event = ?", event.objectId);
+        return;
+    }
+    beginWriting();
+    SqliteStatement statement = m_database.prepare(
+        "INSERT OR REPLACE INTO EventCalendarOrigin (event, uid, allDay, start, rrule, exdates, rdates) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)");
+    statement.bind(1, event.objectId);
+    statement.bind(2, origin->uid);
+    statement.bind(3, qint64(origin->allDay));
+    statement.bind(4, origin->start);
+    statement.bind(5, origin->rrule);
+    statement.bind(6, origin->exdates.join(listSeparator));
+    statement.bind(7, origin->rdates.join(listSeparator));
+    statement.exec();
+}
+
 void ManagedObjectContext::save()
 {
     if (!m_writing || m_depth > 1)

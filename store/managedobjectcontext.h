@@ -1,10 +1,13 @@
 #pragma once
 
+#include "calendarorigin.h"
 #include "evententity.h"
 #include "fetchrequest.h"
 #include "tagentity.h"
 
+#include <QHash>
 #include <QList>
+#include <QUuid>
 
 #include <utility>
 
@@ -45,6 +48,12 @@ public:
     void removeTag(const EventEntity &event, const TagEntity &tag);
     // Links `tag` to every event that carries no tag at all.
     void addTagToUntaggedEvents(const TagEntity &tag);
+
+    // Where the events imported from another calendar came from, by event id.
+    QHash<QUuid, CalendarOrigin> calendarOrigins();
+    std::optional<CalendarOrigin> calendarOrigin(const EventEntity &event);
+    // Keeps `origin` beside the event, or with none ends what was kept.
+    void setCalendarOrigin(const EventEntity &event, const std::optional<CalendarOrigin> &origin);
 
     bool hasChanges() const { return m_writing; }
     // Commits the pending changes. On failure they are rolled back and the error is thrown. Inside a

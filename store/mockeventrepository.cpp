@@ -63,3 +63,11 @@ void MockEventRepository::setArchived(const QUuid &id, bool archived)
     if (it != events.end())
         it->isArchived = archived;
 }
+
+void MockEventRepository::setCalendarOrigin(const QUuid &eventId, const std::optional<CalendarOrigin> &origin)
+{
+    if (origin)
+        origins.insert(eventId, *origin);
+    else
+        origins.remove(eventId);
+}

@@ -27,6 +27,11 @@ public:
     // Only the flag changes, on the first event with the id; `lastModified` stays.
     void archiveEvent(const Event &event) override;
     void unarchiveEvent(const Event &event) override;
+    // Kept in `origins`; an event that is not in the list is not refused.
+    QHash<QUuid, CalendarOrigin> fetchCalendarOrigins() override { return origins; }
+    void setCalendarOrigin(const QUuid &eventId, const std::optional<CalendarOrigin> &origin) override;
+
+    QHash<QUuid, CalendarOrigin> origins;
 
 private:
     void setArchived(const QUuid &id, bool archived);

@@ -3,6 +3,8 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 
+#include <iterator>
+
 #include <sqlite3.h>
 
 namespace {
@@ -59,6 +61,26 @@ CREATE TRIGGER EventTagLink_removed AFTER DELETE ON EventTagLink BEGIN
 END;
 )sql";
 
+// Each entry brings the schema from the version before it to the next one, in the same transaction
+// as the version number: a store of an older version is converted whole or not at all.
+//
+// 2: where an event imported from another calendar came from (one row per such event, gone with the
+// event), beside the event rather than in it, as the calendar's own state of the event.
+constexpr const char *migrations[] = {
+    R"sql(
+CREATE TABLE EventCalendarOrigin (
+    event INTEGER PRIMARY KEY REFERENCES EventEntity (pk) ON DELETE CASCADE,
+    uid TEXT NOT NULL,
+    allDay INTEGER NOT NULL,
+    start TEXT NOT NULL,
+    rrule TEXT NOT NULL,
+    exdates TEXT NOT NULL,
+    rdates TEXT NOT NULL
+) STRICT;
+)sql",
+};
+static_assert(std::size(migrations) == PersistentContainer::schemaVersion - 1);
+
 // The path to open, after making sure a read-only open has a file to read: SQLite would refuse a
 // missing one too, but only with "unable to open database file".
 QString existingFileFor(const QString &storePath, PersistentContainer::Access access)
@@ -96,9 +118,11 @@ void PersistentContainer::configure()
 
     // Nothing is written before the file is known to be ours: another program's database, or a store
     // of a newer version, is refused exactly as it was found.
-    const bool created = checkContents(contents());
+    const bool setUp = checkContents(contents());
     if (m_access == Access::readOnly) {
-        if (!created)
+        // An older schema reads as it is: the widgets need nothing a later version added, and the
+        // app converts the file the next time it opens it.
+        if (!setUp)
             throw StoreError(StoreFailure { QStringLiteral("The store has not been set up yet") });
         return;
     }
@@ -134,7 +158,7 @@ bool PersistentContainer::checkContents(const Contents &contents) const
     if (contents.version == 0 && contents.objects > 0)
         throw StoreError(StoreFailure { QStringLiteral("The file is another program's database, not an event "
                                                        "store (it has tables but no schema version)") });
-    return contents.version == schemaVersion;
+    return contents.version > 0;
 }
 
 void PersistentContainer::switchToWriteAheadLog()
@@ -169,10 +193,15 @@ void PersistentContainer::createSchema()
     // other finds it done.
     m_database.execute("BEGIN IMMEDIATE");
     try {
-        if (!checkContents(contents())) {
+        const Contents found = contents();
+        qint64 version = found.version;
+        if (!checkContents(found)) {
             m_database.execute(schema);
-            m_database.execute(QByteArray("PRAGMA user_version = ") + QByteArray::number(schemaVersion));
+            version = 1;
         }
+        for (; version < schemaVersion; ++version)
+            m_database.execute(migrations[version - 1]);
+        m_database.execute(QByteArray("PRAGMA user_version = ") + QByteArray::number(schemaVersion));
         m_database.execute("COMMIT");
     } catch (...) {
         if (m_database.inTransaction())

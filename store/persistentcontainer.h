@@ -16,8 +16,9 @@ class PersistentContainer
 public:
     enum class Access { readWrite, readOnly };
 
-    // The schema version this build reads and writes (PRAGMA user_version).
-    static constexpr int schemaVersion = 1;
+    // The schema version this build reads and writes (PRAGMA user_version). Opening for writing
+    // converts a store of an earlier version; a read-only open reads it as it is.
+    static constexpr int schemaVersion = 2;
     // The in-memory store: nothing reaches the disk.
     static constexpr const char *inMemoryPath = ":memory:";
     // How long a connection waits for another one's lock before it reports a busy store.
@@ -43,7 +44,8 @@ private:
 
     void configure();
     Contents contents();
-    // Throws when the file is no store this version may open; true when the schema is ours already.
+    // Throws when the file is no store this version may open; true when it holds our schema of this or
+    // an earlier version.
     bool checkContents(const Contents &contents) const;
     void switchToWriteAheadLog();
     void createSchema();

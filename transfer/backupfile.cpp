@@ -1,5 +1,6 @@
 #include "backupfile.h"
 
+#include "icalendarorigin.h"
 #include "storedinstant.h"
 #include "textrules.h"
 #include "titlecleaner.h"
@@ -32,7 +33,27 @@ QJsonObject tagJson(const Tag &tag)
     };
 }
 
-QJsonObject eventJson(const Event &event)
+QJsonArray stringArray(const QStringList &values)
+{
+    QJsonArray array;
+    for (const QString &value : values)
+        array.append(value);
+    return array;
+}
+
+QJsonObject originJson(const CalendarOrigin &origin)
+{
+    return {
+        { QStringLiteral("uid"), origin.uid },
+        { QStringLiteral("allDay"), origin.allDay },
+        { QStringLiteral("start"), origin.start },
+        { QStringLiteral("rrule"), origin.rrule },
+        { QStringLiteral("exdates"), stringArray(origin.exdates) },
+        { QStringLiteral("rdates"), stringArray(origin.rdates) },
+    };
+}
+
+QJsonObject eventJson(const Event &event, const CalendarOrigin *origin)
 {
     QJsonArray tagIds;
     QStringList ids;
@@ -41,7 +62,7 @@ QJsonObject eventJson(const Event &event)
     ids.sort();
     for (const QString &id : std::as_const(ids))
         tagIds.append(id);
-    return {
+    QJsonObject json {
         { QStringLiteral("id"), uuidString(event.id) },
         { QStringLiteral("title"), event.title },
         { QStringLiteral("emoji"), event.emoji },
@@ -56,6 +77,9 @@ QJsonObject eventJson(const Event &event)
         { QStringLiteral("lastModified"), instantText(event.lastModified) },
         { QStringLiteral("tags"), tagIds },
     };
+    if (origin)
+        json.insert(QStringLiteral("calendarOrigin"), originJson(*origin));
+    return json;
 }
 
 QJsonObject preferencesJson(const BackupPreferences &p)
@@ -195,6 +219,40 @@ QString checkedTitle(const Reader &reader, const QString &where, QStringList &no
     return cleaned.title;
 }
 
+// The origin as a calendar file would give it: a day or UTC time of the store's years, a rule libical
+// reads, within the reader's bounds.
+CalendarOrigin checkedOrigin(const QJsonValue &value, const QString &where)
+{
+    const QString field = where + QStringLiteral(" (“calendarOrigin”: “%1”)");
+    if (!value.isObject())
+        throw BadField { where + QStringLiteral(" (“calendarOrigin”)") };
+    const Reader reader(value.toObject(), field);
+    const auto dates = [&](const char *key) {
+        QStringList values;
+        const QJsonValue list = reader.value(key);
+        if (list.isUndefined())
+            return values;
+        if (!list.isArray())
+            reader.fail(key);
+        for (const QJsonValue &date : list.toArray()) {
+            if (!date.isString())
+                reader.fail(key);
+            values.append(date.toString());
+        }
+        return values;
+    };
+    CalendarOrigin origin;
+    origin.uid = reader.text("uid");
+    origin.allDay = reader.boolean("allDay");
+    origin.start = reader.value("start").isUndefined() ? QString() : reader.text("start");
+    origin.rrule = reader.value("rrule").isUndefined() ? QString() : reader.text("rrule");
+    origin.exdates = dates("exdates");
+    origin.rdates = dates("rdates");
+    if (const char *invalid = ICalendarOrigin::invalidField(origin))
+        reader.fail(invalid);
+    return origin;
+}
+
 BackupContents readContents(const QJsonObject &root, QStringList &notes)
 {
     BackupContents contents;
@@ -267,6 +325,8 @@ BackupContents readContents(const QJsonObject &root, QStringList &notes)
         // The form lets an event carry at most two tags.
         if (event.tags.size() > 2)
             reader.fail("tags");
+        if (const QJsonValue origin = reader.value("calendarOrigin"); !origin.isUndefined())
+            contents.origins.insert(event.id, checkedOrigin(origin, where));
         contents.events.append(event);
     }
 
@@ -295,8 +355,10 @@ QByteArray BackupFile::write(const BackupContents &contents)
     for (const Tag &tag : contents.tags)
         tags.append(tagJson(tag));
     QJsonArray events;
-    for (const Event &event : contents.events)
-        events.append(eventJson(event));
+    for (const Event &event : contents.events) {
+        const auto origin = contents.origins.constFind(event.id);
+        events.append(eventJson(event, origin == contents.origins.cend() ? nullptr : &*origin));
+    }
     const QJsonObject root {
         { QStringLiteral("format"), QLatin1String(formatName) },
         { QStringLiteral("formatVersion"), formatVersion },

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "calendarorigin.h"
 #include "event.h"
 #include "options.h"
 #include "tag.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,6 +34,9 @@ struct BackupContents
     QDateTime createdAt;
     QList<Tag> tags;
     QList<Event> events;
+    // Where events imported from another calendar came from, by event id; in the file an optional
+    // field of the event ("calendarOrigin"), which backups of earlier versions do not have.
+    QHash<QUuid, CalendarOrigin> origins;
     BackupPreferences preferences;
 };
 

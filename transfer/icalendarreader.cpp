@@ -2,6 +2,7 @@
 
 #include "icalendarformat.h"
 #include "icalendarlines.h"
+#include "icalendarorigin.h"
 #include "icalendartags.h"
 #include "icalendarzones.h"
 #include "storedinstant.h"
@@ -138,6 +139,10 @@ private:
     void readRecurrence(
         icalcomponent *vevent, const icaltimetype &start, const TimeReading &reading, ICalendarEntry &entry);
     void readFields(icalcomponent *vevent, ICalendarEntry &entry, const QString &emojiFromTitle);
+    std::optional<CalendarOrigin> originOf(
+        icalcomponent *vevent, const icaltimetype &start, const TimeReading &reading, const QString &uid);
+    // A date of the series in the form the origin keeps: the day, or the instant in UTC.
+    std::optional<QString> originValue(const icaltimetype &time, const TimeReading &reading);
 
     ICalendarZones m_zones;
     const Calendar &m_calendar;
@@ -489,6 +494,65 @@ void Reader::readRecurrence(
     }
 }
 
+std::optional<QString> Reader::originValue(const icaltimetype &time, const TimeReading &reading)
+{
+    if (time.is_date)
+        return ICalendarOrigin::dayValue(time.year, time.month, time.day);
+    bool known = true;
+    const auto instant = instantOf(time, reading, known);
+    if (!instant || !StoredInstant::isStorable(*instant))
+        return std::nullopt;
+    return ICalendarOrigin::instantValue(*instant);
+}
+
+std::optional<CalendarOrigin> Reader::originOf(
+    icalcomponent *vevent, const icaltimetype &start, const TimeReading &reading, const QString &uid)
+{
+    CalendarOrigin origin;
+    origin.uid = uid;
+    origin.allDay = start.is_date;
+    if (icalproperty *p = icalcomponent_get_first_property(vevent, ICAL_RRULE_PROPERTY)) {
+        const icalrecurrencetype rule = icalproperty_get_rrule(p);
+        if (char *ruleText = icalrecurrencetype_as_string_r(const_cast<icalrecurrencetype *>(&rule))) {
+            origin.rrule = QString::fromUtf8(ruleText);
+            icalmemory_free_buffer(ruleText);
+        }
+    }
+    // The dates of the series in the start's own form; one of another form is none the series can
+    // be written with again.
+    const auto collect = [&](icalproperty_kind kind, QStringList &dates) {
+        for (icalproperty *p = icalcomponent_get_first_property(vevent, kind); p;
+             p = icalcomponent_get_next_property(vevent, kind)) {
+            const auto time = timeOf(p);
+            if (!time || bool(time->is_date) != origin.allDay)
+                continue;
+            TimeReading own = reading;
+            if (!time->is_date && icaltime_is_utc(*time))
+                own.kind = TimeReading::Kind::utc;
+            if (const auto value = originValue(*time, own))
+                dates.append(*value);
+        }
+    };
+    collect(ICAL_EXDATE_PROPERTY, origin.exdates);
+    collect(ICAL_RDATE_PROPERTY, origin.rdates);
+    if (origin.allDay || origin.repeats()) {
+        if (const auto value = originValue(start, reading))
+            origin.start = *value;
+    }
+
+    const bool ourUid = uid.endsWith(ICalendarFormat::uidDomain)
+        && uuidFromString(QStringView(uid).chopped(ICalendarFormat::uidDomain.size()));
+    if (ourUid && !origin.allDay && !origin.repeats())
+        return std::nullopt;
+    if (ourUid)
+        origin.uid.clear(); // our own UID is written from the id
+    // What no calendar's file holds (a rule or UID past the bounds) leaves a plain event of ours,
+    // never half a series.
+    if (ICalendarOrigin::invalidField(origin))
+        return std::nullopt;
+    return origin;
+}
+
 ICalendarEntry Reader::entryFor(icalcomponent *vevent, QSet<QUuid> &seen)
 {
     ICalendarEntry entry;
@@ -535,6 +599,7 @@ ICalendarEntry Reader::entryFor(icalcomponent *vevent, QSet<QUuid> &seen)
         return entry;
 
     event.date = *instant;
+    entry.origin = originOf(vevent, *start, reading, text(icalcomponent_get_uid(vevent)));
     if (!zoneKnown)
         entry.notes.append(
             QCoreApplication::translate("ICalendarImport", "Unknown time zone “%1”: read as your local time")

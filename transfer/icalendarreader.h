@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar.h"
+#include "calendarorigin.h"
 #include "event.h"
 
 #include <QByteArray>
@@ -25,6 +26,9 @@ struct ICalendarEntry
     // Written by Dayspark (X-DAYSPARK-* properties): every field comes from the file, not only what
     // other calendars know.
     bool ours = false;
+    // Where it came from in its calendar, kept beside the event so that an export gives the calendar
+    // its own event back (its UID, a day, a series). None for a single timed event of ours.
+    std::optional<CalendarOrigin> origin;
     // Set by the import preview: the entry brings a stored event up to date instead of adding one.
     bool updatesStored = false;
 

@@ -2,6 +2,7 @@
 
 #include "icalendarformat.h"
 #include "icalendarlines.h"
+#include "icalendarorigin.h"
 #include "icalendartags.h"
 #include "storedinstant.h"
 
@@ -136,39 +137,75 @@ icalcomponent *alarmFor(ReminderOption option, const QString &title)
     return alarm;
 }
 
-icalcomponent *eventComponent(const Event &event, const Calendar &calendar, icaltimezone *zone,
-    const QByteArray &zoneId, const QDateTime &now)
+// The start (and, for a series, its rule and dates) as the calendar the event came from wrote them;
+// false when the origin gives no start of its own.
+bool addOriginalStart(icalcomponent *vevent, const CalendarOrigin &origin)
+{
+    const auto start = ICalendarOrigin::timeOf(origin.start, origin.allDay);
+    if (!start)
+        return false;
+    icaltimetype end = *start;
+    if (origin.allDay)
+        icaltime_adjust(&end, 1, 0, 0, 0); // DTEND of a day is exclusive: the next day
+    else
+        icaltime_adjust(&end, 0, 1, 0, 0);
+    icalcomponent_add_property(vevent, icalproperty_new_dtstart(*start));
+    icalcomponent_add_property(vevent, icalproperty_new_dtend(end));
+    if (!origin.rrule.isEmpty())
+        icalcomponent_add_property(vevent,
+            icalproperty_new_rrule(icalrecurrencetype_from_string(origin.rrule.toUtf8().constData())));
+    for (const QString &value : origin.exdates) {
+        if (const auto time = ICalendarOrigin::timeOf(value, origin.allDay))
+            icalcomponent_add_property(vevent, icalproperty_new_exdate(*time));
+    }
+    for (const QString &value : origin.rdates) {
+        if (const auto time = ICalendarOrigin::timeOf(value, origin.allDay)) {
+            icaldatetimeperiodtype date {};
+            date.time = *time;
+            date.period = icalperiodtype_null_period();
+            icalcomponent_add_property(vevent, icalproperty_new_rdate(date));
+        }
+    }
+    return true;
+}
+
+icalcomponent *eventComponent(const Event &event, const CalendarOrigin *origin, const Calendar &calendar,
+    icaltimezone *zone, const QByteArray &zoneId, const QDateTime &now)
 {
     using namespace ICalendarFormat;
     icalcomponent *vevent = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-    const QByteArray uid = uuidString(event.id).toUtf8() + QByteArray(uidDomain.data(), uidDomain.size());
+    const QByteArray uid = origin && !origin->uid.isEmpty()
+        ? origin->uid.toUtf8()
+        : uuidString(event.id).toUtf8() + QByteArray(uidDomain.data(), uidDomain.size());
     icalcomponent_add_property(vevent, icalproperty_new_uid(uid.constData()));
     icalcomponent_add_property(vevent, icalproperty_new_dtstamp(utcTime(now)));
     icalcomponent_add_property(vevent, icalproperty_new_created(utcTime(event.savedDate)));
     icalcomponent_add_property(vevent, icalproperty_new_lastmodified(utcTime(event.lastModified)));
     icalcomponent_add_property(vevent, icalproperty_new_summary(event.title.toUtf8().constData()));
 
-    // The start in the user's zone when the file's zone rules give the same instant back; otherwise
-    // (before the zone's first rule, or where its rules were cut short) in UTC, which every reader
-    // takes alike.
-    const qint64 seconds = StoredInstant::wholeSeconds(event.date);
-    icaltimetype start = utcTime(event.date);
-    if (zone) {
-        icaltimetype local = localTime(calendar.components(event.date));
-        if (icaltime_as_timet_with_zone(local, zone) == time_t(seconds)) {
-            local.zone = zone;
-            start = local;
+    if (!origin || !(origin->allDay || origin->repeats()) || !addOriginalStart(vevent, *origin)) {
+        // The start in the user's zone when the file's zone rules give the same instant back;
+        // otherwise (before the zone's first rule, or where its rules were cut short) in UTC, which
+        // every reader takes alike.
+        const qint64 seconds = StoredInstant::wholeSeconds(event.date);
+        icaltimetype start = utcTime(event.date);
+        if (zone) {
+            icaltimetype local = localTime(calendar.components(event.date));
+            if (icaltime_as_timet_with_zone(local, zone) == time_t(seconds)) {
+                local.zone = zone;
+                start = local;
+            }
         }
+        icaltimetype end = icaltime_add(start, icaldurationtype_from_int(3600));
+        icalproperty *dtstart = icalproperty_new_dtstart(start);
+        icalproperty *dtend = icalproperty_new_dtend(end);
+        if (start.zone && !icaltime_is_utc(start)) {
+            icalproperty_add_parameter(dtstart, icalparameter_new_tzid(zoneId.constData()));
+            icalproperty_add_parameter(dtend, icalparameter_new_tzid(zoneId.constData()));
+        }
+        icalcomponent_add_property(vevent, dtstart);
+        icalcomponent_add_property(vevent, dtend);
     }
-    icaltimetype end = icaltime_add(start, icaldurationtype_from_int(3600));
-    icalproperty *dtstart = icalproperty_new_dtstart(start);
-    icalproperty *dtend = icalproperty_new_dtend(end);
-    if (start.zone && !icaltime_is_utc(start)) {
-        icalproperty_add_parameter(dtstart, icalparameter_new_tzid(zoneId.constData()));
-        icalproperty_add_parameter(dtend, icalparameter_new_tzid(zoneId.constData()));
-    }
-    icalcomponent_add_property(vevent, dtstart);
-    icalcomponent_add_property(vevent, dtend);
     // A countdown is no appointment: it keeps the user's time free.
     icalcomponent_add_property(vevent, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     icalcomponent_add_property(vevent, icalproperty_new_sequence(sequenceOf(event)));
@@ -204,7 +241,8 @@ icalcomponent *eventComponent(const Event &event, const Calendar &calendar, ical
 }
 } // namespace
 
-QByteArray writeICalendar(const QList<Event> &events, const Calendar &calendar, const QDateTime &now)
+QByteArray writeICalendar(const QList<Event> &events, const Calendar &calendar, const QDateTime &now,
+    const QHash<QUuid, CalendarOrigin> &origins)
 {
     Component vcalendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent_add_property(vcalendar.get(), icalproperty_new_version("2.0"));
@@ -220,9 +258,12 @@ QByteArray writeICalendar(const QList<Event> &events, const Calendar &calendar, 
         if (written)
             icalcomponent_add_component(vcalendar.get(), vtimezone.release());
     }
-    for (const Event &event : events)
-        icalcomponent_add_component(
-            vcalendar.get(), eventComponent(event, calendar, written.get(), zoneId, now));
+    for (const Event &event : events) {
+        const auto origin = origins.constFind(event.id);
+        icalcomponent_add_component(vcalendar.get(),
+            eventComponent(
+                event, origin == origins.cend() ? nullptr : &*origin, calendar, written.get(), zoneId, now));
+    }
 
     char *text = icalcomponent_as_ical_string_r(vcalendar.get());
     QByteArray result(text);

@@ -89,16 +89,18 @@ TransferService::TransferService(AppServices &services)
 TransferOutcome TransferService::exportICalendar(const QString &path, std::optional<QUuid> eventId)
 {
     QList<Event> events;
+    QHash<QUuid, CalendarOrigin> origins;
     try {
         if (eventId)
             events = { m_container.eventRepository().fetchEvent(*eventId) };
         else
             events = m_container.eventRepository().fetchEvents();
+        origins = m_container.eventRepository().fetchCalendarOrigins();
     } catch (...) {
         return failed(QCoreApplication::translate("TransferService", "Could not read your events: ")
             + describe(std::current_exception()));
     }
-    const QByteArray text = writeICalendar(events, m_calendar, m_clock.now());
+    const QByteArray text = writeICalendar(events, m_calendar, m_clock.now(), origins);
     if (const QString error = writeFile(path, text); !error.isEmpty())
         return failed(
             QCoreApplication::translate("TransferService", "Could not write the calendar file: ") + error);
@@ -203,6 +205,9 @@ TransferOutcome TransferService::importEvents(const ImportPreview &preview)
     if (!preview.error.isEmpty())
         return failed(preview.error);
     QList<Event> events;
+    // Every imported event's origin as the file gives it now: a calendar that turned a day into a
+    // time, or ended a series, ends it here too.
+    QHash<QUuid, std::optional<CalendarOrigin>> origins;
     const QDateTime now = m_clock.now();
     for (const ICalendarEntry &entry : preview.entries) {
         if (entry.isSkipped())
@@ -215,12 +220,13 @@ TransferOutcome TransferService::importEvents(const ImportPreview &preview)
         for (const QString &name : entry.tagNames)
             event.tags.insert(Tag { QUuid(), name, false, now, now });
         events.append(event);
+        origins.insert(event.id, entry.origin);
     }
     TransferOutcome outcome;
     outcome.skipped = preview.skipCount();
     try {
         const EventService::SaveCounts counts
-            = m_container.eventService().saveEvents(events, m_notificationService);
+            = m_container.eventService().saveEvents(events, m_notificationService, {}, origins);
         outcome.added = counts.created;
         outcome.updated = counts.updated;
         outcome.unchanged = counts.unchanged;
@@ -248,6 +254,7 @@ TransferOutcome TransferService::backup(const QString &path)
     try {
         contents.tags = m_container.tagRepository().fetchTags();
         contents.events = m_container.eventRepository().fetchEvents();
+        contents.origins = m_container.eventRepository().fetchCalendarOrigins();
     } catch (...) {
         return failed(QCoreApplication::translate("TransferService", "Could not read your events: ")
             + describe(std::current_exception()));
@@ -294,9 +301,14 @@ BackupReadResult TransferService::readBackup(const QString &path)
 TransferOutcome TransferService::restore(const BackupContents &contents)
 {
     TransferOutcome outcome;
+    // An origin the backup holds is restored with its event; an event the backup keeps none for
+    // keeps what it has unless the restore gives it another date.
+    QHash<QUuid, std::optional<CalendarOrigin>> origins;
+    for (auto origin = contents.origins.cbegin(); origin != contents.origins.cend(); ++origin)
+        origins.insert(origin.key(), origin.value());
     try {
-        const EventService::SaveCounts counts
-            = m_container.eventService().saveEvents(contents.events, m_notificationService, contents.tags);
+        const EventService::SaveCounts counts = m_container.eventService().saveEvents(
+            contents.events, m_notificationService, contents.tags, origins);
         outcome.added = counts.created;
         outcome.updated = counts.updated;
         outcome.unchanged = counts.unchanged;

@@ -62,6 +62,14 @@ public:
     void deleteEvent(const Event &e) override { step("deleteEvent"), m_inner.deleteEvent(e); }
     void archiveEvent(const Event &e) override { step("archiveEvent"), m_inner.archiveEvent(e); }
     void unarchiveEvent(const Event &e) override { step("unarchiveEvent"), m_inner.unarchiveEvent(e); }
+    QHash<QUuid, CalendarOrigin> fetchCalendarOrigins() override
+    {
+        return step("fetchCalendarOrigins"), m_inner.fetchCalendarOrigins();
+    }
+    void setCalendarOrigin(const QUuid &id, const std::optional<CalendarOrigin> &o) override
+    {
+        step("setCalendarOrigin"), m_inner.setCalendarOrigin(id, o);
+    }
 
     void step(const char *name)
     {

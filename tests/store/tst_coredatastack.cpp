@@ -34,6 +34,9 @@ private slots:
     void deletingEitherSideRemovesOnlyLinks();
     void damagedTagKeysNameNoOtherTag_data();
     void damagedTagKeysNameNoOtherTag();
+    void storeOfTheFirstVersionIsReadThenConverted();
+    void failedConversionLeavesTheStoreAsItWas();
+    void calendarOriginsGoWithTheirEvent();
 
 private:
     QTemporaryDir m_dir;
@@ -536,6 +539,119 @@ void TestCoreDataStack::damagedTagKeysNameNoOtherTag()
         names.append(tag.name);
     names.sort();
     QCOMPARE(names, tags);
+}
+
+namespace {
+// A store file as the first version of the schema wrote it, two events and a tag.
+void writeFirstVersionStore(const QString &path, const QByteArray &alsoSql = {})
+{
+    QFile fixture(QStringLiteral(FIXTURES "/store-v1.sql"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    SqliteDatabase db(path);
+    db.execute(fixture.readAll());
+    if (!alsoSql.isEmpty())
+        db.execute(alsoSql);
+}
+
+qint64 originTables(SqliteDatabase &db)
+{
+    return db.queryInt("SELECT count(*) FROM sqlite_schema WHERE name = 'EventCalendarOrigin'");
+}
+
+CalendarOrigin birthdaySeries()
+{
+    return { QStringLiteral("anna-1985@example.org"), true, QStringLiteral("19850412"),
+        QStringLiteral("FREQ=YEARLY"), { QStringLiteral("20200412") }, {} };
+}
+} // namespace
+
+void TestCoreDataStack::storeOfTheFirstVersionIsReadThenConverted()
+{
+    const QString path = m_dir.filePath(QStringLiteral("first-version.sqlite"));
+    writeFirstVersionStore(path);
+    if (QTest::currentTestFailed())
+        return;
+    {
+        // The widget host runs beside an app not yet updated: it reads the older store as it is.
+        CoreDataStack widget(path, CoreDataStack::Access::readOnly);
+        QVERIFY(!widget.load());
+        const QList<EventEntity> events = widget.viewContext().fetch(EventEntity::fetchRequest());
+        QCOMPARE(events.size(), 2);
+        QCOMPARE(events.at(0).title, QStringLiteral("Anna birthday"));
+        QCOMPARE(events.at(0).tags.size(), 1);
+        QCOMPARE(events.at(1).title, QStringLiteral("Launch"));
+        QCOMPARE(widget.persistenceContainer().database().queryInt("PRAGMA user_version"), 1);
+        QCOMPARE(originTables(widget.persistenceContainer().database()), 0);
+    }
+    QList<EventEntity> before;
+    {
+        CoreDataStack app(path);
+        QVERIFY(!app.load());
+        SqliteDatabase &db = app.persistenceContainer().database();
+        QCOMPARE(db.queryInt("PRAGMA user_version"), PersistentContainer::schemaVersion);
+        QCOMPARE(originTables(db), 1);
+        before = app.viewContext().fetch(EventEntity::fetchRequest());
+        QCOMPARE(before.size(), 2);
+        QCOMPARE(before.at(0).title, QStringLiteral("Anna birthday"));
+        QCOMPARE(before.at(0).tags.first().name, QStringLiteral("birthdays"));
+        QVERIFY(app.viewContext().calendarOrigins().isEmpty());
+        app.viewContext().setCalendarOrigin(before.at(0), birthdaySeries());
+        app.viewContext().save();
+    }
+    // Converted once: the next open finds the current version and the kept origin.
+    CoreDataStack again(path);
+    QCOMPARE(again.viewContext().fetch(EventEntity::fetchRequest()), before);
+    QCOMPARE(again.viewContext().calendarOrigins().value(before.at(0).id), birthdaySeries());
+    CoreDataStack widget(path, CoreDataStack::Access::readOnly);
+    QVERIFY(!widget.load());
+    QCOMPARE(widget.viewContext().fetch(EventEntity::fetchRequest()), before);
+}
+
+void TestCoreDataStack::failedConversionLeavesTheStoreAsItWas()
+{
+    // A table of the new version's name that is not ours makes the conversion fail half way.
+    const QString path = m_dir.filePath(QStringLiteral("failed-conversion.sqlite"));
+    writeFirstVersionStore(path, "CREATE TABLE EventCalendarOrigin (x)");
+    if (QTest::currentTestFailed())
+        return;
+    {
+        CoreDataStack app(path);
+        const std::optional<StoreFailure> failure = app.load();
+        QVERIFY(failure);
+        QVERIFY2(failure->description.contains(QStringLiteral("EventCalendarOrigin")),
+            qPrintable(failure->description));
+    }
+    SqliteDatabase db(path);
+    QCOMPARE(db.queryInt("PRAGMA user_version"), 1);
+    QCOMPARE(db.queryInt("SELECT count(*) FROM EventEntity"), 2);
+    QCOMPARE(db.queryText("SELECT sql FROM sqlite_schema WHERE name = 'EventCalendarOrigin'"),
+        QStringLiteral("CREATE TABLE EventCalendarOrigin (x)"));
+}
+
+void TestCoreDataStack::calendarOriginsGoWithTheirEvent()
+{
+    CoreDataStack stack(QString::fromLatin1(PersistentContainer::inMemoryPath));
+    ManagedObjectContext &context = stack.viewContext();
+    EventEntity kept, deleted;
+    kept.setValues(makeEvent(QStringLiteral("Kept"), testNow()));
+    deleted.setValues(makeEvent(QStringLiteral("Deleted"), testNow()));
+    context.insert(kept);
+    context.insert(deleted);
+    const CalendarOrigin day { QStringLiteral("day@example.org"), true, QStringLiteral("20270407"), {}, {},
+        {} };
+    context.setCalendarOrigin(kept, day);
+    context.setCalendarOrigin(deleted, birthdaySeries());
+    context.save();
+    QCOMPARE(context.calendarOrigins().size(), 2);
+
+    context.deleteObject(deleted);
+    context.save();
+    QCOMPARE(context.calendarOrigins(), (QHash<QUuid, CalendarOrigin> { { kept.id, day } }));
+    QCOMPARE(stack.persistenceContainer().database().queryInt("SELECT count(*) FROM EventCalendarOrigin"), 1);
+
+    context.setCalendarOrigin(kept, std::nullopt);
+    context.save();
+    QVERIFY(!context.calendarOrigin(kept));
 }
 
 int main(int argc, char **argv)

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+Q_DECLARE_METATYPE(std::function<void(Event &)>)
+
 // The event repository over a real store: fetching with predicates, sort keys and pages, every write
 // operation with its errors, and that a failed operation leaves the store as it was.
 class TestEventRepository : public QObject
@@ -41,6 +43,9 @@ private slots:
     void hostileTitlesAreStoredAndFoundExactly();
     void leadingByteOrderMarkIsKept_data();
     void leadingByteOrderMarkIsKept();
+    void calendarOriginEndsWithANewDate_data();
+    void calendarOriginEndsWithANewDate();
+    void calendarOriginOfAMissingEventIsNotFound();
 
 private:
     QList<Event> storeNumbered(int count);
@@ -491,6 +496,45 @@ void TestEventRepository::leadingByteOrderMarkIsKept()
     QCOMPARE(stored.emoji, text);
     QCOMPARE(stored, event);
     QCOMPARE(m_events->fetchEvents(EventKey::title == text).size(), 1);
+}
+
+void TestEventRepository::calendarOriginEndsWithANewDate_data()
+{
+    QTest::addColumn<std::function<void(Event &)>>("edit");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("new title") << std::function<void(Event &)>([](Event &e) {
+        e.title = QStringLiteral("Renamed");
+    }) << true;
+    QTest::newRow("archived") << std::function<void(Event &)>([](Event &e) { e.isArchived = true; }) << true;
+    QTest::newRow("new date") << std::function<void(Event &)>([](Event &e) { e.date = e.date.addSecs(3600); })
+                              << false;
+    QTest::newRow("same day, a millisecond later")
+        << std::function<void(Event &)>([](Event &e) { e.date = e.date.addMSecs(1); }) << false;
+}
+
+void TestEventRepository::calendarOriginEndsWithANewDate()
+{
+    QFETCH(std::function<void(Event &)>, edit);
+    QFETCH(bool, kept);
+    const CalendarOrigin day { QStringLiteral("day@example.org"), true, QStringLiteral("20260306"), {}, {},
+        {} };
+    Event event = m_events->createEvent(makeEvent(QStringLiteral("Day off"), testNow().addDays(1)));
+    const Event other = m_events->createEvent(makeEvent(QStringLiteral("Other"), testNow().addDays(2)));
+    m_events->setCalendarOrigin(event.id, day);
+    m_events->setCalendarOrigin(other.id, day);
+    edit(event);
+    m_events->updateEventWithTags(event, {});
+    QHash<QUuid, CalendarOrigin> expected { { other.id, day } };
+    if (kept)
+        expected.insert(event.id, day);
+    QCOMPARE(m_events->fetchCalendarOrigins(), expected);
+}
+
+void TestEventRepository::calendarOriginOfAMissingEventIsNotFound()
+{
+    const QUuid missing = QUuid::createUuid();
+    QVERIFY_THROWS_EXCEPTION(EventError, m_events->setCalendarOrigin(missing, CalendarOrigin {}));
+    QVERIFY(m_events->fetchCalendarOrigins().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestEventRepository)

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTest>
 
+Q_DECLARE_METATYPE(CalendarOrigin)
+
 namespace {
 const QDateTime now(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC);
 
@@ -144,6 +146,128 @@ private slots:
         QCOMPARE(read.entries.at(1).event.id, plain.id);
         QCOMPARE(read.entries.at(1).event.date, plain.date);
         QCOMPARE(read.entries.at(1).event.timeDisplayMode, TimeDisplayMode::dynamic());
+    }
+
+    // A day of another calendar stays that day wherever the file goes next: exported as a date, it is
+    // the same day at midnight in the importer's zone.
+    void allDayEventsStayOnTheirDay_data()
+    {
+        QTest::addColumn<QByteArray>("exportZone");
+        QTest::addColumn<QByteArray>("importZone");
+        QTest::newRow("Auckland to New York")
+            << QByteArray("Pacific/Auckland") << QByteArray("America/New_York");
+        QTest::newRow("Auckland to UTC") << QByteArray("Pacific/Auckland") << QByteArray("UTC");
+        QTest::newRow("New York to Auckland")
+            << QByteArray("America/New_York") << QByteArray("Pacific/Auckland");
+    }
+    void allDayEventsStayOnTheirDay()
+    {
+        QFETCH(QByteArray, exportZone);
+        QFETCH(QByteArray, importZone);
+        const QByteArray file = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\nBEGIN:VEVENT\r\n"
+                                "UID:release-day@example.org\r\nDTSTAMP:20260101T000000Z\r\n"
+                                "DTSTART;VALUE=DATE:20270407\r\nSUMMARY:Release day\r\nEND:VEVENT\r\n"
+                                "END:VCALENDAR\r\n";
+        const Calendar exporter(exportZone);
+        const ICalendarReadResult first = readICalendar(file, exporter, now);
+        QCOMPARE(first.entries.size(), 1);
+        const ICalendarEntry &imported = first.entries.at(0);
+        QVERIFY(imported.origin);
+        QCOMPARE(*imported.origin,
+            (CalendarOrigin {
+                QStringLiteral("release-day@example.org"), true, QStringLiteral("20270407"), {}, {}, {} }));
+
+        const QByteArray text
+            = writeICalendar({ imported.event }, exporter, now, { { imported.event.id, *imported.origin } });
+        const QByteArray unfolded = QByteArray(text).replace("\r\n ", "");
+        QVERIFY2(unfolded.contains("DTSTART;VALUE=DATE:20270407\r\n"), text.constData());
+        QVERIFY2(unfolded.contains("DTEND;VALUE=DATE:20270408\r\n"), text.constData());
+        QVERIFY2(unfolded.contains("UID:release-day@example.org\r\n"), text.constData());
+
+        const Calendar importer(importZone);
+        const ICalendarReadResult back = readICalendar(text, importer, now);
+        QCOMPARE(back.entries.size(), 1);
+        const ICalendarEntry &entry = back.entries.at(0);
+        QVERIFY(!entry.isSkipped());
+        QCOMPARE(entry.event.id, imported.event.id);
+        QCOMPARE(entry.event.date, importer.instant({ 2027, 4, 7, 0, 0, 0 }));
+        QCOMPARE(entry.origin, imported.origin);
+        // The same zone again: exactly what was stored, every field.
+        const ICalendarReadResult again = readICalendar(text, exporter, now);
+        QCOMPARE(again.entries.at(0).event.date, imported.event.date);
+        QCOMPARE(again.entries.at(0).event.title, imported.event.title);
+        QCOMPARE(again.entries.at(0).origin, imported.origin);
+    }
+
+    // A series goes back as the same series: its UID, its first date and its rule, so the calendar it
+    // came from recognises it; reading the export again counts to the same next date.
+    void seriesKeepItsUidAndRule_data()
+    {
+        QTest::addColumn<QByteArray>("event");
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<CalendarOrigin>("origin");
+        QTest::addColumn<QDateTime>("next");
+        const QByteArray birthday = "UID:anna-1985@example.org\r\nDTSTART;VALUE=DATE:19850412\r\n"
+                                    "RRULE:FREQ=YEARLY\r\nEXDATE;VALUE=DATE:20200412\r\n"
+                                    "SUMMARY:Anna's birthday\r\n";
+        for (const char *zone : { "UTC", "America/New_York", "Pacific/Auckland" }) {
+            QTest::addRow("yearly birthday from 1985, %s", zone)
+                << birthday << QByteArray(zone)
+                << CalendarOrigin { QStringLiteral("anna-1985@example.org"), true, QStringLiteral("19850412"),
+                       QStringLiteral("FREQ=YEARLY"), { QStringLiteral("20200412") }, {} }
+                << Calendar(zone).instant({ 2026, 4, 12, 0, 0, 0 });
+        }
+        QTest::newRow("weekly meeting in UTC")
+            << QByteArray("UID:standup@example.org\r\nDTSTART:20260223T140000Z\r\n"
+                          "RRULE:FREQ=WEEKLY;BYDAY=MO\r\nRDATE:20260312T140000Z\r\nSUMMARY:Standup\r\n")
+            << QByteArray("America/New_York")
+            << CalendarOrigin { QStringLiteral("standup@example.org"), false,
+                   QStringLiteral("20260223T140000Z"), QStringLiteral("FREQ=WEEKLY;BYDAY=MO"), {},
+                   { QStringLiteral("20260312T140000Z") } }
+            << QDateTime(QDate(2026, 3, 9), QTime(14, 0), Qt::UTC);
+    }
+    void seriesKeepItsUidAndRule()
+    {
+        QFETCH(QByteArray, event);
+        QFETCH(QByteArray, zone);
+        QFETCH(CalendarOrigin, origin);
+        QFETCH(QDateTime, next);
+        const Calendar calendar(zone);
+        const QByteArray file = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\nBEGIN:VEVENT\r\n"
+                                "DTSTAMP:20260101T000000Z\r\n"
+            + event + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+        const ICalendarReadResult read = readICalendar(file, calendar, now);
+        QCOMPARE(read.entries.size(), 1);
+        const ICalendarEntry &imported = read.entries.at(0);
+        QVERIFY(!imported.isSkipped());
+        QCOMPARE(imported.event.date, next);
+        QVERIFY(imported.origin);
+        QCOMPARE(*imported.origin, origin);
+
+        const QByteArray text
+            = writeICalendar({ imported.event }, calendar, now, { { imported.event.id, origin } });
+        const QByteArray unfolded = QByteArray(text).replace("\r\n ", "");
+        QVERIFY2(unfolded.contains("\r\nUID:" + origin.uid.toUtf8() + "\r\n"), text.constData());
+        QVERIFY2(unfolded.contains("\r\nRRULE:" + origin.rrule.toUtf8() + "\r\n"), text.constData());
+        QVERIFY2(unfolded.contains(QByteArray(origin.allDay ? "\r\nDTSTART;VALUE=DATE:" : "\r\nDTSTART:")
+                     + origin.start.toUtf8() + "\r\n"),
+            text.constData());
+
+        const ICalendarReadResult back = readICalendar(text, calendar, now);
+        QCOMPARE(back.entries.size(), 1);
+        QCOMPARE(back.entries.at(0).event.id, imported.event.id);
+        QCOMPARE(back.entries.at(0).event.date, next);
+        QCOMPARE(back.entries.at(0).origin, imported.origin);
+    }
+
+    // Our own single timed events need nothing kept: their UID is their id.
+    void ownTimedEventsHaveNoOrigin()
+    {
+        const Calendar calendar(QByteArray("Europe/Berlin"));
+        const QByteArray text = writeICalendar({ fullEvent() }, calendar, now);
+        const ICalendarReadResult read = readICalendar(text, calendar, now);
+        QCOMPARE(read.entries.size(), 1);
+        QVERIFY(!read.entries.at(0).origin);
     }
 
     // The file stands on its own for other calendars: the start in the user's zone with that zone's

@@ -181,6 +181,69 @@ private slots:
             QVERIFY(widgets->currentToken() != tokenBefore);
     }
 
+    // Where an imported event came from is stored with it, goes out in the export and into backups,
+    // ends when the user sets a date of their own, and goes with the event.
+    void calendarOriginsLiveWithTheirEvents()
+    {
+        const QByteArray file = calendarOf({
+            "UID:release-day@example.org\r\nDTSTART;VALUE=DATE:20270407\r\nSUMMARY:Release day\r\n",
+            "UID:anna-1985@example.org\r\nDTSTART;VALUE=DATE:19850412\r\nRRULE:FREQ=YEARLY\r\n"
+            "SUMMARY:Anna birthday\r\n",
+        });
+        QVERIFY(writeFile(path("other.ics"), file));
+        const TransferOutcome imported
+            = m_transfer->importEvents(m_transfer->previewImport(path("other.ics")));
+        QVERIFY2(imported.succeeded, qPrintable(imported.message));
+        QCOMPARE(imported.added, 2);
+        const QHash<QUuid, CalendarOrigin> origins = events().fetchCalendarOrigins();
+        QCOMPARE(origins.size(), 2);
+        Event release, birthday;
+        for (const Event &event : events().fetchEvents())
+            (event.title == QStringLiteral("Release day") ? release : birthday) = event;
+        QCOMPARE(origins.value(release.id).start, QStringLiteral("20270407"));
+        QCOMPARE(origins.value(birthday.id).rrule, QStringLiteral("FREQ=YEARLY"));
+        QCOMPARE(birthday.date, QDateTime(QDate(2026, 4, 12), QTime(0, 0), Qt::UTC));
+
+        auto exported = [&] {
+            [&] { QVERIFY(m_transfer->exportICalendar(path("out.ics")).succeeded); }();
+            return readFile(path("out.ics")).replace("\r\n ", "");
+        };
+        QByteArray text = exported();
+        QVERIFY2(text.contains("\r\nDTSTART;VALUE=DATE:20270407\r\n"), text.constData());
+        QVERIFY2(text.contains("\r\nUID:anna-1985@example.org\r\n"), text.constData());
+        QVERIFY2(text.contains("\r\nDTSTART;VALUE=DATE:19850412\r\n"), text.constData());
+        QVERIFY2(text.contains("\r\nRRULE:FREQ=YEARLY\r\n"), text.constData());
+
+        // A backup carries the origins; restored elsewhere, the export is the same series again.
+        QVERIFY(m_transfer->backup(path("backup.json")).succeeded);
+        {
+            TestApp other;
+            other.services.countdownApp().loadStore();
+            other.services.dependencyContainer().setupDefaultTags();
+            TransferService otherTransfer(other.services);
+            const BackupReadResult read = otherTransfer.readBackup(path("backup.json"));
+            QVERIFY2(read.contents, qPrintable(read.error));
+            QVERIFY(otherTransfer.restore(*read.contents).succeeded);
+            QCOMPARE(other.services.dependencyContainer().eventRepository().fetchCalendarOrigins(), origins);
+        }
+
+        // A new title keeps the day; a new date makes it a plain timed event of ours.
+        NotificationService &notifications = *m_app->services.countdownApp().notificationService();
+        release.title = QStringLiteral("Release party");
+        container().eventService().updateEvent(release, notifications);
+        QCOMPARE(events().fetchCalendarOrigins().value(release.id), origins.value(release.id));
+        release.date = QDateTime(QDate(2027, 4, 8), QTime(18, 0), Qt::UTC);
+        container().eventService().updateEvent(release, notifications);
+        QVERIFY(!events().fetchCalendarOrigins().contains(release.id));
+        text = exported();
+        QVERIFY2(!text.contains("DTSTART;VALUE=DATE:20270407"), text.constData());
+        QVERIFY2(text.contains("\r\nDTSTART:20270408T180000Z\r\n"), text.constData());
+        QVERIFY2(!text.contains("UID:release-day@example.org"), text.constData());
+
+        container().eventService().deleteEvent(birthday, notifications);
+        QVERIFY(events().fetchCalendarOrigins().isEmpty());
+    }
+
     void importingTheSameFileTwiceAddsNothingTwice()
     {
         const ImportPreview first = m_transfer->previewImport(fixturePath("other-calendar.ics"));
@@ -368,6 +431,22 @@ private slots:
             family["isSystemTag"] = true;
             tags[1] = family;
         }) << QStringLiteral("This backup is damaged: tag 2 (“isSystemTag”) is missing or not valid.");
+        const QString badOrigin = QStringLiteral(
+            "This backup is damaged: event 1 (“calendarOrigin”: “%1”) is missing or not valid.");
+        const auto withOrigin = [](QJsonObject origin) {
+            return backupWith([&](QJsonObject &e, QJsonArray &) { e["calendarOrigin"] = origin; });
+        };
+        QTest::newRow("origin: all-day without a day")
+            << withOrigin({ { "uid", "a@example.org" }, { "allDay", true }, { "start", "20021336" } })
+            << badOrigin.arg("start");
+        QTest::newRow("origin: a rule that is none") << withOrigin({ { "uid", "a@example.org" },
+            { "allDay", true }, { "start", "19850412" }, { "rrule", "FREQ=SOMETIMES" } })
+                                                     << badOrigin.arg("rrule");
+        QTest::newRow("origin: a series date in the year 9999")
+            << withOrigin({ { "uid", "a@example.org" }, { "allDay", false }, { "start", "20260223T140000Z" },
+                   { "rrule", "FREQ=WEEKLY" }, { "exdates", QJsonArray { "99990101T000000Z" } } })
+            << badOrigin.arg("exdates");
+        QTest::newRow("origin: no UID") << withOrigin({ { "allDay", false } }) << badOrigin.arg("uid");
     }
     void restoreRefusesWhatTheFormRefuses()
     {
