@@ -99,6 +99,7 @@ FocusScope {
 
         delegate: Item {
             id: cardItem
+            objectName: "eventCardItem"
 
             required property int index
             required property eventValue event

@@ -129,4 +129,46 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryVerify(() => !view.viewModel.openAddEventView)
     }
+
+    // Whether every card that the list made starts 16 points under the one above it.
+    function cardsFollowEachOther(list) {
+        const cards = []
+        const children = list.contentItem.children
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].objectName === "eventCardItem")
+                cards.push(children[i])
+        }
+        cards.sort((a, b) => a.index - b.index)
+        for (let i = 1; i < cards.length; ++i) {
+            if (cards[i].index !== cards[i - 1].index + 1)
+                continue
+            if (Math.abs(cards[i].y - (cards[i - 1].y + cards[i - 1].height + list.spacing)) > 1)
+                return false
+        }
+        return cards.length > 1
+    }
+
+    // The cards that come back when a search ends are laid out one under the other, although the search
+    // bar shrinks above them while they come in.
+    function test_cardsFollowEachOtherAfterASearch() {
+        const view = createList()
+        for (const title of ["Lisbon flight", "Quarterly review", "Lima trip", "Team offsite",
+                             "Linda's birthday", "Launch party"])
+            ListTestSupport.addEvent(title, 3)
+        view.viewModel.appear()
+        tryVerify(() => view.list.count >= 6)
+        const all = view.list.count
+        tryVerify(() => cardsFollowEachOther(view.list), 5000, "the first list laid out")
+
+        view.forceActiveFocus()
+        keyClick(Qt.Key_F, Qt.ControlModifier)
+        keyClick(Qt.Key_L)
+        keyClick(Qt.Key_I)
+        tryVerify(() => view.list.count < all)
+        tryVerify(() => cardsFollowEachOther(view.list), 5000, "the search results laid out")
+
+        keyClick(Qt.Key_Escape)
+        tryCompare(view.list, "count", all)
+        tryVerify(() => cardsFollowEachOther(view.list), 5000, "the whole list laid out again")
+    }
 }
