@@ -111,6 +111,56 @@ FocusScope {
             width: list.width - 8
             height: card.implicitHeight
 
+            // The list always puts the card itself where it belongs; what moves is an offset that
+            // starts where the card was (or below the view, for a new card) and springs back to zero.
+            property real placedY: NaN
+            transform: Translate {
+                id: offset
+            }
+            onYChanged: {
+                const from = placedY
+                placedY = y
+                // Small steps are the header growing or shrinking: the cards follow it at once.
+                if (isNaN(from) || Math.abs(y - from) < 40)
+                    return
+                offset.y += from - y
+                spring.restart()
+            }
+            SpringAnimation {
+                id: spring
+                target: offset
+                property: "y"
+                to: 0
+                spring: 4
+                damping: 0.35
+                epsilon: 0.25
+            }
+            ListView.onAdd: {
+                spring.stop()
+                rise.from = Math.max(0, list.contentY + list.height - y)
+                entrance.restart()
+            }
+            ParallelAnimation {
+                id: entrance
+                NumberAnimation {
+                    target: cardItem
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: 400
+                    easing.type: Easing.OutCubic
+                }
+                NumberAnimation {
+                    id: rise
+                    target: offset
+                    property: "y"
+                    to: 0
+                    duration: 600
+                    easing.type: Easing.OutBack
+                    easing.overshoot: 0.8
+                }
+            }
+
             EventCardManager {
                 id: card
                 anchors.fill: parent
@@ -137,24 +187,10 @@ FocusScope {
             }
         }
 
-        add: Transition {
-            ParallelAnimation {
-                NumberAnimation {
-                    property: "opacity"
-                    from: 0
-                    to: 1
-                    duration: 400
-                    easing.type: Easing.OutCubic
-                }
-                NumberAnimation {
-                    property: "y"
-                    from: list.contentY + list.height
-                    duration: 600
-                    easing.type: Easing.OutBack
-                    easing.overshoot: 0.8
-                }
-            }
-        }
+        // Cards enter and move by their own offset, not through the view's add and displaced transitions:
+        // a card under such a transition keeps the place it was sent to when the transition began,
+        // and a layout while it runs (the search bar shrinking, a card above settling its height) left
+        // it lying over its neighbour for good.
         remove: Transition {
             ParallelAnimation {
                 NumberAnimation {
@@ -170,15 +206,6 @@ FocusScope {
                 }
             }
         }
-        displaced: Transition {
-            SpringAnimation {
-                properties: "x,y"
-                spring: 4
-                damping: 0.35
-                epsilon: 0.25
-            }
-        }
-        move: displaced
 
         footer: Column {
             width: list.width
