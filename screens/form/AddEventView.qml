@@ -386,6 +386,7 @@ FocusScope {
         anchors.centerIn: parent
         width: Math.min(parent ? parent.width - 48 : 320, 380)
         modal: true
+        focus: true
         title: model.isEditing ? qsTr("Discard your changes?") : qsTr("Discard this event?")
         closePolicy: Popup.CloseOnEscape
         Material.background: Colors.complementary
@@ -411,6 +412,8 @@ FocusScope {
                 objectName: "keepEditingButton"
                 text: qsTr("Keep Editing")
                 flat: true
+                // The safe answer has the focus from the moment the question shows.
+                focus: true
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
                 Accessible.name: text
                 Keys.onReturnPressed: clicked()

@@ -325,9 +325,23 @@ class App:
         return subprocess.run(["xdotool", *arguments], env=self.env, check=True, capture_output=True,
                               text=True).stdout.strip()
 
+    def settled_centre(self, element, timeout=5.0):
+        """The element's centre once it has stopped moving: a sheet or tray that is still sliding in
+        takes no input yet, and a click aimed at where it will be lands beside it."""
+        seen = []
+
+        def still():
+            seen.append(self.extents(element))
+            return len(seen) >= 3 and seen[-1] == seen[-2] == seen[-3]
+
+        wait_for(still, "the element to stop moving", timeout, interval=0.08)
+        x, y, width, height = seen[-1]
+        return x + width // 2, y + height // 2
+
     def click(self, target, y=None):
-        """A real click at an element's centre, or at the point (target, y) of the screen."""
-        x, y = (target, y) if y is not None else self.centre(target)
+        """A real click at an element's centre (once it stands still), or at the point (target, y)
+        of the screen."""
+        x, y = (target, y) if y is not None else self.settled_centre(target)
         self.xdotool("mousemove", "--sync", str(x), str(y))
         self.xdotool("click", "1")
         if os.environ.get("E2E_SHOTS"):

@@ -37,7 +37,8 @@ def test(app):
 
     # The next one asks; Return keeps editing (the safe answer has the focus).
     app.key("Escape")
-    app.wait_find(name="Keep Editing")
+    keep = app.wait_find(name="Keep Editing")
+    app.wait_for(lambda: focused(keep), "the safe answer to have the focus")
     app.key("Return")
     app.wait_for_gone(name="Keep Editing")
     assert form_open(app), "the form closed although the user kept editing"

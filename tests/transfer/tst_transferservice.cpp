@@ -557,7 +557,7 @@ private slots:
         }
         // The store refuses this tag name, after the first two events and their new tag are written.
         batch.last().tags.insert(
-            Tag { QUuid(), QStringLiteral("two words"), false, m_app->clock.now(), m_app->clock.now() });
+            Tag { QUuid(), QStringLiteral("trips!"), false, m_app->clock.now(), m_app->clock.now() });
         QVERIFY_THROWS_EXCEPTION(TagError,
             container().eventService().saveEvents(
                 batch, *m_app->services.countdownApp().notificationService()));

@@ -121,7 +121,8 @@ class Session:
 
     def looks_accent(self, x, y):
         red, green, blue = self.pixel(x, y)
-        return red > 200 and green < 150 and blue < 110
+        # The accent is a deep orange (#B84C24 light, #C04F26 dark), dark enough for white text on it.
+        return red > 160 and green < 120 and blue < 90
 
     def click(self, x, y):
         self.xdotool("mousemove", "--window", self.window, str(x), str(y), "click", "1")
