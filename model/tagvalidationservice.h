@@ -7,8 +7,8 @@
 
 #include <optional>
 
-// The check a tag sheet runs on a proposed name before it creates the tag. Looser than the store's own
-// rule on tag names: digits and blanks pass here.
+// The check a tag sheet runs on a proposed name before it creates the tag; the store keeps exactly the
+// names it lets through (isStorableTagName).
 class TagValidationService
 {
 public:

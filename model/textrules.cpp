@@ -140,3 +140,8 @@ bool allScalars(QStringView text, bool (*allowed)(char32_t))
     }
     return true;
 }
+
+bool isStorableTagName(QStringView name)
+{
+    return !name.isEmpty() && trimmedText(name) == name && allScalars(name, isLetterDigitOrBlank);
+}

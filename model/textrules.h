@@ -31,3 +31,8 @@ bool isAllowedInTitle(char32_t scalar);
 
 // True when every scalar of `text` passes `allowed`. An unpaired surrogate never passes.
 bool allScalars(QStringView text, bool (*allowed)(char32_t));
+
+// What the tag-name check lets a user type, and so what the store keeps and a file may bring: letters
+// of any script, digits and blanks within the name. A name with blanks at an end, a line break or
+// punctuation is refused rather than kept in a form no one could look up again.
+bool isStorableTagName(QStringView name);

@@ -9,14 +9,6 @@
 #include <QCoreApplication>
 
 namespace {
-// What the tag-name check lets a user type, and so what the store keeps: letters of any script,
-// digits and blanks within the name. Trimming is the caller's; a name with blanks at an end, a line
-// break or punctuation is refused rather than stored in a form no one could look up again.
-bool isStorableTagName(const QString &name)
-{
-    return !name.isEmpty() && trimmedText(name) == name && allScalars(name, isLetterDigitOrBlank);
-}
-
 FetchRequest<TagEntity> tagById(const QUuid &id)
 {
     FetchRequest<TagEntity> request = TagEntity::fetchRequest();

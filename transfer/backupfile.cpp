@@ -2,13 +2,13 @@
 
 #include "icalendarorigin.h"
 #include "storedinstant.h"
+#include "tagvalidationservice.h"
 #include "textrules.h"
 #include "titlecleaner.h"
 #include "titlevalidator.h"
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QRegularExpression>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -274,9 +274,9 @@ BackupContents readContents(const QJsonObject &root, QStringList &notes)
             reader.fail("isSystemTag");
         tag.createdDate = reader.instant("createdDate");
         tag.lastModified = reader.instant("lastModified");
-        // The store takes tag names of letters only, unique in any letter case.
-        static const QRegularExpression letters(QStringLiteral("^[a-zA-Z]+$"));
-        if (!letters.match(tag.name).hasMatch() || tag.name.size() > 20 || names.contains(tag.name.toLower()))
+        // Names the store takes, unique in any letter case.
+        if (!isStorableTagName(tag.name) || tag.name.size() > TagValidationService::maxLength
+            || names.contains(tag.name.toLower()))
             reader.fail("name");
         if (tagsById.contains(tag.id))
             reader.fail("id");

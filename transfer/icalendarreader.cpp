@@ -13,7 +13,6 @@
 #include <libical/ical.h>
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <QLocale>
@@ -280,16 +279,15 @@ QStringList candidateTagNames(icalcomponent *vevent)
 
 QStringList tagNamesOf(icalcomponent *vevent, QStringList &notes)
 {
-    // The store keeps tag names of letters only, and an event carries at most two tags.
-    static const QRegularExpression letters(QStringLiteral("^[a-zA-Z]+$"));
+    // Only names the store keeps, and at most two tags on an event.
     QStringList names;
     for (const QString &candidate : candidateTagNames(vevent)) {
         const QString name = ICalendarTags::storedNameFor(candidate);
         if (names.contains(name))
             continue;
-        if (!letters.match(name).hasMatch()) {
+        if (!isStorableTagName(name)) {
             notes.append(QCoreApplication::translate(
-                "ICalendarImport", "Tag “%1” left out: tag names are letters only")
+                "ICalendarImport", "Tag “%1” left out: tag names are letters, digits and spaces")
                              .arg(candidate.trimmed()));
             continue;
         }

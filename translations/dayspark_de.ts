@@ -960,10 +960,6 @@
 <context>
     <name>ICalendarImport</name>
     <message>
-        <source>Tag “%1” left out: tag names are letters only</source>
-        <translation>Tag „%1“ ausgelassen: Tag-Namen bestehen nur aus Buchstaben</translation>
-    </message>
-    <message>
         <source>Tag “%1” left out: at most two tags</source>
         <translation>Tag „%1“ ausgelassen: höchstens zwei Tags</translation>
     </message>
@@ -1082,6 +1078,10 @@
     <message>
         <source>The calendar file holds more than %1 entries; it was not imported.</source>
         <translation>Die Kalenderdatei enthält mehr als %1 Einträge; sie wurde nicht importiert.</translation>
+    </message>
+    <message>
+        <source>Tag “%1” left out: tag names are letters, digits and spaces</source>
+        <translation>Tag „%1“ ausgelassen: Tag-Namen bestehen aus Buchstaben, Ziffern und Leerzeichen</translation>
     </message>
 </context>
 <context>

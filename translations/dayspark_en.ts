@@ -960,10 +960,6 @@
 <context>
     <name>ICalendarImport</name>
     <message>
-        <source>Tag “%1” left out: tag names are letters only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tag “%1” left out: at most two tags</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1081,6 +1077,10 @@
     </message>
     <message>
         <source>The calendar file holds more than %1 entries; it was not imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag “%1” left out: tag names are letters, digits and spaces</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

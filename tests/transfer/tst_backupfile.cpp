@@ -118,10 +118,10 @@ private slots:
             events.append(events.at(0));
             r.insert(QStringLiteral("events"), events);
         }) << fieldError("event 3 (“id”)");
-        QTest::newRow("tag name with a digit") << edited([](QJsonObject &r) {
+        QTest::newRow("tag name with punctuation") << edited([](QJsonObject &r) {
             QJsonArray tags = r.value(QLatin1String("tags")).toArray();
             QJsonObject tag = tags.at(1).toObject();
-            tag.insert(QStringLiteral("name"), QStringLiteral("work2"));
+            tag.insert(QStringLiteral("name"), QStringLiteral("work!"));
             tags.replace(1, tag);
             r.insert(QStringLiteral("tags"), tags);
         }) << fieldError("tag 2 (“name”)");

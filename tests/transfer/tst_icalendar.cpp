@@ -305,7 +305,7 @@ private slots:
         QCOMPARE(launch->event.emoji, QString::fromUtf16(defaultImportEmoji));
         QCOMPARE(launch->event.color, EventColor::purple);
         QCOMPARE(launch->tagNames, QStringList { QStringLiteral("work") });
-        QCOMPARE(launch->notes.size(), 1); // "Team Lunch" is no tag name of ours
+        QCOMPARE(launch->notes.size(), 1); // "Lunch & Learn" is no tag name of ours
 
         const ICalendarEntry *christmas = entryTitled(read, QStringLiteral("Christmas Day"));
         QVERIFY(christmas && !christmas->isSkipped());
