@@ -220,7 +220,9 @@ TransferOutcome TransferService::importEvents(const ImportPreview &preview)
         for (const QString &name : entry.tagNames)
             event.tags.insert(Tag { QUuid(), name, false, now, now });
         events.append(event);
-        origins.insert(event.id, entry.origin);
+        // A new event without an origin has none to write or clear: no store work for it.
+        if (entry.origin || entry.updatesStored)
+            origins.insert(event.id, entry.origin);
     }
     TransferOutcome outcome;
     outcome.skipped = preview.skipCount();
