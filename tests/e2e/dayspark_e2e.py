@@ -332,9 +332,11 @@ class App:
 
         def still():
             seen.append(self.extents(element))
-            return len(seen) >= 3 and seen[-1] == seen[-2] == seen[-3]
+            # Half a second unmoved: a sheet's entrance is shorter, and the accessibility bus can
+            # report the same place twice while it slides.
+            return len(seen) >= 5 and len(set(seen[-5:])) == 1
 
-        wait_for(still, "the element to stop moving", timeout, interval=0.08)
+        wait_for(still, "the element to stop moving", timeout, interval=0.1)
         x, y, width, height = seen[-1]
         return x + width // 2, y + height // 2
 

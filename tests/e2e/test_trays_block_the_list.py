@@ -50,6 +50,7 @@ def test(app):
     app.click(app.find(name="Settings", role="push button"))
     app.click(app.wait_find(contains="Card Style: ", role="push button"))
     pager = app.wait_find(name="Card Style", role="page tab list")
+    app.settled_centre(pager)  # the tray slides in: aim at the dots where they come to rest
     x, y, width, height = app.extents(pager)
     for dot in (-16, 0, 16):
         app.click(x + width // 2 + dot, y + height + 14)
