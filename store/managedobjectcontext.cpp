@@ -332,6 +332,12 @@ void ManagedObjectContext::beginWriting()
     m_writing = true;
 }
 
+SqliteStatement ManagedObjectContext::prepareWrite(const QByteArray &sql)
+{
+    beginWriting();
+    return m_database.prepare(sql);
+}
+
 void ManagedObjectContext::insert(EventEntity &event)
 {
     beginWriting();
@@ -341,6 +347,7 @@ void ManagedObjectContext::insert(EventEntity &event)
     bindEventAttributes(statement, event);
     statement.exec();
     event.objectId = m_database.lastInsertRowId();
+    markChanged(event.objectId);
 }
 
 void ManagedObjectContext::insert(TagEntity &tag)
@@ -364,6 +371,7 @@ void ManagedObjectContext::update(const EventEntity &event)
     bindEventAttributes(statement, event);
     statement.bind(12, event.objectId);
     statement.exec();
+    markChanged(event.objectId);
 }
 
 void ManagedObjectContext::update(const TagEntity &tag)
@@ -386,8 +394,33 @@ template <typename... Keys> void ManagedObjectContext::write(const char *sql, Ke
     statement.exec();
 }
 
+void ManagedObjectContext::markChanged(const EventEntity &event)
+{
+    markChanged(event.objectId);
+}
+
+void ManagedObjectContext::markChanged(qint64 eventKey)
+{
+    if (m_applyingRemote)
+        return;
+    write("INSERT INTO EventSyncState (event, localRevision) VALUES (?, 1) "
+          "ON CONFLICT (event) DO UPDATE SET localRevision = localRevision + 1",
+        eventKey);
+}
+
 void ManagedObjectContext::deleteObject(const EventEntity &event)
 {
+    if (!m_applyingRemote) {
+        // The server keeps its copy until it confirms the deletion; without this the next sync would
+        // bring the event back.
+        beginWriting();
+        SqliteStatement statement = m_database.prepare(
+            "INSERT OR REPLACE INTO SyncTombstone (href, eventId, etag) "
+            "SELECT href, ?, etag FROM EventSyncState WHERE event = ? AND href IS NOT NULL");
+        bindValue(statement, 1, toStoreValue(event.id));
+        statement.bind(2, event.objectId);
+        statement.exec();
+    }
     write("DELETE FROM EventEntity WHERE pk = ?", event.objectId);
 }
 
@@ -399,15 +432,27 @@ void ManagedObjectContext::deleteObject(const TagEntity &tag)
 void ManagedObjectContext::addTag(const EventEntity &event, const TagEntity &tag)
 {
     write("INSERT OR IGNORE INTO EventTagLink (event, tag) VALUES (?, ?)", event.objectId, tag.objectId);
+    if (m_database.changes() > 0)
+        markChanged(event.objectId);
 }
 
 void ManagedObjectContext::removeTag(const EventEntity &event, const TagEntity &tag)
 {
     write("DELETE FROM EventTagLink WHERE event = ? AND tag = ?", event.objectId, tag.objectId);
+    if (m_database.changes() > 0)
+        markChanged(event.objectId);
 }
 
 void ManagedObjectContext::addTagToUntaggedEvents(const TagEntity &tag)
 {
+    if (!m_applyingRemote) {
+        beginWriting();
+        m_database
+            .prepare("INSERT INTO EventSyncState (event, localRevision) SELECT pk, 1 FROM EventEntity "
+                     "WHERE NOT EXISTS (SELECT 1 FROM EventTagLink WHERE event = EventEntity.pk) "
+                     "ON CONFLICT (event) DO UPDATE SET localRevision = localRevision + 1")
+            .exec();
+    }
     write("INSERT INTO EventTagLink (event, tag) SELECT pk, ? FROM EventEntity "
           "WHERE NOT EXISTS (SELECT 1 FROM EventTagLink WHERE event = EventEntity.pk)",
         tag.objectId);
@@ -453,8 +498,12 @@ std::optional<CalendarOrigin> ManagedObjectContext::calendarOrigin(const EventEn
 void ManagedObjectContext::setCalendarOrigin(
     const EventEntity &event, const std::optional<CalendarOrigin> &origin)
 {
+    // The origin decides how the event goes out (its UID, a day, a series): a change of it is one
+    // to upload.
     if (!origin) {
         write("DELETE FROM EventCalendarOrigin WHERE event = ?", event.objectId);
+        if (m_database.changes() > 0)
+            markChanged(event.objectId);
         return;
     }
     beginWriting();
@@ -469,6 +518,7 @@ void ManagedObjectContext::setCalendarOrigin(
     statement.bind(6, origin->exdates.join(listSeparator));
     statement.bind(7, origin->rdates.join(listSeparator));
     statement.exec();
+    markChanged(event.objectId);
 }
 
 void ManagedObjectContext::save()

@@ -3,6 +3,7 @@
 #include "calendarorigin.h"
 #include "evententity.h"
 #include "fetchrequest.h"
+#include "sqlitedatabase.h"
 #include "tagentity.h"
 
 #include <QHash>
@@ -10,8 +11,6 @@
 #include <QUuid>
 
 #include <utility>
-
-class SqliteDatabase;
 
 // The store's main context: requests, inserts, updates, deletes and relationship changes over one
 // connection. Changes are pending until `save()` commits them all at once; until then other
@@ -55,6 +54,34 @@ public:
     // Keeps `origin` beside the event, or with none ends what was kept.
     void setCalendarOrigin(const EventEntity &event, const std::optional<CalendarOrigin> &origin);
 
+    // Every local change of an event (its values, its tags, its origin) moves the event's local
+    // revision on in the same transaction, and deleting an event the calendar server holds leaves a
+    // tombstone for the server; that is what a sync uploads. Changes that apply what the server sent
+    // are no local change: while one of these lives, writes bump nothing and leave no tombstone.
+    class RemoteChanges
+    {
+    public:
+        explicit RemoteChanges(ManagedObjectContext &context)
+            : m_context(context)
+            , m_outer(context.m_applyingRemote)
+        {
+            m_context.m_applyingRemote = true;
+        }
+        ~RemoteChanges() { m_context.m_applyingRemote = m_outer; }
+        RemoteChanges(const RemoteChanges &) = delete;
+        RemoteChanges &operator=(const RemoteChanges &) = delete;
+
+    private:
+        ManagedObjectContext &m_context;
+        bool m_outer;
+    };
+    // Marks the event changed here, as every local write does on its own.
+    void markChanged(const EventEntity &event);
+
+    // A statement writing state kept beside the events, joining the current write (starting it when
+    // none runs), so that it commits or rolls back with the events.
+    SqliteStatement prepareWrite(const QByteArray &sql);
+
     bool hasChanges() const { return m_writing; }
     // Commits the pending changes. On failure they are rolled back and the error is thrown. Inside a
     // nested `perform()` the outermost one commits.
@@ -92,6 +119,9 @@ private:
         const QByteArray &order, int limit, int offset);
 
     SqliteDatabase &m_database;
+    void markChanged(qint64 eventKey);
+
     bool m_writing = false;
     int m_depth = 0;
+    bool m_applyingRemote = false;
 };

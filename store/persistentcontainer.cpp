@@ -78,6 +78,51 @@ CREATE TABLE EventCalendarOrigin (
     rdates TEXT NOT NULL
 ) STRICT;
 )sql",
+    // 3: what syncing with a calendar server needs to survive a crash, written in the same transactions
+    // as the events. Every event carries a local revision from here on (bumped by each local change)
+    // and the revision the server holds, so that an edit made while its upload is in flight stays
+    // pending. Events of an older store were never uploaded: they start one revision ahead of the
+    // server. The account never holds a password.
+    R"sql(
+CREATE TABLE SyncAccount (
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    serverUrl TEXT NOT NULL,
+    userName TEXT NOT NULL,
+    principalUrl TEXT NOT NULL,
+    calendarUrl TEXT NOT NULL,
+    calendarName TEXT NOT NULL,
+    syncToken TEXT NOT NULL,
+    ctag TEXT NOT NULL,
+    capabilities INTEGER NOT NULL,
+    firstSyncDone INTEGER NOT NULL,
+    lastSync INTEGER,
+    lastError TEXT NOT NULL,
+    serverDropsProperties INTEGER NOT NULL
+) STRICT;
+CREATE TABLE EventSyncState (
+    event INTEGER PRIMARY KEY REFERENCES EventEntity (pk) ON DELETE CASCADE,
+    localRevision INTEGER NOT NULL,
+    serverRevision INTEGER NOT NULL DEFAULT 0,
+    href TEXT,
+    etag TEXT,
+    base BLOB
+) STRICT;
+CREATE UNIQUE INDEX EventSyncState_href ON EventSyncState (href) WHERE href IS NOT NULL;
+CREATE TABLE SyncTombstone (
+    href TEXT PRIMARY KEY,
+    eventId BLOB NOT NULL,
+    etag TEXT
+) STRICT;
+CREATE TABLE SyncConflict (
+    pk INTEGER PRIMARY KEY,
+    event INTEGER NOT NULL REFERENCES EventEntity (pk) ON DELETE CASCADE,
+    field TEXT NOT NULL,
+    value TEXT NOT NULL,
+    recordedAt INTEGER NOT NULL
+) STRICT;
+CREATE INDEX SyncConflict_event ON SyncConflict (event, recordedAt);
+INSERT INTO EventSyncState (event, localRevision) SELECT pk, 1 FROM EventEntity;
+)sql",
 };
 static_assert(std::size(migrations) == PersistentContainer::schemaVersion - 1);
 

@@ -18,7 +18,7 @@ public:
 
     // The schema version this build reads and writes (PRAGMA user_version). Opening for writing
     // converts a store of an earlier version; a read-only open reads it as it is.
-    static constexpr int schemaVersion = 2;
+    static constexpr int schemaVersion = 3;
     // The in-memory store: nothing reaches the disk.
     static constexpr const char *inMemoryPath = ":memory:";
     // How long a connection waits for another one's lock before it reports a busy store.
