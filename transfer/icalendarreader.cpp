@@ -350,7 +350,12 @@ void Reader::readFields(icalcomponent *vevent, ICalendarEntry &entry, const QStr
 {
     using namespace ICalendarFormat;
     Event &event = entry.event;
-    if (const auto value = extension(vevent, emoji); value && isSingleEmoji(value->trimmed())) {
+    // We never write an emoji into SUMMARY: one there was put by another program after us, and the
+    // standard property wins over our own line, as for every field both of them carry.
+    const auto value = extension(vevent, emoji);
+    if (!emojiFromTitle.isEmpty() && value && isSingleEmoji(value->trimmed())) {
+        event.emoji = emojiFromTitle;
+    } else if (value && isSingleEmoji(value->trimmed())) {
         event.emoji = value->trimmed();
     } else if (value && !value->trimmed().isEmpty()) {
         entry.notes.append(
