@@ -506,6 +506,8 @@ void ManagedObjectContext::setCalendarOrigin(
             markChanged(event.objectId);
         return;
     }
+    if (calendarOrigin(event) == origin)
+        return;
     beginWriting();
     SqliteStatement statement = m_database.prepare(
         "INSERT OR REPLACE INTO EventCalendarOrigin (event, uid, allDay, start, rrule, exdates, rdates) "

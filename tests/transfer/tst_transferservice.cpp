@@ -1,5 +1,6 @@
 #include "apptestfixture.h"
 #include "autoanswerpermissionprompter.h"
+#include "coredatastack.h"
 #include "countdownapp.h"
 #include "dependencycontainer.h"
 #include "errors.h"
@@ -9,6 +10,7 @@
 #include "notificationfixtures.h"
 #include "notificationpermissionservice.h"
 #include "notificationservice.h"
+#include "syncstaterepository.h"
 #include "tagrepositoryprotocol.h"
 #include "tagservice.h"
 #include "transferfile.h"
@@ -307,6 +309,48 @@ private slots:
         QVERIFY(!outcome.succeeded);
         QCOMPARE(outcome.message, error);
         QCOMPARE(snapshot(), before);
+    }
+
+    // An import or a restore that changes a stored event is a change of this device: the next sync
+    // uploads it; one that changes nothing uploads nothing.
+    void importsAndRestoresAreChangesToUpload()
+    {
+        SyncStateRepository sync(container().coreDataStack().viewContext());
+        auto uploaded = [&](const QUuid &id) {
+            sync.markUploaded(id,
+                QStringLiteral("/cal/") + id.toString(QUuid::WithoutBraces) + QStringLiteral(".ics"),
+                QStringLiteral("\"1\""), "text", sync.state(id)->localRevision);
+        };
+        const QByteArray launch = "UID:launch@x\r\nLAST-MODIFIED:20260301T000000Z\r\nDTSTART:"
+                                  "20260601T120000Z\r\nSUMMARY:Launch\r\n";
+        QVERIFY(writeFile(path("v1.ics"), calendarOf({ launch })));
+        QCOMPARE(m_transfer->importEvents(m_transfer->previewImport(path("v1.ics"))).added, 1);
+        const Event imported = snapshot().constFirst();
+        QCOMPARE(sync.pendingUploads().size(), 1);
+        uploaded(imported.id);
+        QVERIFY(sync.pendingUploads().isEmpty());
+
+        QByteArray launch2 = launch;
+        launch2.replace("20260301T000000Z", "20260305T120000Z")
+            .replace("SUMMARY:Launch", "SUMMARY:Launch day");
+        QVERIFY(writeFile(path("v2.ics"), calendarOf({ launch2 })));
+        QCOMPARE(m_transfer->importEvents(m_transfer->previewImport(path("v2.ics"))).updated, 1);
+        QCOMPARE(sync.pendingUploads().size(), 1);
+        uploaded(imported.id);
+
+        QVERIFY(m_transfer->backup(path("backup.json")).succeeded);
+        BackupReadResult read = m_transfer->readBackup(path("backup.json"));
+        QVERIFY2(read.contents, qPrintable(read.error));
+        QCOMPARE(m_transfer->restore(*read.contents).unchanged, 1);
+        QVERIFY(sync.pendingUploads().isEmpty());
+
+        Event edited = events().fetchEvent(imported.id);
+        edited.title = QStringLiteral("Launch, edited");
+        container().eventService().updateEvent(edited, *m_app->services.countdownApp().notificationService());
+        uploaded(imported.id);
+        QVERIFY(m_transfer->restore(*read.contents).succeeded);
+        QCOMPARE(events().fetchEvent(imported.id).title, QStringLiteral("Launch day"));
+        QCOMPARE(sync.pendingUploads().size(), 1);
     }
 
     // A calendar changed since its last import: later LAST-MODIFIED or, without one, a new date
