@@ -123,7 +123,8 @@ void BM_createEventWithTag(benchmark::State &state)
 }
 BENCHMARK(BM_createEventWithTag)->Unit(benchmark::kMicrosecond);
 
-// One raw transaction inserting the event row and its tag link.
+// One raw transaction inserting the event row, its sync state (a new event waits for upload) and its
+// tag link.
 void BM_createEventWithTag_floor(benchmark::State &state)
 {
     Store store;
@@ -132,6 +133,7 @@ void BM_createEventWithTag_floor(benchmark::State &state)
     Raw begin(db, "BEGIN IMMEDIATE");
     Raw commit(db, "COMMIT");
     Raw insert(db, insertEventSql);
+    Raw syncState(db, "INSERT INTO EventSyncState (event, localRevision) VALUES (?, 1)");
     Raw link(db, "INSERT INTO EventTagLink (event, tag) VALUES (?, ?)");
     int i = 0;
     for (auto _ : state) {
@@ -141,7 +143,11 @@ void BM_createEventWithTag_floor(benchmark::State &state)
         if (sqlite3_step(insert.statement) != SQLITE_DONE)
             state.SkipWithError(sqlite3_errmsg(db));
         sqlite3_reset(insert.statement);
-        sqlite3_bind_int64(link.statement, 1, sqlite3_last_insert_rowid(db));
+        const qint64 event = sqlite3_last_insert_rowid(db);
+        sqlite3_bind_int64(syncState.statement, 1, event);
+        sqlite3_step(syncState.statement);
+        sqlite3_reset(syncState.statement);
+        sqlite3_bind_int64(link.statement, 1, event);
         sqlite3_bind_int64(link.statement, 2, tag);
         sqlite3_step(link.statement);
         sqlite3_reset(link.statement);

@@ -348,6 +348,26 @@ void ManagedObjectContext::insert(EventEntity &event)
     statement.exec();
     event.objectId = m_database.lastInsertRowId();
     markChanged(event.objectId);
+    if (!m_applyingRemote)
+        reviveFromTombstone(event);
+}
+
+void ManagedObjectContext::reviveFromTombstone(const EventEntity &event)
+{
+    // An event deleted and then brought back (a restored backup) is still the server's copy: it goes up
+    // as an update of that copy rather than a deletion and a new event.
+    SqliteStatement revive
+        = m_database.prepare("UPDATE EventSyncState SET href = t.href, etag = t.etag FROM "
+                             "(SELECT href, etag FROM SyncTombstone WHERE eventId = ?1 LIMIT 1) AS t "
+                             "WHERE event = ?2");
+    bindValue(revive, 1, toStoreValue(event.id));
+    revive.bind(2, event.objectId);
+    revive.exec();
+    if (m_database.changes() == 0)
+        return;
+    SqliteStatement forget = m_database.prepare("DELETE FROM SyncTombstone WHERE eventId = ?");
+    bindValue(forget, 1, toStoreValue(event.id));
+    forget.exec();
 }
 
 void ManagedObjectContext::insert(TagEntity &tag)

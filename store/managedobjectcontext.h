@@ -120,6 +120,7 @@ private:
 
     SqliteDatabase &m_database;
     void markChanged(qint64 eventKey);
+    void reviveFromTombstone(const EventEntity &event);
 
     bool m_writing = false;
     int m_depth = 0;

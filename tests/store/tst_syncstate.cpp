@@ -32,6 +32,7 @@ private slots:
     void newEventsArePendingWithoutHref();
     void uploadRecordsTheRevisionSent();
     void uploadOfAnEventDeletedMeanwhileReachesItsTombstone();
+    void eventBroughtBackUpdatesTheServersCopy();
     void remoteEventsAreNoLocalChange();
     void remoteEventWaitsForALocalEditMadeMeanwhile();
     void remoteEditBeatsALocalDeletion();
@@ -319,6 +320,20 @@ void TestSyncState::uploadOfAnEventDeletedMeanwhileReachesItsTombstone()
     QCOMPARE(m_sync->tombstones(),
         (QList<SyncTombstone> { { QStringLiteral("/cal/trip.ics"), event.id, QStringLiteral("\"e2\"") } }));
     QVERIFY(!m_sync->state(event.id));
+}
+
+void TestSyncState::eventBroughtBackUpdatesTheServersCopy()
+{
+    // Deleted, then restored from a backup under the same id.
+    const Event event = syncedEvent(QStringLiteral("Trip"), QStringLiteral("/cal/trip.ics"));
+    m_events->deleteEvent(event);
+    QCOMPARE(m_sync->tombstones().size(), 1);
+    m_events->createEventWithTags(event, { storedTag(QStringLiteral("work")) });
+    QVERIFY(m_sync->tombstones().isEmpty());
+    const EventSyncState state = *m_sync->state(event.id);
+    QCOMPARE(state.href, QStringLiteral("/cal/trip.ics"));
+    QCOMPARE(state.etag, QStringLiteral("\"e1\""));
+    QVERIFY(state.isPending());
 }
 
 namespace {
