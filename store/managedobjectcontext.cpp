@@ -403,6 +403,14 @@ void ManagedObjectContext::update(const TagEntity &tag)
     bindTagAttributes(statement, tag);
     statement.bind(7, tag.objectId);
     statement.exec();
+    if (m_applyingRemote)
+        return;
+    // A renamed tag changes the categories of every event that carries it.
+    SqliteStatement carriers = m_database.prepare(
+        "INSERT INTO EventSyncState (event, localRevision) SELECT event, 1 FROM EventTagLink "
+        "WHERE tag = ? ON CONFLICT (event) DO UPDATE SET localRevision = localRevision + 1");
+    carriers.bind(1, tag.objectId);
+    carriers.exec();
 }
 
 template <typename... Keys> void ManagedObjectContext::write(const char *sql, Keys... keys)

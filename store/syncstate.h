@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -90,6 +91,13 @@ struct SyncConflict
     friend bool operator==(const SyncConflict &, const SyncConflict &) = default;
 };
 
+// A value that lost a merge, to keep.
+struct LostValue
+{
+    EventField field = EventField::title;
+    QString value; // in the text form of EventFields::valueText
+};
+
 // An event as the server has it (or as merged with it), to store without counting as a local change.
 struct RemoteEvent
 {
@@ -107,4 +115,6 @@ struct RemoteEvent
     // The local revision the caller merged against; when the event changed here since, nothing is
     // written. None writes whatever is stored; 0 expects no stored event.
     std::optional<qint64> expectedLocalRevision;
+    // Values the merge dropped, kept as conflicts of the event in the same transaction (at `now`).
+    QList<LostValue> lost;
 };

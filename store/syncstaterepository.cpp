@@ -384,6 +384,7 @@ SyncStateRepository::ApplyResult SyncStateRepository::applyRemoteEvent(const Rem
             SqliteStatement tombstone = m_context.prepareWrite("DELETE FROM SyncTombstone WHERE href = ?");
             tombstone.bind(1, remote.href);
             tombstone.exec();
+            insertConflicts(entity->objectId, remote.lost, m_clock.now());
             m_context.save();
             return ApplyResult::applied;
         } catch (const StoreError &error) {
@@ -432,20 +433,26 @@ void SyncStateRepository::recordConflicts(
             const auto event = storedEvent(eventId);
             if (!event)
                 return;
-            for (const LostValue &value : lost) {
-                SqliteStatement statement = m_context.prepareWrite(
-                    "INSERT INTO SyncConflict (event, field, value, recordedAt) VALUES (?, ?, ?, ?)");
-                statement.bind(1, event->objectId);
-                statement.bind(2, EventFields::name(value.field));
-                statement.bind(3, value.value);
-                statement.bind(4, when.toMSecsSinceEpoch());
-                statement.exec();
-            }
+            insertConflicts(event->objectId, lost, when);
             m_context.save();
         } catch (const StoreError &error) {
             throw CoreDataError::saveFailed(error.failure());
         }
     });
+}
+
+void SyncStateRepository::insertConflicts(
+    qint64 eventKey, const QList<LostValue> &lost, const QDateTime &when)
+{
+    for (const LostValue &value : lost) {
+        SqliteStatement statement = m_context.prepareWrite(
+            "INSERT INTO SyncConflict (event, field, value, recordedAt) VALUES (?, ?, ?, ?)");
+        statement.bind(1, eventKey);
+        statement.bind(2, EventFields::name(value.field));
+        statement.bind(3, value.value);
+        statement.bind(4, when.toMSecsSinceEpoch());
+        statement.exec();
+    }
 }
 
 QList<SyncConflict> SyncStateRepository::conflicts(const QUuid &eventId)

@@ -58,16 +58,12 @@ public:
 
     // Stores the server's event (created or updated, with its tags by name, its origin, href, ETag and
     // base): no local change, so it is not pending afterwards unless `stillPending`. A tombstone for
-    // the same href goes: an edit on the server beats a deletion here.
+    // the same href goes: an edit on the server beats a deletion here. The merge's lost values are
+    // kept as conflicts, stamped with the clock's now.
     ApplyResult applyRemoteEvent(const RemoteEvent &remote);
     // The server deleted the event at `href`.
     DeletionResult applyRemoteDeletion(const QString &href);
 
-    struct LostValue
-    {
-        EventField field;
-        QString value;
-    };
     void recordConflicts(const QUuid &eventId, const QList<LostValue> &lost, const QDateTime &when);
     // Newest first.
     QList<SyncConflict> conflicts(const QUuid &eventId);
@@ -79,6 +75,7 @@ public:
 
 private:
     std::optional<EventEntity> storedEvent(const QUuid &id);
+    void insertConflicts(qint64 eventKey, const QList<LostValue> &lost, const QDateTime &when);
     // Links the event to the tags of these stored names, creating the missing ones; none means the
     // default tag.
     void linkTagsByName(const EventEntity &event, const QStringList &names);

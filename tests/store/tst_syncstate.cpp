@@ -170,6 +170,15 @@ void TestSyncState::localWritesMakeTheEventPending_data()
     QTest::newRow("its tag deleted") << Write([](auto &, auto &tags, const Event &) {
         tags.deleteTag(*tags.fetchTag(QStringLiteral("work")));
     }) << false;
+    QTest::newRow("its tag renamed") << Write([](auto &events, auto &, const Event &) {
+        ManagedObjectContext &context = events.context();
+        FetchRequest<TagEntity> request = TagEntity::fetchRequest();
+        request.predicate = TagKey::name == QStringLiteral("work");
+        TagEntity tag = context.fetch(request).constFirst();
+        tag.name = QStringLiteral("office");
+        context.update(tag);
+        context.save();
+    }) << false;
     QTest::newRow("archive") << Write([](auto &events, auto &, const Event &e) { events.archiveEvent(e); })
                              << false;
     QTest::newRow("unarchive") << Write([](auto &events, auto &, const Event &e) {
@@ -394,13 +403,19 @@ void TestSyncState::remoteEventsAreNoLocalChange()
     QCOMPARE(tagNames(stored), QStringList { QStringLiteral("uncategorized") });
     QVERIFY(!m_sync->state(stored.id)->isPending());
 
-    // A merge that kept a local value: stored, and pending for upload.
+    // A merge that kept a local value: stored, pending for upload, and what it dropped kept.
     remote.event.color = EventColor::green;
     remote.stillPending = true;
     remote.expectedLocalRevision = std::nullopt;
+    remote.lost = { { EventField::color, QStringLiteral("red") } };
     m_sync->applyRemoteEvent(remote);
     QCOMPARE(m_events->fetchEvent(remote.event.id).color, EventColor::green);
     QVERIFY(m_sync->state(stored.id)->isPending());
+    const QList<SyncConflict> conflicts = m_sync->conflicts(stored.id);
+    QCOMPARE(conflicts.size(), 1);
+    QCOMPARE(conflicts.at(0).field, EventField::color);
+    QCOMPARE(conflicts.at(0).value, QStringLiteral("red"));
+    QCOMPARE(conflicts.at(0).recordedAt, m_clock->now());
 }
 
 void TestSyncState::remoteEventWaitsForALocalEditMadeMeanwhile()
