@@ -1,8 +1,10 @@
 #include "calendar.h"
+#include "icalendarpatch.h"
 #include "icalendarreader.h"
 #include "icalendarwriter.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -222,6 +224,54 @@ private slots:
             QVERIFY(back != read.entries.cend());
             compareEvents(*back, original);
         }
+    }
+
+    // An event another program edited on the server, uploaded again after an edit here: what that
+    // program added survives the server's copy, and every field of ours comes back.
+    void patchedUploadKeepsAnotherProgramsEdit()
+    {
+        const Calendar calendar(QByteArrayLiteral("Europe/Berlin"));
+        QFile fixture(QStringLiteral(FIXTURES "/edited-elsewhere.ics"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QUrl item = m_calendar.resolved(QUrl(QStringLiteral("edited-elsewhere.ics")));
+        QNetworkReply *put = send("PUT", item, fixture.readAll(), { { "Content-Type", "text/calendar" } });
+        QVERIFY2(status(put) == 201 || status(put) == 204, put->readAll().constData());
+        put->deleteLater();
+
+        QNetworkReply *get = send("GET", item);
+        QCOMPARE(status(get), 200);
+        const QByteArray base = get->readAll();
+        const QByteArray etag = get->rawHeader("ETag");
+        get->deleteLater();
+        const ICalendarReadResult first = readICalendar(base, calendar, now);
+        QCOMPARE(first.entries.size(), 1);
+
+        Event event = first.entries.constFirst().event;
+        event.title = QStringLiteral("Mum's party, at last!");
+        event.date = QDateTime(QDate(2026, 4, 12), QTime(17, 30, 0, 250), Qt::UTC);
+        event.color = EventColor::orange;
+        event.reminderOption = ReminderOption::oneWeek;
+        event.lastModified = now;
+        event.tags = { tag("birthdays", true), tag("family") };
+        put = send("PUT", item, patchICalendar(base, event, calendar, now),
+            { { "Content-Type", "text/calendar" }, { "If-Match", etag } });
+        QVERIFY2(status(put) == 201 || status(put) == 204, put->readAll().constData());
+        put->deleteLater();
+
+        get = send("GET", item);
+        QCOMPARE(status(get), 200);
+        const QByteArray stored = get->readAll().replace("\r\n ", "");
+        get->deleteLater();
+        for (const char *kept :
+            { "DESCRIPTION:Bring the cake\\, the candles", "LOCATION:Garden restaurant", "X-MOZ-GENERATION:3",
+                "X-EVOLUTION-CALDAV-ETAG:", "UID:2B1A9C3E-0D4F-4A5B-9C8D-7E6F5A4B3C2D" })
+            QVERIFY2(stored.contains(kept), stored.constData());
+        const ICalendarReadResult read = readICalendar(stored, calendar, now);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QCOMPARE(read.entries.size(), 1);
+        compareEvents(read.entries.constFirst(), event);
+        if (QTest::currentTestFailed())
+            qWarning().noquote() << "The server's copy:\n" << stored;
     }
 };
 
