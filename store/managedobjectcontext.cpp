@@ -422,11 +422,6 @@ template <typename... Keys> void ManagedObjectContext::write(const char *sql, Ke
     statement.exec();
 }
 
-void ManagedObjectContext::markChanged(const EventEntity &event)
-{
-    markChanged(event.objectId);
-}
-
 void ManagedObjectContext::markChanged(qint64 eventKey)
 {
     if (m_applyingRemote)

@@ -75,8 +75,6 @@ public:
         ManagedObjectContext &m_context;
         bool m_outer;
     };
-    // Marks the event changed here, as every local write does on its own.
-    void markChanged(const EventEntity &event);
 
     // A statement writing state kept beside the events, joining the current write (starting it when
     // none runs), so that it commits or rolls back with the events.
