@@ -42,7 +42,7 @@ public:
             return SyncError(SyncError::Kind::malformedAnswer, tr("not a WebDAV multistatus"));
         while (nextChild(1)) {
             if (is(m_xml, DavNamespace::dav, "response")) {
-                if (m_result.responses.size() >= m_limits.maxResponses)
+                if (++m_responsesSeen > m_limits.maxResponses)
                     return SyncError(SyncError::Kind::tooLarge,
                         tr("more than %1 resources in one answer").arg(m_limits.maxResponses));
                 if (!readResponse())
@@ -263,6 +263,8 @@ private:
     MultiStatus m_result;
     std::optional<SyncError> m_error;
     int m_depth = 0;
+    // Dropped ones too: reading them costs the same.
+    int m_responsesSeen = 0;
 };
 } // namespace
 
