@@ -237,6 +237,7 @@ private:
                         property.hrefs.append(url);
                     else
                         ++m_result.ignoredHrefs;
+                    continue; // its end element is read
                 }
             }
             if (m_xml.isEndElement() && m_depth-- == depth)

@@ -1,6 +1,7 @@
 #include "caldavserver.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -25,12 +26,13 @@ int freePort()
 
 // Deletes our extension lines from every stored item, folded continuations included.
 const char lossyHook[] = R"(import os, sys
-for folder, _, names in os.walk(sys.argv[1]):
+for folder, folders, names in os.walk(sys.argv[1]):
+    folders[:] = [f for f in folders if not f.startswith('.Radicale')]  # its caches
     for name in names:
         if not name.endswith('.ics'):
             continue
         path = os.path.join(folder, name)
-        with open(path, newline='') as f:
+        with open(path, encoding='utf-8', newline='') as f:
             lines = f.read().splitlines(keepends=True)
         kept, dropping = [], False
         for line in lines:
@@ -40,7 +42,7 @@ for folder, _, names in os.walk(sys.argv[1]):
             if not dropping:
                 kept.append(line)
         if kept != lines:
-            with open(path, 'w', newline='') as f:
+            with open(path, 'w', encoding='utf-8', newline='') as f:
                 f.write(''.join(kept))
 )";
 } // namespace
@@ -117,9 +119,12 @@ QString CalDavServer::start()
     }
     if (!m_process.waitForStarted(10000))
         return m_process.errorString();
-    // Both log the address once they listen.
-    static const QRegularExpression listening(
+    // Both log the address once they listen (Xandikos just before it does, then again as it does).
+    static const QRegularExpression radicaleListening(
         QStringLiteral("Listening on '?\\[?127\\.0\\.0\\.1\\]?:(\\d+)"));
+    static const QRegularExpression xandikosListening(
+        QStringLiteral("Running on http://127\\.0\\.0\\.1:(\\d+)"));
+    const QRegularExpression &listening = m_kind == Kind::xandikos ? xandikosListening : radicaleListening;
     QDeadlineTimer deadline(20000);
     while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
         m_process.waitForReadyRead(200);
@@ -175,6 +180,36 @@ QString CalDavServer::password() const
 QString CalDavServer::storage() const
 {
     return m_dir.filePath(QStringLiteral("collections"));
+}
+
+QString CalDavServer::seed(const QString &calendarPath, const QList<std::pair<QString, QByteArray>> &items)
+{
+    // Radicale keeps one file per item under collection-root; Xandikos a git working tree per
+    // collection, serving what is committed.
+    const QString folder = m_kind == Kind::xandikos
+        ? storage() + calendarPath
+        : storage() + QStringLiteral("/collection-root") + calendarPath;
+    if (!QDir(folder).exists())
+        return QStringLiteral("no calendar at %1").arg(folder);
+    for (const auto &[name, data] : items) {
+        QFile file(QDir(folder).filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+            return file.errorString();
+    }
+    if (m_kind != Kind::xandikos)
+        return {};
+    for (const QStringList &arguments : { QStringList { QStringLiteral("add"), QStringLiteral("-A") },
+             QStringList { QStringLiteral("-c"), QStringLiteral("user.name=Tests"), QStringLiteral("-c"),
+                 QStringLiteral("user.email=tests@localhost"), QStringLiteral("commit"), QStringLiteral("-q"),
+                 QStringLiteral("-m"), QStringLiteral("seed") } }) {
+        QProcess git;
+        git.setWorkingDirectory(folder);
+        git.start(QStringLiteral("git"), arguments);
+        if (!git.waitForFinished(30000) || git.exitCode() != 0)
+            return QStringLiteral("git %1 failed: %2")
+                .arg(arguments.join(QLatin1Char(' ')), QString::fromUtf8(git.readAllStandardError()));
+    }
+    return {};
 }
 
 QByteArray CalDavServer::log()

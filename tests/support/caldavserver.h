@@ -41,6 +41,10 @@ public:
     QString password() const;
     // Where it keeps its collections.
     QString storage() const;
+    // Puts items straight into the storage of the calendar at `calendarPath` (e.g. "/alice/x/"), named
+    // by file, as if uploaded: hundreds in a moment, where PUTs take a fraction of a second each. The
+    // error text, or empty.
+    QString seed(const QString &calendarPath, const QList<std::pair<QString, QByteArray>> &items);
     // What it wrote so far, for a failing test's message.
     QByteArray log();
 

@@ -56,4 +56,11 @@ inline const QByteArray syncAnswer = QByteArray(R"(<multistatus xmlns="DAV:">
 <response><href>/cal/alice/countdowns/new.ics</href><propstat><prop><getetag>"e1"</getetag></prop><status>HTTP/1.1 200 OK</status></propstat></response>
 <sync-token>http://radicale.org/ns/sync/abc</sync-token></multistatus>)");
 
+inline const QByteArray principal = QByteArray(R"(<?xml version='1.0' encoding='utf-8'?>
+<multistatus xmlns="DAV:" xmlns:C="urn:ietf:params:xml:ns:caldav"><response><href>/</href><propstat><prop>
+<current-user-principal><href>/alice/</href></current-user-principal>
+<C:calendar-home-set><href>https://elsewhere.example/alice/</href></C:calendar-home-set>
+<resourcetype><collection /></resourcetype></prop><status>HTTP/1.1 200 OK</status></propstat>
+<propstat><prop><displayname /></prop><status>HTTP/1.1 404 Not Found</status></propstat></response></multistatus>)");
+
 } // namespace DavAnswers

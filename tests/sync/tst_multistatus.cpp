@@ -112,6 +112,28 @@ private slots:
         QVERIFY(!answer.error().userText().isEmpty());
     }
 
+    // A principal and a home set are hrefs inside a property, after which the propstat's status still
+    // has to be read; one on another origin is not followed.
+    void hrefsInProperties()
+    {
+        const QUrl root(QStringLiteral("https://dav.example.org/"));
+        const auto answer = parseMultiStatus(DavAnswers::principal, root);
+        QVERIFY(answer.ok());
+        QCOMPARE(answer.value().responses.size(), 1);
+        const DavResponse &response = answer.value().responses.constFirst();
+        const DavProperty *principal
+            = response.property(DavNamespace::dav, QStringLiteral("current-user-principal"));
+        QVERIFY(principal);
+        QCOMPARE(principal->hrefs, QList<QUrl> { QUrl(QStringLiteral("https://dav.example.org/alice/")) });
+        const DavProperty *home
+            = response.property(DavNamespace::caldav, QStringLiteral("calendar-home-set"));
+        QVERIFY(home);
+        QVERIFY(home->hrefs.isEmpty());
+        QCOMPARE(answer.value().ignoredHrefs, 1);
+        QVERIFY(response.property(DavNamespace::dav, QStringLiteral("resourcetype")));
+        QVERIFY(!response.property(DavNamespace::dav, QStringLiteral("displayname")));
+    }
+
     void syncTokenAndRemovals()
     {
         const QByteArray xml = DavAnswers::syncAnswer;
