@@ -6,11 +6,6 @@
 #include <QXmlStreamReader>
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MultiStatus", text);
-}
-
 bool is(const QXmlStreamReader &xml, const QString &space, const char *local)
 {
     return xml.namespaceUri() == space && xml.name() == QLatin1String(local);
@@ -39,12 +34,14 @@ public:
         if (!nextElement())
             return failure();
         if (!is(m_xml, DavNamespace::dav, "multistatus"))
-            return SyncError(SyncError::Kind::malformedAnswer, tr("not a WebDAV multistatus"));
+            return SyncError(SyncError::Kind::malformedAnswer,
+                QCoreApplication::translate("MultiStatus", "not a WebDAV multistatus"));
         while (nextChild(1)) {
             if (is(m_xml, DavNamespace::dav, "response")) {
                 if (++m_responsesSeen > m_limits.maxResponses)
                     return SyncError(SyncError::Kind::tooLarge,
-                        tr("more than %1 resources in one answer").arg(m_limits.maxResponses));
+                        QCoreApplication::translate("MultiStatus", "more than %1 resources in one answer")
+                            .arg(m_limits.maxResponses));
                 if (!readResponse())
                     return failure();
             } else if (is(m_xml, DavNamespace::dav, "sync-token")) {
@@ -74,7 +71,8 @@ private:
     bool enter()
     {
         if (++m_depth > m_limits.maxDepth) {
-            m_error = SyncError(SyncError::Kind::malformedAnswer, tr("elements nested too deeply"));
+            m_error = SyncError(SyncError::Kind::malformedAnswer,
+                QCoreApplication::translate("MultiStatus", "elements nested too deeply"));
             return false;
         }
         return true;
@@ -108,7 +106,8 @@ private:
     {
         if (text.size() + m_xml.text().size() > m_limits.maxTextLength) {
             m_error = SyncError(SyncError::Kind::tooLarge,
-                tr("a value longer than %1 characters").arg(m_limits.maxTextLength));
+                QCoreApplication::translate("MultiStatus", "a value longer than %1 characters")
+                    .arg(m_limits.maxTextLength));
             return false;
         }
         text += m_xml.text();
@@ -168,7 +167,8 @@ private:
         if (m_error || m_xml.hasError())
             return false;
         if (!hasHref) {
-            m_error = SyncError(SyncError::Kind::malformedAnswer, tr("a response without an href"));
+            m_error = SyncError(SyncError::Kind::malformedAnswer,
+                QCoreApplication::translate("MultiStatus", "a response without an href"));
             return false;
         }
         if (inScope)
@@ -253,8 +253,11 @@ private:
             return *m_error;
         if (m_xml.hasError())
             return SyncError(SyncError::Kind::malformedAnswer,
-                tr("%1 at line %2").arg(m_xml.errorString()).arg(m_xml.lineNumber()));
-        return SyncError(SyncError::Kind::malformedAnswer, tr("the answer is empty"));
+                QCoreApplication::translate("MultiStatus", "%1 at line %2")
+                    .arg(m_xml.errorString())
+                    .arg(m_xml.lineNumber()));
+        return SyncError(SyncError::Kind::malformedAnswer,
+            QCoreApplication::translate("MultiStatus", "the answer is empty"));
     }
 
     QXmlStreamReader m_xml;

@@ -64,3 +64,24 @@ inline const QByteArray principal = QByteArray(R"(<?xml version='1.0' encoding='
 <propstat><prop><displayname /></prop><status>HTTP/1.1 404 Not Found</status></propstat></response></multistatus>)");
 
 } // namespace DavAnswers
+
+namespace DavAnswers {
+// A sync-collection answer whose hrefs point out of the calendar /cal/ every way a server might.
+inline const QByteArray hrefsOutside = QByteArray(R"(<d:multistatus xmlns:d="DAV:">
+<d:response><d:href>/cal/good.ics</d:href><d:propstat><d:prop><d:getetag>"1"</d:getetag></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>
+<d:response><d:href>/other/bad.ics</d:href><d:propstat><d:prop><d:getetag>"2"</d:getetag></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>
+<d:response><d:href>/cal/../etc/bad.ics</d:href><d:propstat><d:prop><d:getetag>"3"</d:getetag></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>
+<d:response><d:href>http://evil.example/cal/bad.ics</d:href><d:status>HTTP/1.1 404 Not Found</d:status></d:response>
+<d:sync-token>t1</d:sync-token></d:multistatus>)");
+
+inline QByteArray syncPage(const char *item, const char *token, bool truncated)
+{
+    QByteArray xml = R"(<d:multistatus xmlns:d="DAV:"><d:response><d:href>/cal/)" + QByteArray(item)
+        + R"(</d:href><d:propstat><d:prop><d:getetag>"e"</d:getetag></d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>)";
+    if (truncated)
+        xml += R"(<d:response><d:href>/cal/</d:href><d:status>HTTP/1.1 507 Insufficient Storage</d:status></d:response>)";
+    return xml + "<d:sync-token>" + token + "</d:sync-token></d:multistatus>";
+}
+
+inline const QByteArray emptyMultistatus = QByteArray(R"(<d:multistatus xmlns:d="DAV:"/>)");
+} // namespace DavAnswers
