@@ -145,8 +145,8 @@ void NetworkTransport::start(Exchange *exchange)
         exchange->body += reply->readAll();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid()) {
+            // A certificate we cannot trust is never ignored: it may be someone in between.
             const auto kind = reply->error() == QNetworkReply::SslHandshakeFailedError
-                    || reply->error() == QNetworkReply::TooManyRedirectsError
                 ? SyncError::Kind::insecureConnection
                 : SyncError::Kind::offline;
             finish(exchange, HttpResponse::failed(SyncError(kind, reply->errorString())));

@@ -3,6 +3,7 @@
 #include "davurl.h"
 #include "manualclock.h"
 #include "networktransport.h"
+#include "recordingtransport.h"
 #include "scriptedhttpserver.h"
 
 #include <QDeadlineTimer>
@@ -32,6 +33,7 @@ bool authorized(const Request &request)
 } // namespace
 
 Q_DECLARE_METATYPE(SyncError::Kind)
+Q_DECLARE_METATYPE(RecordingTransport::Cut)
 
 // The transport and the client against a scripted server that misbehaves on purpose: every way out
 // must end in a clear error at a bounded cost, with the password never leaving the typed origin.
@@ -275,6 +277,69 @@ private slots:
         QCOMPARE(changes->error().kind(), SyncError::Kind::serverFailed);
         QCOMPARE(changes->error().status(), 503);
         QCOMPARE(changes->error().retryAfterSeconds(), std::optional<qint64>(120));
+    }
+
+    // An ETag we can put in If-Match, or none: then the server changed what we sent, and the sync must
+    // read it back before overwriting it.
+    void anEtagOnlyWhenItIsTheServersExactCopy_data()
+    {
+        QTest::addColumn<QByteArray>("header"); // empty: none sent
+        QTest::addColumn<QByteArray>("etag");
+        QTest::newRow("strong") << QByteArray("\"abc\"") << QByteArray("\"abc\"");
+        QTest::newRow("none") << QByteArray() << QByteArray();
+        QTest::newRow("weak") << QByteArray("W/\"abc\"") << QByteArray();
+    }
+    void anEtagOnlyWhenItIsTheServersExactCopy()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, etag);
+        ScriptedHttpServer server([&](const Request &) {
+            Answer answer { 201, {}, {}, false, false };
+            if (!header.isEmpty())
+                answer.headers.append({ "ETag", header });
+            return answer;
+        });
+        NetworkTransport transport(server.url(), {}, {}, m_clock);
+        CalDavClient client(transport);
+        const auto written = await<DavResult<WriteResult>>([&](auto reply) {
+            client.create(
+                server.url(QStringLiteral("/cal/a.ics")), "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n", reply);
+        });
+        QVERIFY(written && written->ok());
+        QCOMPARE(written->value().etag, etag);
+        QCOMPARE(server.requests().constFirst().header("If-None-Match"), QByteArray("*"));
+        QCOMPARE(server.requests().constFirst().header("Content-Type"),
+            QByteArray("text/calendar; charset=utf-8"));
+    }
+
+    // The double later tests cut a sync with: the request lost on the way there, or done by the
+    // server with its answer lost on the way back.
+    void theRecordingTransportCutsTheChosenRequest_data()
+    {
+        QTest::addColumn<RecordingTransport::Cut>("cut");
+        QTest::addColumn<int>("reachedServer");
+        QTest::newRow("before sending") << RecordingTransport::Cut::beforeSending << 2;
+        QTest::newRow("after the answer") << RecordingTransport::Cut::afterAnswer << 3;
+    }
+    void theRecordingTransportCutsTheChosenRequest()
+    {
+        QFETCH(RecordingTransport::Cut, cut);
+        QFETCH(int, reachedServer);
+        ScriptedHttpServer server([](const Request &) { return Answer { 204, {}, {}, false, false }; });
+        NetworkTransport network(server.url(), {}, {}, m_clock);
+        RecordingTransport recording(network);
+        recording.cutAt(2, cut);
+        QList<bool> outcomes;
+        for (int i = 0; i < 3; ++i) {
+            const auto response = await<HttpResponse>([&](Transport::Done done) {
+                recording.send({ "DELETE", server.url(), {}, {} }, this, done);
+            });
+            QVERIFY(response);
+            outcomes.append(!response->error);
+        }
+        QCOMPARE(outcomes, QList<bool>({ true, false, true }));
+        QCOMPARE(recording.count(), 3);
+        QCOMPARE(server.requests().size(), reachedServer);
     }
 
     void retryAfter_data()
