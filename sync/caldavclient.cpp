@@ -102,8 +102,10 @@ struct CalDavClient::SyncRun
     QString sentToken;
     Reply<SyncChanges> reply;
     SyncChanges changes;
-    // By href: the latest of what the answers so far said about it.
-    QHash<QString, qsizetype> changedIndex;
+    // By href, the latest of what the answers so far said about it: a continued listing may name an
+    // item again.
+    QHash<QString, ItemVersion> changed;
+    QHash<QString, QUrl> removed;
 };
 
 struct CalDavClient::MultigetRun
@@ -359,17 +361,15 @@ void CalDavClient::continueSync(std::shared_ptr<SyncRun> run)
                 }
                 const QString key = hrefKey(item.href);
                 if (item.status == 404 || item.status == 410) {
-                    changes.changed.removeIf([&](const ItemVersion &v) { return hrefKey(v.href) == key; });
-                    if (!changes.removed.contains(item.href))
-                        changes.removed.append(item.href);
+                    run->changed.remove(key);
+                    run->removed.insert(key, item.href);
                     continue;
                 }
                 const QString etag = item.text(DavNamespace::dav, QStringLiteral("getetag"));
                 if (etag.isEmpty())
                     continue;
-                changes.removed.removeIf([&](const QUrl &url) { return hrefKey(url) == key; });
-                changes.changed.removeIf([&](const ItemVersion &v) { return hrefKey(v.href) == key; });
-                changes.changed.append({ item.href, etag.toUtf8() });
+                run->removed.remove(key);
+                run->changed.insert(key, { item.href, etag.toUtf8() });
             }
             const QString token = answer.value().syncToken;
             if (token.isEmpty()) {
@@ -378,6 +378,8 @@ void CalDavClient::continueSync(std::shared_ptr<SyncRun> run)
             }
             changes.newToken = token;
             if (!truncated) {
+                changes.changed = run->changed.values();
+                changes.removed = run->removed.values();
                 run->reply(changes);
                 return;
             }
