@@ -377,6 +377,30 @@ private slots:
         QVERIFY(!back.items.constFirst().data.contains("X-DAYSPARK-"));
     }
 
+    // A server that goes away mid-sync is "offline", and comes back on the same address with what it
+    // had: what the tests of cut syncs stand on.
+    void aServerKilledAndRestarted_data() { serverRows(); }
+    void aServerKilledAndRestarted()
+    {
+        QFETCH(Kind, kind);
+        if (!startServer(kind))
+            return;
+        Device device(*m_server);
+        const auto calendar = createCalendar(device, m_server->home());
+        QVERIFY(calendar);
+        m_server->kill();
+        AWAIT_ERROR(SyncChanges, down, device.client.syncCollection(calendar->url, {}, reply));
+        QCOMPARE(down.kind(), SyncError::Kind::offline);
+        QCOMPARE(down.userText(), QStringLiteral("Offline — will sync when the network is back"));
+
+        const QString restarted = m_server->start();
+        QVERIFY2(restarted.isEmpty(), qPrintable(restarted));
+        AWAIT(Discovery, found, device.client.discover(m_server->root(), reply));
+        const QList<CalendarInfo> ours = CalDavClient::ourCalendars(found.calendars);
+        QCOMPARE(ours.size(), 1);
+        QVERIFY(sameResource(ours.constFirst().url, calendar->url));
+    }
+
     // A wrong password is one request and one answer, never a loop of retries.
     void wrongPassword()
     {
