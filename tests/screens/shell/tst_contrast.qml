@@ -3,6 +3,7 @@ import QtTest
 import Dayspark.Look
 import Dayspark.Model
 import Dayspark.Screens
+import Dayspark.TimeDisplay
 import Dayspark.Widget
 import Dayspark.TestSupport
 
@@ -38,6 +39,13 @@ TestCase {
         id: liveActivityComponent
         CountdownLiveActivity {
             presentation: CountdownLiveActivity.LockScreen
+        }
+    }
+
+    Component {
+        id: dateBadgeComponent
+        DateBadge {
+            date: new Date(2026, 2, 14)
         }
     }
 
@@ -170,6 +178,19 @@ TestCase {
                 expectAtLeast(where + ", caption", blend(caption, caption.a, stop.color), stop.color, 4.5)
                 expectAtLeast(where + ", timer", findChild(card, "lockTimer").color, stop.color, 3)
             }
+        }
+    }
+
+    // The date capsule of the simple and modern cards and the form: the date in white.
+    function test_dateBadge(data) {
+        Colors.dark = data.dark
+        for (const value of eventColors) {
+            const badge = createTemporaryObject(dateBadgeComponent, testCase, { eventColor: Colors.eventColor(value) })
+            const capsule = findChild(badge, "capsule").color
+            compare(capsule.a, 1)
+            expectAtLeast(OptionNames.eventColor(value) + " date badge", findChild(badge, "dateText").color, capsule, 4.5)
+            expectAtLeast(OptionNames.eventColor(value) + " date badge's symbol", findChild(badge, "symbol").color,
+                          capsule, 3)
         }
     }
 
