@@ -173,7 +173,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: TimeSource.monthSymbol(root.event.date, TimeSource.revision)
                 font: Typography.withWeight(Typography.caption2, Font.Bold)
-                color: root.eventColor
+                color: Colors.leafText(root.eventColor, 1)
                 Accessible.ignored: true
             }
 
@@ -182,7 +182,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: TimeSource.dayOfMonth(root.event.date, TimeSource.revision)
                 font: Typography.withWeight(Typography.title2, Font.Black)
-                color: root.eventColor
+                color: Colors.leafText(root.eventColor, 1)
                 Accessible.ignored: true
             }
 
@@ -191,7 +191,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: TimeSource.year(root.event.date, TimeSource.revision)
                 font: Typography.withWeight(Typography.caption2, Font.Medium)
-                color: Colors.withAlpha(root.eventColor, 0.8)
+                color: Colors.withAlpha(Colors.leafText(root.eventColor, 0.8), 0.8)
                 Accessible.ignored: true
             }
         }

@@ -50,7 +50,7 @@ Item {
                       ? root.viewModel.errorMessage
                       : qsTr("Shows your widgets and live countdowns when you log in")
                 font: Typography.footnote
-                color: root.viewModel.errorMessage !== "" ? Colors.red : Colors.secondaryText
+                color: root.viewModel.errorMessage !== "" ? Colors.errorText : Colors.secondaryText
                 wrapMode: Text.WordWrap
             }
         }

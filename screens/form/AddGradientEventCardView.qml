@@ -83,7 +83,7 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: TimeSource.monthSymbol(root.viewModel.date, TimeSource.revision)
                         font: Typography.withWeight(Typography.caption2, Font.Bold)
-                        color: root.eventColor
+                        color: Colors.leafText(root.eventColor, 1)
                         Accessible.ignored: true
                     }
                     Text {
@@ -91,7 +91,7 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: TimeSource.dayOfMonth(root.viewModel.date, TimeSource.revision)
                         font: Typography.withWeight(Typography.title2, Font.Black)
-                        color: root.eventColor
+                        color: Colors.leafText(root.eventColor, 1)
                         Accessible.ignored: true
                     }
                     Text {
@@ -99,7 +99,7 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: TimeSource.year(root.viewModel.date, TimeSource.revision)
                         font: Typography.withWeight(Typography.caption2, Font.Medium)
-                        color: Colors.withAlpha(root.eventColor, 0.8)
+                        color: Colors.withAlpha(Colors.leafText(root.eventColor, 0.8), 0.8)
                         Accessible.ignored: true
                     }
                 }

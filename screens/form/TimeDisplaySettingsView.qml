@@ -77,7 +77,7 @@ Column {
             visible: root.viewModel.showsUnitWarning
             text: qsTr("Please select at least one time unit")
             font: Typography.caption
-            color: Colors.red
+            color: Colors.errorText
         }
     }
 }

@@ -23,6 +23,13 @@ QtObject {
     readonly property color primaryText: dark ? "#F5F5F7" : "#1C1C1E"
     readonly property color secondaryText: dark ? "#98989F" : "#6C6C70"
     readonly property color onAccent: "#FFFFFF"
+    // An error told in a line of text (a setting that could not be changed): the system red, deep
+    // or light enough to read at 4.5:1 on the screen and the sections alike.
+    readonly property color errorText: readableOn(readableOn(red, dominant), complementary)
+    // Green and orange as a state told in text and symbols ("Notifications enabled", "...disabled"):
+    // the same reading on either background.
+    readonly property color successText: readableOn(readableOn(green, dominant), complementary)
+    readonly property color warningText: readableOn(readableOn(orange, dominant), complementary)
     // The keyboard focus ring: the primary text colour, so it stands out at 3:1 from the screen,
     // the fields and every card colour alike.
     readonly property color focusRing: primaryText
@@ -75,6 +82,15 @@ QtObject {
         return untilContrast(base, Qt.rgba(0, 0, 0, 1), onAccent, 4.5)
     }
 
+    // The shade of a colour that white at `opacity` reads on (4.5:1), for a caption drawn in
+    // translucent white.
+    function underWhiteAt(base, opacity) {
+        let result = Qt.rgba(base.r, base.g, base.b, 1)
+        for (let step = 1; step <= 50 && contrast(over(onAccent, opacity, result), result) < 4.5; ++step)
+            result = over(Qt.rgba(0, 0, 0, 1), step / 50, Qt.rgba(base.r, base.g, base.b, 1))
+        return result
+    }
+
     // A colour as text or a symbol on `background` (4.5:1): deepened on a light background,
     // lightened on a dark one.
     function readableOn(base, background) {
@@ -86,6 +102,26 @@ QtObject {
     // white text would not read on it.
     function cardStop(base, opacity) {
         return underWhite(over(base, opacity, dominant))
+    }
+
+    // `base` as small text drawn at `opacity` on the opaque `background` (a year under a date):
+    // deepened or lightened until what shows reads at 4.5:1.
+    function readableAt(base, opacity, background) {
+        const light = luminance(background) > 0.18
+        const target = light ? Qt.rgba(0, 0, 0, 1) : Qt.rgba(1, 1, 1, 1)
+        let result = Qt.rgba(base.r, base.g, base.b, 1)
+        for (let step = 1; step <= 50 && contrast(over(result, opacity, background), background) < 4.5; ++step)
+            result = over(target, step / 50, Qt.rgba(base.r, base.g, base.b, 1))
+        return result
+    }
+
+    // The white calendar leaf on a gradient card (white at 0.9 over the card's deepest stop, the
+    // worst case for dark text), and an event colour as its text at `opacity`.
+    function leafFill(base) {
+        return over(Qt.rgba(1, 1, 1, 1), 0.9, cardStop(base, 1))
+    }
+    function leafText(base, opacity) {
+        return readableAt(base, opacity, leafFill(base))
     }
 
     // An event colour as text on the screen's background, as tag chips and labels draw it.
@@ -136,11 +172,13 @@ QtObject {
     }
 
     // The two ends of the standard gradient of a colour (top lighter, bottom a little deeper), as
-    // cards and widgets draw their colour; see StandardGradient.
+    // widgets draw their colour under white text; see StandardGradient. The top is deepened where
+    // white would not read on it (bright orange and green), and the bottom keeps its depth below
+    // the top, so every colour keeps the same gentle slope.
     function gradientTop(base) {
-        return Qt.lighter(base, 1.18)
+        return underWhite(Qt.lighter(base, 1.18))
     }
     function gradientBottom(base) {
-        return Qt.darker(base, 1.1)
+        return Qt.darker(gradientTop(base), 1.18 * 1.1)
     }
 }

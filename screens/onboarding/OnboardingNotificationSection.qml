@@ -49,13 +49,13 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             name: "checkmark.circle.fill"
             size: Typography.title3.pixelSize + 2
-            color: Colors.green
+            color: Colors.successText
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Notifications enabled")
             font: Typography.withWeight(Typography.subheadline, Font.Medium)
-            color: Colors.green
+            color: Colors.successText
         }
     }
 
@@ -71,13 +71,13 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "bell.slash.fill"
                 size: Typography.title3.pixelSize + 2
-                color: Colors.orange
+                color: Colors.warningText
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Notifications disabled")
                 font: Typography.withWeight(Typography.subheadline, Font.Medium)
-                color: Colors.orange
+                color: Colors.warningText
             }
         }
         CapsuleButton {

@@ -4,6 +4,7 @@
 #include "notificationpermissionservice.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -152,23 +153,52 @@ void OnboardingViewModel::openNotificationSettings()
         m_notificationService->permissionService()->openSettings();
 }
 
-QString OnboardingViewModel::clipFolder()
+QString OnboardingViewModel::clipFolder(const QLocale &locale)
 {
-    return QStringLiteral(":/qt/qml/Dayspark/Screens/onboarding/clips/");
+    const QString english = QStringLiteral(":/qt/qml/Dayspark/Screens/onboarding/clips/");
+    // The languages in the order the translations try them, so that the clips speak the language the
+    // screen around them does; English clips need no folder of their own.
+    const QStringList languages = locale.uiLanguages();
+    for (const QString &name : languages) {
+        const QString language = name.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+        if (language == QLatin1String("en"))
+            break;
+        if (language.isEmpty() || language == QLatin1String("c"))
+            continue;
+        const QString folder = english + language + u'/';
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    return english;
 }
 
-QUrl OnboardingViewModel::videoUrl(const QString &videoName, const QString &videoExtension)
+namespace {
+// The clip's file in the folder of the locale's language, or the English one where that language
+// lacks it; empty when neither exists.
+QString clipFile(const QString &fileName, const QLocale &locale)
 {
-    const QString path = clipFolder() + videoName + u'.' + videoExtension;
-    if (!QFile::exists(path)) {
+    for (const QString &folder :
+        { OnboardingViewModel::clipFolder(locale), OnboardingViewModel::clipFolder(QLocale::c()) }) {
+        if (QFile::exists(folder + fileName))
+            return folder + fileName;
+    }
+    return {};
+}
+} // namespace
+
+QUrl OnboardingViewModel::videoUrl(
+    const QString &videoName, const QString &videoExtension, const QLocale &locale)
+{
+    const QString path = clipFile(videoName + u'.' + videoExtension, locale);
+    if (path.isEmpty()) {
         console(QStringLiteral("❌ Video file not found: ") + videoName + u'.' + videoExtension);
         return {};
     }
     return QUrl(QStringLiteral("qrc") + path);
 }
 
-QUrl OnboardingViewModel::stillUrl(const QString &videoName)
+QUrl OnboardingViewModel::stillUrl(const QString &videoName, const QLocale &locale)
 {
-    const QString path = clipFolder() + videoName + QStringLiteral(".png");
-    return QFile::exists(path) ? QUrl(QStringLiteral("qrc") + path) : QUrl();
+    const QString path = clipFile(videoName + QStringLiteral(".png"), locale);
+    return path.isEmpty() ? QUrl() : QUrl(QStringLiteral("qrc") + path);
 }

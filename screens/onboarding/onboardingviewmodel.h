@@ -8,6 +8,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QLocale>
 #include <QPointer>
 #include <QSet>
 #include <QUrl>
@@ -72,11 +73,16 @@ public:
     Q_INVOKABLE void requestNotifications();
     Q_INVOKABLE void openNotificationSettings();
 
-    // The clip of a page, a resource of the app; empty, with a console line, when there is none.
-    static QUrl videoUrl(const QString &videoName, const QString &videoExtension);
+    // The clip of a page, a resource of the app, in the language of `locale`'s translations where
+    // the app has clips in it and in English otherwise; empty, with a console line, when there is
+    // none.
+    static QUrl videoUrl(
+        const QString &videoName, const QString &videoExtension, const QLocale &locale = QLocale());
     // The clip's first frame, shown while it loads or when it cannot play.
-    static QUrl stillUrl(const QString &videoName);
-    static QString clipFolder();
+    static QUrl stillUrl(const QString &videoName, const QLocale &locale = QLocale());
+    // The resource folder of the clips in the first of `locale`'s languages that has clips of its own,
+    // the English clips' folder for a locale with none (the C locale too).
+    static QString clipFolder(const QLocale &locale = QLocale());
 
 signals:
     void appStateManagerChanged();

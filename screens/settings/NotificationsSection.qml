@@ -43,7 +43,7 @@ SettingsSection {
             visible: root.viewModel.isPermissionGranted
             name: "checkmark.circle.fill"
             size: 24
-            color: Colors.green
+            color: Colors.successText
             Accessible.role: Accessible.Graphic
             Accessible.name: qsTr("Enabled")
         }
@@ -92,7 +92,7 @@ SettingsSection {
         Symbol {
             name: "info.circle"
             size: 18
-            color: Colors.orange
+            color: Colors.warningText
         }
         Text {
             Layout.fillWidth: true

@@ -38,10 +38,13 @@ Item {
     Keys.onSpacePressed: activate()
     Keys.onReturnPressed: activate()
 
+    // The event colour at 0.8 over the screen, opaque and deepened where the white date would not
+    // read on it (white on a translucent orange badge over the card's pale header was 1.9:1).
     Rectangle {
+        objectName: "capsule"
         anchors.fill: parent
         radius: height / 2
-        color: Colors.withAlpha(root.eventColor, 0.8)
+        color: Colors.cardStop(root.eventColor, 0.8)
         border.width: root.activeFocus ? 2 : 0
         border.color: "white"
     }

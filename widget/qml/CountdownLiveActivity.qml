@@ -33,12 +33,15 @@ Item {
             implicitWidth: 360
             implicitHeight: lockRow.implicitHeight + 40
             radius: 20
+            // The event colour fading to 0.8 of itself over the screen's background, opaque so that
+            // the desktop behind the overlay never shows through, and deep enough that the caption's
+            // translucent white reads on every colour.
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: root.eventColor }
+                GradientStop { position: 0; color: Colors.underWhiteAt(root.eventColor, 0.8) }
                 GradientStop {
                     position: 1
-                    color: Qt.rgba(root.eventColor.r, root.eventColor.g, root.eventColor.b, 0.8)
+                    color: Colors.underWhiteAt(Colors.over(root.eventColor, 0.8, Colors.dominant), 0.8)
                 }
             }
             Accessible.role: Accessible.StaticText
@@ -71,6 +74,7 @@ Item {
                     width: lockRow.width - 40 - 60 - 2 * lockRow.spacing
                     spacing: 2
                     Text {
+                        objectName: "lockTitle"
                         width: parent.width
                         text: root.countdown.title
                         font: Typography.headline
@@ -79,6 +83,7 @@ Item {
                         maximumLineCount: 1
                     }
                     Text {
+                        objectName: "lockCaption"
                         text: root.countdown.hasStarted ? qsTr("Event Has Started") : qsTr("Event Starting In")
                         font: Typography.caption
                         color: Qt.rgba(1, 1, 1, 0.8)
@@ -95,6 +100,7 @@ Item {
                         lineWidth: 3
                     }
                     FixedDigitsText {
+                        objectName: "lockTimer"
                         anchors.centerIn: parent
                         text: root.timerText
                         font: Typography.rounded(Typography.title3.pixelSize, Font.Bold)

@@ -14,6 +14,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QFile>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -273,6 +274,41 @@ private slots:
 
         QVERIFY(OnboardingViewModel::videoUrl(QStringLiteral("Nope"), QStringLiteral("mp4")).isEmpty());
         QCOMPARE(capture.lines(), QStringList { QStringLiteral("❌ Video file not found: Nope.mp4") });
+    }
+
+    // The clips speak the language the screen around them does: German in German and its regional
+    // variants, English for every language without clips of its own and for the C locale.
+    void clipsInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("folder");
+
+        const QString english = QStringLiteral(":/qt/qml/Dayspark/Screens/onboarding/clips/");
+        QTest::newRow("de") << QLocale(QStringLiteral("de_DE")) << english + QStringLiteral("de/");
+        QTest::newRow("de_AT") << QLocale(QStringLiteral("de_AT")) << english + QStringLiteral("de/");
+        QTest::newRow("de_CH") << QLocale(QStringLiteral("de_CH")) << english + QStringLiteral("de/");
+        QTest::newRow("en_US") << QLocale(QStringLiteral("en_US")) << english;
+        QTest::newRow("en_GB") << QLocale(QStringLiteral("en_GB")) << english;
+        QTest::newRow("fr") << QLocale(QStringLiteral("fr_FR")) << english;
+        QTest::newRow("C") << QLocale::c() << english;
+    }
+
+    void clipsInTheUsersLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, folder);
+
+        QCOMPARE(OnboardingViewModel::clipFolder(locale), folder);
+        ConsoleCapture capture;
+        for (const OnboardingPage &page : OnboardingPage::pages()) {
+            const QUrl video = OnboardingViewModel::videoUrl(page.videoName, QStringLiteral("mp4"), locale);
+            QCOMPARE(video, QUrl(QStringLiteral("qrc") + folder + page.videoName + QStringLiteral(".mp4")));
+            QVERIFY(QFile::exists(u':' + video.path()));
+            const QUrl still = OnboardingViewModel::stillUrl(page.videoName, locale);
+            QCOMPARE(still, QUrl(QStringLiteral("qrc") + folder + page.videoName + QStringLiteral(".png")));
+            QVERIFY(QFile::exists(u':' + still.path()));
+        }
+        QVERIFY(capture.lines().isEmpty());
     }
 };
 

@@ -4,7 +4,10 @@
 // set here. Not a test: nothing is compared.
 //
 //   render_onboarding screens OUTDIR
-//   render_onboarding clips OUTDIR      (OUTDIR/<clip>/frame-NNN.png)
+//   render_onboarding clips OUTDIR [LANGUAGE] [dark]     (OUTDIR/<clip>/frame-NNN.png)
+//
+// The clips speak LANGUAGE ("en" when none is given): the app's own translations and date formats,
+// and sample events named as a user of that language would name them.
 #include "applook.h"
 #include "appservices.h"
 #include "appthemesettings.h"
@@ -17,7 +20,10 @@
 #include "manualclock.h"
 #include "screenqmlmodules.h"
 #include "screenservices.h"
+#include "translations.h"
 #include "userpreferences.h"
+#include "widgetdatelabel.h"
+#include "widgettimedisplayservice.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -34,22 +40,45 @@
 namespace {
 const QDateTime start(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC);
 
-Event sample(const char *title, const char *emoji, qint64 secondsFromNow, EventColor color)
+// The language the clips are rendered in; the sample events' titles follow it.
+bool german = false;
+
+QString localTitle(const char *english, const char *inGerman)
 {
-    Event event = Event::newEvent(start);
-    event.title = QString::fromUtf8(title);
-    event.emoji = QString::fromUtf8(emoji);
-    event.date = start.addSecs(secondsFromNow);
-    event.color = color;
-    return event;
+    return QString::fromUtf8(german ? inGerman : english);
 }
 
-const Event samples[] = {
-    sample("Summer in Lisbon", "🏖️", 112 * 86400, EventColor::orange),
-    sample("Mia's birthday", "🎂", 9 * 86400 + 3 * 3600, EventColor::purple),
-    sample("Half marathon", "🏃", 40 * 86400, EventColor::green),
-    sample("Quarterly review", "📊", 2 * 86400 + 5 * 3600, EventColor::indigo),
+struct Sample
+{
+    const char *title;
+    const char *germanTitle;
+    const char *emoji;
+    qint64 secondsFromNow;
+    EventColor color;
 };
+
+const Sample sampleTable[] = {
+    { "Summer in Lisbon", "Sommer in Lissabon", "🏖️", 112 * 86400, EventColor::orange },
+    { "Mia's birthday", "Mias Geburtstag", "🎂", 9 * 86400 + 3 * 3600, EventColor::purple },
+    { "Half marathon", "Stadtlauf", "🏃", 40 * 86400, EventColor::green },
+    { "Quarterly review", "Quartalsgespräch", "📊", 2 * 86400 + 5 * 3600, EventColor::indigo },
+};
+
+// The same event (one id) every time it is asked for, so that a stored sample and the one a scene
+// draws stay one event.
+Event sample(int index)
+{
+    static QList<Event> made;
+    const Sample &row = sampleTable[index % 4];
+    while (made.size() < 4)
+        made.append(Event::newEvent(start));
+    Event event = made[index % 4];
+    event.title = localTitle(row.title, row.germanTitle);
+    event.emoji = QString::fromUtf8(row.emoji);
+    event.date = start.addSecs(row.secondsFromNow);
+    event.color = row.color;
+    return event;
+}
 
 // One app over a throwaway folder, its services handed to QML, with an engine of its own.
 struct Run
@@ -62,7 +91,7 @@ struct Run
         // The system tags every new event is filed under.
         services.countdownApp().runStartupTask();
         for (int i = 0; i < storedEvents; ++i)
-            services.dependencyContainer().eventRepository().createEvent(samples[i]);
+            services.dependencyContainer().eventRepository().createEvent(sample(i));
         services.countdownApp().appThemeSettings()->setTheme(dark ? Theme::dark : Theme::light);
         services.countdownApp().userPreferences()->setHasCompletedOnboarding(true);
         services.exposeToQml();
@@ -91,19 +120,59 @@ public:
     {
         try {
             run->services.dependencyContainer().eventService().createEvent(
-                samples[index % 4], *run->services.countdownApp().notificationService());
+                sample(index), *run->services.countdownApp().notificationService());
         } catch (const std::exception &error) {
             std::fprintf(stderr, "%s\n", error.what());
         }
     }
-    Q_INVOKABLE EventValue event(int index) const { return EventValue(samples[index % 4]); }
+    Q_INVOKABLE EventValue event(int index) const { return EventValue(sample(index)); }
+    // A sample event in each of the five colours, for the widget shot.
+    Q_INVOKABLE EventValue coloured(int color) const
+    {
+        Event event = sample(color);
+        event.color = EventColor(color);
+        return EventValue(event);
+    }
+    // A live countdown in the named colour, five minutes before its event, owned by the scene.
+    Q_INVOKABLE LiveCountdown *countdownIn(const QString &colorName, QObject *owner) const
+    {
+        CountdownAttributes::ContentState content;
+        content.endDate = run->clock.now().addSecs(300);
+        content.title = localTitle("Rocket launch", "Raketenstart");
+        content.emoji = QStringLiteral("🚀");
+        content.colorName = colorName;
+        return new LiveCountdown(colorName, content, run->clock.now(), owner);
+    }
+    // What a widget shows for a sample event: its phrase and the date under it.
+    Q_INVOKABLE QString phrase(int index) const
+    {
+        return WidgetTimeDisplayService().widgetTimeDisplay(sample(index), run->clock.now()).displayText;
+    }
+    Q_INVOKABLE QString dateLabel(int index) const
+    {
+        const WidgetTimeDisplayService service;
+        return widgetDateLabel(sample(index).date, run->clock.now(), service.calendar());
+    }
+    // The reminder a user gets the day before an event, worded as the app words it.
+    Q_INVOKABLE QString reminderText() const
+    {
+        return QCoreApplication::translate(
+            "NotificationSchedulerService", "1 day left before the event starts!");
+    }
+    // The desktop panel's clock: weekday and time in the user's format.
+    Q_INVOKABLE QString panelClock() const
+    {
+        const QDateTime now = run->clock.now().toLocalTime();
+        return QLocale().toString(now, QStringLiteral("ddd")) + u' '
+            + QLocale().toString(now.time(), QLocale::ShortFormat);
+    }
     // A live countdown to an event ten minutes ahead of the clock.
     Q_INVOKABLE LiveCountdown *liveCountdown()
     {
         if (!countdown) {
             CountdownAttributes::ContentState content;
             content.endDate = run->clock.now().addSecs(600);
-            content.title = QStringLiteral("Rocket launch");
+            content.title = localTitle("Rocket launch", "Raketenstart");
             content.emoji = QStringLiteral("🚀");
             content.colorName = QStringLiteral("indigo");
             countdown = std::make_unique<LiveCountdown>(QStringLiteral("clip"), content, run->clock.now());
@@ -159,6 +228,19 @@ bool renderScreens(const QString &outDir)
         { "settings-mail",
             "ThemeSwitcher { SettingsView { anchors.fill: parent; Component.onCompleted: "
             "viewModel.showingMailError = true } }" },
+        // What the widget host draws in each event colour: the widget (as the form's preview draws
+        // it) and the live countdown's card.
+        { "widgets",
+            "ThemeSwitcher { Rectangle { anchors.fill: parent; color: Colors.dominant\n"
+            "Flow { id: flow; anchors.fill: parent; anchors.margins: 12; spacing: 12\n"
+            "Repeater { model: [EventColor.Purple, EventColor.Red, EventColor.Green, EventColor.Orange, "
+            "EventColor.Indigo]\n"
+            "WidgetView { required property int modelData; width: 170; height: 170; viewState: "
+            "WidgetView.Preview; event: ClipDirector.coloured(modelData); displayText: "
+            "ClipDirector.phrase(modelData); dateLabel: ClipDirector.dateLabel(modelData) } }\n"
+            "Repeater { model: ['purple', 'red', 'green', 'orange', 'indigo']\n"
+            "CountdownLiveActivity { required property string modelData; width: 360; countdown: "
+            "ClipDirector.countdownIn(modelData, flow) } } } } }" },
         { "onboarding-first",
             "ThemeSwitcher { AppStateManager { id: m; userPreferences: UserPreferences }\n"
             "OnboardingView { anchors.fill: parent; appStateManager: m } }" },
@@ -323,21 +405,27 @@ const Clip clips[] = {
             Grid {
                 anchors.centerIn: parent
                 columns: 2
-                spacing: 24
+                spacing: 20
                 Repeater {
+                    id: widgets
                     model: 2
                     WidgetView {
                         id: w
                         required property int index
-                        width: 160; height: 160
+                        width: 170; height: 170
+                        // Drawn with its own card, as the widget's window draws it on a desktop.
+                        viewState: WidgetView.Preview
                         event: ClipDirector.event(index + 1)
-                        displayText: index === 0 ? "9 days" : "40 days"
-                        dateLabel: index === 0 ? "Mar 14" : "Apr 14"
+                        displayText: ClipDirector.phrase(index + 1)
+                        dateLabel: ClipDirector.dateLabel(index + 1)
                         scale: 0
                         SequentialAnimation on scale {
+                            running: false
+                            id: popIn
                             PauseAnimation { duration: 300 + w.index * 350 }
                             NumberAnimation { to: 1; duration: 500; easing.type: Easing.OutBack }
                         }
+                        function start() { popIn.start() }
                     }
                 }
                 Repeater {
@@ -345,7 +433,7 @@ const Clip clips[] = {
                     Rectangle {
                         id: dock
                         required property string modelData
-                        width: 160; height: 60; radius: 16
+                        width: 170; height: 60; radius: 16
                         color: Qt.rgba(1, 1, 1, 0.35)
                         Row {
                             anchors.centerIn: parent
@@ -355,7 +443,7 @@ const Clip clips[] = {
                     }
                 }
             }
-            function step(f) {}
+            function step(f) { if (f === 0) { widgets.itemAt(0).start(); widgets.itemAt(1).start() } }
         })" },
     { "Reminders", 3,
         R"(ThemeSwitcher {
@@ -381,8 +469,20 @@ const Clip clips[] = {
                     anchors.right: parent.right; anchors.rightMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 2
-                    Text { text: "Mia's birthday 🎂"; font: Typography.headline; color: Colors.primaryText }
-                    Text { text: "Tomorrow is the big day!"; font: Typography.subheadline; color: Colors.secondaryText }
+                    Text {
+                        width: parent.width
+                        text: ClipDirector.event(1).title + " " + ClipDirector.event(1).emoji
+                        font: Typography.headline
+                        color: Colors.primaryText
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        width: parent.width
+                        text: ClipDirector.reminderText()
+                        font: Typography.subheadline
+                        color: Colors.secondaryText
+                        elide: Text.ElideRight
+                    }
                 }
                 SequentialAnimation on y {
                     id: drop
@@ -395,27 +495,93 @@ const Clip clips[] = {
             }
             function step(f) { if (f === 0) drop.start() }
         })" },
+    // A Linux desktop: Dialface's live countdown at the top centre of the screen, a compact island
+    // that opens while the pointer rests on it, over a window of some other app and a widget.
     { "RealTimeLiveActivity", 0,
         R"(Rectangle {
+            id: desktop
             gradient: Gradient {
-                GradientStop { position: 0; color: "#141E30" }
-                GradientStop { position: 1; color: "#243B55" }
+                GradientStop { position: 0; color: Colors.dark ? "#1B2A4A" : "#8EC5FC" }
+                GradientStop { position: 1; color: Colors.dark ? "#3A1C4A" : "#E0C3FC" }
             }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 36
-                text: "9:41"
-                font: Typography.rounded(64, Font.Bold)
-                color: "white"
+            Rectangle {
+                id: panel
+                width: parent.width
+                height: 26
+                color: "#1C1C1E"
+                Text {
+                    anchors.centerIn: parent
+                    text: ClipDirector.panelClock()
+                    font: Typography.rounded(13, Font.DemiBold)
+                    color: "white"
+                }
+            }
+            Rectangle {
+                x: 14; y: 150
+                width: 190; height: 220
+                radius: 10
+                color: Colors.dark ? "#2C2C2E" : "#FAFAFA"
+                border.width: 1
+                border.color: Qt.rgba(0, 0, 0, 0.12)
+                Rectangle {
+                    width: parent.width; height: 30; radius: 10
+                    color: Colors.dark ? "#3A3A3C" : "#E9E9EB"
+                    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 10; color: parent.color }
+                }
+                Column {
+                    x: 16; y: 48
+                    spacing: 14
+                    Repeater {
+                        model: [140, 110, 160, 90, 130, 100]
+                        Rectangle {
+                            required property int modelData
+                            width: modelData; height: 9; radius: 4
+                            color: Colors.dark ? "#48484A" : "#D8D8DC"
+                        }
+                    }
+                }
+            }
+            WidgetView {
+                x: parent.width - width - 14; y: 190
+                width: 170; height: 170
+                viewState: WidgetView.Preview
+                event: ClipDirector.event(1)
+                displayText: ClipDirector.phrase(1)
+                dateLabel: ClipDirector.dateLabel(1)
             }
             CountdownLiveActivity {
+                id: island
                 anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 40
-                width: parent.width - 32
+                y: panel.height + 8
+                width: implicitWidth
+                height: implicitHeight
                 countdown: ClipDirector.liveCountdown()
+                presentation: CountdownLiveActivity.Compact
             }
-            function step(f) { if (f > 0) ClipDirector.advanceClock(1) }
+            // The pointer: it comes to rest on the island, which opens, then moves away again.
+            Canvas {
+                id: pointer
+                width: 18; height: 26
+                x: 300; y: 112
+                onPaint: {
+                    const g = getContext("2d")
+                    g.beginPath()
+                    g.moveTo(1, 1); g.lineTo(1, 20); g.lineTo(6, 15); g.lineTo(10, 24); g.lineTo(13, 22)
+                    g.lineTo(9, 14); g.lineTo(16, 14); g.closePath()
+                    g.fillStyle = "black"; g.fill()
+                    g.lineWidth = 1.5; g.strokeStyle = "white"; g.stroke()
+                }
+                Behavior on x { NumberAnimation { duration: 700; easing.type: Easing.InOutQuad } }
+                Behavior on y { NumberAnimation { duration: 700; easing.type: Easing.InOutQuad } }
+            }
+            function step(f) {
+                if (f === 14) { pointer.x = desktop.width / 2 + 15; pointer.y = panel.height + 24 }
+                if (f === 25) island.presentation = CountdownLiveActivity.Expanded
+                if (f === 48) { pointer.x = 300; pointer.y = 112 }
+                if (f === 50) island.presentation = CountdownLiveActivity.Compact
+                // The countdown runs in real time: a second every fifteen frames.
+                if (f > 0 && f % 15 === 0) ClipDirector.advanceClock(1)
+            }
         })" },
 };
 
@@ -443,6 +609,8 @@ bool renderClips(const QString &outDir, bool dark)
                 return false;
         }
         std::printf("%s\n", qPrintable(folder));
+        // The scene goes before the countdown it draws.
+        delete scene;
         director.countdown.reset();
     }
     return true;
@@ -458,11 +626,28 @@ int main(int argc, char *argv[])
     const QString outDir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("renders");
     QDir().mkpath(outDir);
 
+    bool dark = false;
+    QString language = QStringLiteral("en");
+    for (int i = 3; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("dark"))
+            dark = true;
+        else
+            language = arg;
+    }
+    if (mode == QLatin1String("clips")) {
+        // Dates, numbers and the app's texts in the clip's language, whatever the machine's is.
+        const QLocale locale(language);
+        QLocale::setDefault(locale);
+        installTranslations(app, locale);
+        german = locale.language() == QLocale::German;
+    }
+
     AppLook::apply();
     qmlRegisterSingletonInstance("Clips", 1, 0, "ClipDirector", &director);
 
     if (mode == QLatin1String("clips"))
-        return renderClips(outDir, argc > 3 && QLatin1String(argv[3]) == QLatin1String("dark")) ? 0 : 1;
+        return renderClips(outDir, dark) ? 0 : 1;
     return renderScreens(outDir) ? 0 : 1;
 }
 

@@ -1,6 +1,8 @@
 #include "countdownapp.h"
 #include "dependencycontainer.h"
 #include "eventrepositoryprotocol.h"
+#include "eventvalue.h"
+#include "livecountdown.h"
 #include "notificationpermissionservice.h"
 #include "notificationservice.h"
 #include "screentestapp.h"
@@ -74,6 +76,28 @@ public:
         event.emoji = QStringLiteral("🎉");
         event.date = app.clock.now().addDays(daysFromNow);
         app.services.dependencyContainer().eventRepository().createEvent(event);
+    }
+
+    // An event of the given colour as a view draws it, without storing it.
+    Q_INVOKABLE EventValue event(int color) const
+    {
+        const TestApp &app = m_runs.back()->app;
+        Event event = Event::newEvent(app.clock.now());
+        event.title = QStringLiteral("Lisbon");
+        event.emoji = QStringLiteral("🏖️");
+        event.date = app.clock.now().addDays(3);
+        event.color = EventColor(color);
+        return EventValue(event);
+    }
+
+    // A live countdown of the given colour, five minutes before its event.
+    Q_INVOKABLE LiveCountdown *countdown(const QString &colorName)
+    {
+        const QDateTime now = m_runs.back()->app.clock.now();
+        CountdownAttributes::ContentState content { now.addSecs(300), QStringLiteral("Launch"),
+            QStringLiteral("🚀"), colorName, false, std::nullopt };
+        return new LiveCountdown(
+            QStringLiteral("activity"), content, now, const_cast<ListTestSupport *>(this));
     }
 
 private:
