@@ -24,6 +24,7 @@ AppEnvironment AppEnvironment::system()
     environment.watchSystemTimeZone = true;
     environment.desktopNotifications = true;
     environment.desktopColorScheme = true;
+    environment.feedbackHaptics = true;
     return environment;
 }
 

@@ -39,6 +39,9 @@ struct AppEnvironment
     // "System" follows the desktop's colour scheme from its settings portal on the session bus; off,
     // the desktop counts as light.
     bool desktopColorScheme = false;
+    // Haptic feedback goes to the phone's feedback daemon on the session bus, where one runs; off, it
+    // reaches no hardware.
+    bool feedbackHaptics = false;
 
     // This user's folders. The shared folder is the app group's; when that cannot be had, the app's
     // own data folder stands in for it, so the app still runs, unshared with Dialface.

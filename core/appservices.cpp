@@ -12,6 +12,7 @@
 #include "dependencycontainer.h"
 #include "desktopcolorscheme.h"
 #include "eventservice.h"
+#include "feedbackdhaptics.h"
 #include "hapticservice.h"
 #include "liveactivitymanager.h"
 #include "liveactivitypromptservice.h"
@@ -46,7 +47,11 @@ AppServices::AppServices(AppEnvironment environment)
     // Live countdowns are kept where the widget host can read them.
     m_activityService = std::make_unique<ActivityService>(m_environment.sharedContainerPath, *m_clock);
     m_liveActivityManager = std::make_unique<LiveActivityManager>(*m_activityService, *m_clock);
-    m_hapticService = std::make_unique<HapticService>(*m_standardDefaults);
+    // A phone's feedback daemon turns the haptics into rumbles; where none runs they stay silent.
+    if (m_environment.feedbackHaptics && QDBusConnection::sessionBus().isConnected())
+        m_hapticOutput
+            = std::make_unique<FeedbackdHaptics>(QDBusConnection::sessionBus(), QLatin1String(appId));
+    m_hapticService = std::make_unique<HapticService>(*m_standardDefaults, m_hapticOutput.get());
     m_reviewService = std::make_unique<ReviewService>(*m_standardDefaults);
     m_reviewTriggerManager = std::make_unique<ReviewTriggerManager>(*m_reviewService);
 

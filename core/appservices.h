@@ -13,6 +13,7 @@ class DependencyContainer;
 class HapticService;
 class LiveActivityManager;
 class DesktopColorScheme;
+class FeedbackdHaptics;
 class NotificationPresenter;
 class PermissionDialogController;
 class ReviewService;
@@ -32,6 +33,9 @@ class WallClockTicker;
 class AppServices
 {
 public:
+    // Who the app is to the session's services: its desktop entry's name.
+    static constexpr const char *appId = "app.dayspark.Countdown";
+
     explicit AppServices(AppEnvironment environment);
     ~AppServices();
     AppServices(const AppServices &) = delete;
@@ -51,6 +55,9 @@ public:
     ActivityService &activityService() const { return *m_activityService; }
     LiveActivityManager &liveActivityManager() const { return *m_liveActivityManager; }
     HapticService &hapticService() const { return *m_hapticService; }
+    // The phone's feedback daemon the haptics go to; null when the environment keeps haptics off the
+    // session bus or the session has none.
+    FeedbackdHaptics *hapticOutput() const { return m_hapticOutput.get(); }
     ReviewService &reviewService() const { return *m_reviewService; }
     ReviewTriggerManager &reviewTriggerManager() const { return *m_reviewTriggerManager; }
     // The notification centre's prompter: the permission dialog in the window.
@@ -81,6 +88,7 @@ private:
     std::unique_ptr<CoreDataStack> m_coreDataStack;
     std::unique_ptr<ActivityService> m_activityService;
     std::unique_ptr<LiveActivityManager> m_liveActivityManager;
+    std::unique_ptr<FeedbackdHaptics> m_hapticOutput;
     std::unique_ptr<HapticService> m_hapticService;
     std::unique_ptr<ReviewService> m_reviewService;
     std::unique_ptr<ReviewTriggerManager> m_reviewTriggerManager;

@@ -8,8 +8,12 @@ HapticService *HapticService::create(QQmlEngine *qmlEngine, QJSEngine *jsEngine)
     return QmlInstance<HapticService>::create(qmlEngine, jsEngine);
 }
 
-HapticService::HapticService(UserDefaults &defaults, QObject *parent)
+HapticService::HapticService(UserDefaults &defaults, HapticOutput *output, QObject *parent)
     : QObject(parent)
+    , m_lightImpactGenerator(output)
+    , m_mediumImpactGenerator(output)
+    , m_heavyImpactGenerator(output)
+    , m_notificationGenerator(output)
     , m_defaults(defaults)
 {
     const auto stored = m_defaults.object(hapticsEnabledKey);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+class HapticOutput;
 class QJSEngine;
 class QQmlEngine;
 class UserDefaults;
@@ -25,8 +26,9 @@ public:
 
     static HapticService *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
-    // Reads the choice (anything but a stored bool means on), writes it back and readies the generators.
-    explicit HapticService(UserDefaults &defaults, QObject *parent = nullptr);
+    // Reads the choice (anything but a stored bool means on), writes it back and readies the generators,
+    // which give their feedback to `output` when there is one (a phone's feedback daemon).
+    explicit HapticService(UserDefaults &defaults, HapticOutput *output = nullptr, QObject *parent = nullptr);
 
     // The suite the switch is kept in.
     UserDefaults &defaults() const { return m_defaults; }

@@ -1,33 +1,41 @@
 #include "feedbackgenerator.h"
 
+#include "hapticoutput.h"
+
 void FeedbackGenerator::impactOccurred(ImpactStyle style)
 {
     switch (style) {
     case ImpactStyle::light:
-        m_last = Feedback::impactLight;
+        record(Feedback::impactLight);
         break;
     case ImpactStyle::medium:
-        m_last = Feedback::impactMedium;
+        record(Feedback::impactMedium);
         break;
     case ImpactStyle::heavy:
-        m_last = Feedback::impactHeavy;
+        record(Feedback::impactHeavy);
         break;
     }
-    ++m_count;
 }
 
 void FeedbackGenerator::notificationOccurred(NotificationType type)
 {
     switch (type) {
     case NotificationType::success:
-        m_last = Feedback::notificationSuccess;
+        record(Feedback::notificationSuccess);
         break;
     case NotificationType::warning:
-        m_last = Feedback::notificationWarning;
+        record(Feedback::notificationWarning);
         break;
     case NotificationType::error:
-        m_last = Feedback::notificationError;
+        record(Feedback::notificationError);
         break;
     }
+}
+
+void FeedbackGenerator::record(Feedback feedback)
+{
+    m_last = feedback;
     ++m_count;
+    if (m_output)
+        m_output->give(feedback);
 }

@@ -2,8 +2,11 @@
 
 #include <optional>
 
-// Haptic feedback. Desktops have no haptic hardware, so the generator only keeps what it was asked
-// to give; that is what callers and tests can observe.
+class HapticOutput;
+
+// Haptic feedback. The generator keeps what it was asked to give, which is what callers and tests
+// observe, and hands it to the output when there is one (a phone's feedback daemon); desktops have
+// none.
 class FeedbackGenerator
 {
 public:
@@ -18,7 +21,12 @@ public:
         notificationError,
     };
 
-    // Readies the (absent) hardware; kept so callers can use it as on a phone.
+    explicit FeedbackGenerator(HapticOutput *output = nullptr)
+        : m_output(output)
+    {
+    }
+
+    // Readies the hardware (the daemon needs nothing); kept so callers can use it as on a phone.
     void prepare() { }
     void impactOccurred(ImpactStyle style);
     void notificationOccurred(NotificationType type);
@@ -27,6 +35,9 @@ public:
     int feedbackCount() const { return m_count; }
 
 private:
+    void record(Feedback feedback);
+
+    HapticOutput *m_output = nullptr;
     std::optional<Feedback> m_last;
     int m_count = 0;
 };

@@ -7,6 +7,9 @@ import Dayspark.Screens
 ApplicationWindow {
     width: 390
     height: 844
+    // The smallest phone screens: every screen is laid out to fit this, in every language we ship.
+    minimumWidth: 360
+    minimumHeight: 560
     visible: true
     title: qsTr("Dayspark")
     color: Colors.dominant

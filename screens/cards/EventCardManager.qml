@@ -5,7 +5,8 @@ import Dayspark.TimeDisplay
 import Dayspark.Screens
 
 // An event's card in the style the user chose. One accessible element: its name reads the title and
-// the time left; a tap, Return or Space opens the event.
+// the time left; a tap, Return or Space opens the event. A right click, a long press, the Menu key or
+// Shift+F10 asks for its context menu, at the place given in the card's own coordinates.
 FocusScope {
     id: root
 
@@ -20,6 +21,7 @@ FocusScope {
     }
 
     signal opened()
+    signal contextMenuRequested(point position)
 
     readonly property Item card: loader.item
     readonly property string spokenText: card ? event.title + ", " + card.timeText : event.title
@@ -34,6 +36,17 @@ FocusScope {
     Keys.onReturnPressed: root.opened()
     Keys.onEnterPressed: root.opened()
     Keys.onSpacePressed: root.opened()
+    Keys.onPressed: event => {
+        if (root.isMenuKey(event)) {
+            root.contextMenuRequested(Qt.point(24, 24))
+            event.accepted = true
+        }
+    }
+
+    // The keys that open a context menu from the keyboard on Linux desktops.
+    function isMenuKey(event) {
+        return event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))
+    }
 
     Loader {
         id: loader
@@ -99,6 +112,13 @@ FocusScope {
 
     TapHandler {
         onTapped: root.opened()
+        // Where a phone user holds a finger on the card.
+        onLongPressed: root.contextMenuRequested(point.position)
+    }
+
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: eventPoint => root.contextMenuRequested(eventPoint.position)
     }
 
     HoverHandler {

@@ -9,5 +9,6 @@ target_sources(dayspark_screens PRIVATE
 qt_target_qml_sources(dayspark_screens
     QML_FILES
         components/TagChipView.qml
-        components/FloatingTray.qml)
+        components/FloatingTray.qml
+        components/SymbolMenuItem.qml)
 target_include_directories(dayspark_screens PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/components)

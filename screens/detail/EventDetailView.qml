@@ -20,9 +20,9 @@ FocusScope {
     readonly property EventDetailViewModel viewModel: vm
     readonly property alias topBar: bar
     readonly property alias actionsMenu: menu
-    readonly property alias deleteDialog: deleteDialog
-    readonly property alias shareTray: shareTray
-    readonly property alias editSheet: editSheet
+    readonly property Dialog deleteDialog: sheets.deleteDialog
+    readonly property Popup shareTray: sheets.shareTray
+    readonly property Popup editSheet: sheets.editSheet
 
     signal closeRequested()
 
@@ -42,10 +42,10 @@ FocusScope {
 
     readonly property color eventColor: Colors.eventColor(vm.event.color)
     readonly property bool showsEvent: vm.isFound || (vm.isClosing && vm.event.isValid)
-    readonly property bool presenting: menu.opened || deleteDialog.opened || shareTray.opened || editSheet.opened
+    readonly property bool presenting: menu.opened || sheets.presenting
     // Under a sheet, tray, dialog or menu nothing of the screen takes input (pointer handlers are not
     // held back by a modal popup above them).
-    readonly property bool covered: menu.visible || deleteDialog.visible || shareTray.visible || editSheet.visible
+    readonly property bool covered: menu.visible || sheets.covered
 
     Rectangle {
         anchors.fill: parent
@@ -400,195 +400,26 @@ FocusScope {
         objectName: "actionsMenu"
         width: 200
 
-        MenuItem {
+        SymbolMenuItem {
             objectName: "archiveItem"
             text: vm.archiveActionText
-            icon.source: ""
-            Accessible.name: text
-            contentItem: MenuRow {
-                symbol: vm.isArchived ? "arrow.uturn.backward" : "archivebox"
-                label: vm.archiveActionText
-                tint: Colors.primaryText
-            }
+            symbol: vm.isArchived ? "arrow.uturn.backward" : "archivebox"
             onTriggered: vm.toggleArchived()
         }
-        MenuItem {
+        SymbolMenuItem {
             objectName: "deleteItem"
             text: qsTr("Delete")
-            Accessible.name: text
-            contentItem: MenuRow {
-                symbol: "trash"
-                label: qsTr("Delete")
-                tint: Colors.red
-            }
+            symbol: "trash"
+            tint: Colors.red
             onTriggered: vm.requestDelete()
         }
     }
 
-    component MenuRow: Item {
-        property string symbol
-        property string label
-        property color tint
-        implicitWidth: rowText.implicitWidth + 36
-        implicitHeight: rowText.implicitHeight
-        Text {
-            id: rowText
-            anchors.verticalCenter: parent.verticalCenter
-            text: parent.label
-            font: Typography.body
-            color: parent.tint
-        }
-        Symbol {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            name: parent.symbol
-            size: 20
-            color: parent.tint
-        }
-    }
-
-    // "Delete Event": asks before the event goes.
-    Dialog {
-        id: deleteDialog
-        objectName: "deleteDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(parent ? parent.width - 48 : 320, 380)
-        modal: true
-        title: qsTr("Delete Event")
-        closePolicy: Popup.CloseOnEscape
-        Material.background: Colors.complementary
-        Material.foreground: Colors.primaryText
-        Material.accent: Colors.accentColor
-
-        // The message sits in a column of the dialog's width: as the dialog's only child, a wrapped
-        // text would feed its own width back into the dialog's size and loop.
-        Column {
-            width: deleteDialog.availableWidth
-            Text {
-                objectName: "deleteMessage"
-                width: parent.width
-                text: vm.deleteConfirmationMessage
-                font: Typography.body
-                color: Colors.secondaryText
-                wrapMode: Text.Wrap
-            }
-        }
-
-        footer: DialogButtonBox {
-            alignment: Qt.AlignRight
-            background: null
-            Button {
-                objectName: "cancelDeleteButton"
-                text: qsTr("Cancel")
-                flat: true
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-                Accessible.name: text
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
-            }
-            Button {
-                objectName: "confirmDeleteButton"
-                text: qsTr("Delete")
-                flat: true
-                Material.foreground: Colors.red
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
-                Accessible.name: text
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
-                onClicked: vm.confirmDelete()
-            }
-        }
-
-        onOpened: footer.contentChildren[0].forceActiveFocus()
-        onRejected: vm.cancelDelete()
-        // Escape and a confirmed delete close it too; the flag follows.
-        onClosed: vm.showingDeleteConfirmation = false
-    }
-
-    // The share screen in a floating tray.
-    FloatingTray {
-        id: shareTray
-        objectName: "shareTray"
-        presented: vm.showingShareSheet
-        onDismissed: vm.showingShareSheet = false
-
-        ShareSheetView {
-            width: shareTray.width
-            event: vm.event
-            maxHeight: shareTray.maxHeight
-            onCloseRequested: vm.showingShareSheet = false
-        }
-    }
-
-    // The edit screen, as a sheet over the whole window.
-    Popup {
-        id: editSheet
-        objectName: "editSheet"
-        parent: Overlay.overlay
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        modal: true
-        focus: true
-        padding: 0
-        // The form handles Escape itself: a field or a tray of its own goes first, a changed form asks.
-        closePolicy: Popup.NoAutoClose
-        background: null
-        enter: Transition {
-            NumberAnimation {
-                property: "y"
-                from: editSheet.height
-                to: 0
-                duration: 350
-                easing.type: Easing.OutCubic
-            }
-        }
-        exit: Transition {
-            NumberAnimation {
-                property: "y"
-                from: 0
-                to: editSheet.height
-                duration: 300
-                easing.type: Easing.InCubic
-            }
-        }
-        onClosed: vm.showingEditSheet = false
-
-        Loader {
-            anchors.fill: parent
-            active: editSheet.visible
-            sourceComponent: AddEventView {
-                editingEventId: vm.eventId
-                onCloseRequested: editSheet.close()
-            }
-        }
-    }
-
-    ToastNotificationModifier {
+    // The question before a delete, the share tray, the edit sheet and the toast of a failed action.
+    EventActionSheets {
+        id: sheets
         anchors.fill: parent
-        message: vm.errorMessage
-        type: ToastNotification.Error
-        isPresented: vm.errorPresented
-        onDismissed: {
-            HapticService.lightImpact()
-            vm.errorPresented = false
-        }
-    }
-
-    Connections {
-        target: vm
-        function onShowingDeleteConfirmationChanged() {
-            if (vm.showingDeleteConfirmation)
-                deleteDialog.open()
-            else
-                deleteDialog.close()
-        }
-        function onShowingEditSheetChanged() {
-            if (vm.showingEditSheet)
-                editSheet.open()
-            else
-                editSheet.close()
-        }
+        viewModel: vm
     }
 
     Shortcut {

@@ -4,4 +4,5 @@ target_sources(dayspark_screens PRIVATE
 target_include_directories(dayspark_screens PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/detail)
 qt_target_qml_sources(dayspark_screens QML_FILES
     detail/EventDetailView.qml
-    detail/DetailRow.qml)
+    detail/DetailRow.qml
+    detail/EventActionSheets.qml)

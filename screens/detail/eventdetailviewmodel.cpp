@@ -65,6 +65,12 @@ void EventDetailViewModel::setEventId(const QString &id)
         return;
     m_eventId = id;
     emit eventIdChanged();
+    // The cards' menu moves one view model from event to event: the last one's closing is no part of
+    // the next.
+    if (m_isClosing) {
+        m_isClosing = false;
+        emit isClosingChanged();
+    }
     lookUp();
 }
 

@@ -54,6 +54,9 @@ Column {
                     autoExclusive: true
                     checked: chosen
                     Accessible.name: OptionNames.eventColor(modelData)
+                    ToolTip.text: swatch.Accessible.name
+                    ToolTip.visible: ToolTips.shows(swatch) && ToolTip.text.length > 0
+                    ToolTip.delay: ToolTips.delay
                     scale: chosen ? 1.1 : 1
                     Behavior on scale {
                         SpringAnimation { spring: 5; damping: 0.35; epsilon: 0.005 }

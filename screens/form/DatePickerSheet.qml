@@ -324,6 +324,9 @@ Item {
         opacity: enabled ? 1 : 0.3
         Accessible.role: Accessible.Button
         Accessible.name: text
+        ToolTip.text: page.Accessible.name
+        ToolTip.visible: ToolTips.shows(page) && ToolTip.text.length > 0
+        ToolTip.delay: ToolTips.delay
         background: Rectangle {
             radius: width / 2
             color: Colors.withAlpha(root.eventColor, page.down ? 0.25 : 0.12)

@@ -21,6 +21,9 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: isEmpty ? qsTr("Choose Emoji") : qsTr("Emoji %1").arg(emoji)
+    ToolTip.text: root.Accessible.name
+    ToolTip.visible: ToolTips.shows(root) && ToolTip.text.length > 0
+    ToolTip.delay: ToolTips.delay
 
     background: Rectangle {
         radius: width / 2

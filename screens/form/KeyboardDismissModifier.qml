@@ -27,6 +27,9 @@ Item {
         focusPolicy: Qt.NoFocus
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Hide Keyboard")
+        ToolTip.text: button.Accessible.name
+        ToolTip.visible: ToolTips.shows(button) && ToolTip.text.length > 0
+        ToolTip.delay: ToolTips.delay
         onClicked: root.dismiss()
 
         Behavior on y {

@@ -13,6 +13,9 @@ AbstractButton {
     text: qsTr("Add Event")
     Accessible.role: Accessible.Button
     Accessible.name: text
+    ToolTip.text: root.Accessible.name
+    ToolTip.visible: ToolTips.shows(root) && ToolTip.text.length > 0
+    ToolTip.delay: ToolTips.delay
 
     background: Item {
         Shape {

@@ -170,6 +170,7 @@ FocusScope {
                     list.currentIndex = cardItem.index
                     root.viewModel.selectEvent(cardItem.index)
                 }
+                onContextMenuRequested: position => root.showCardMenu(cardItem.index, card, position)
             }
 
             // Around the card itself, clear of its side margins.
@@ -277,6 +278,10 @@ FocusScope {
                 event.accepted = true
             } else if (event.key === Qt.Key_PageUp) {
                 scrollBy(-height * 0.8)
+                event.accepted = true
+            } else if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers & Qt.ShiftModifier)) {
+                if (currentItem)
+                    root.showCardMenu(currentIndex, currentItem, Qt.point(24, 24))
                 event.accepted = true
             } else if (event.key === Qt.Key_Home && event.modifiers & Qt.ControlModifier) {
                 contentY = restingContentY
@@ -403,6 +408,52 @@ FocusScope {
         }
     }
 
+    // The actions of the card whose context menu was opened: the detail screen's own, with the same
+    // questions and answers.
+    EventDetailViewModel {
+        id: cardActions
+        eventService: EventService
+        notificationService: NotificationService
+        timeSource: TimeSource
+        hapticService: HapticService
+        userPreferences: UserPreferences
+        eventId: root.viewModel.menuEvent.eventId
+        // No status is shown, so the clock is not listened to.
+        active: false
+    }
+
+    Menu {
+        id: cardMenu
+        objectName: "cardMenu"
+        width: 220
+
+        SymbolMenuItem {
+            objectName: "cardEditItem"
+            text: qsTr("Edit")
+            symbol: "pencil"
+            onTriggered: cardActions.edit()
+        }
+        SymbolMenuItem {
+            objectName: "cardShareItem"
+            text: qsTr("Share")
+            symbol: "square.and.arrow.up"
+            onTriggered: cardActions.share()
+        }
+        SymbolMenuItem {
+            objectName: "cardArchiveItem"
+            text: cardActions.archiveActionText
+            symbol: cardActions.isArchived ? "arrow.uturn.backward" : "archivebox"
+            onTriggered: cardActions.toggleArchived()
+        }
+        SymbolMenuItem {
+            objectName: "cardDeleteItem"
+            text: qsTr("Delete")
+            symbol: "trash"
+            tint: Colors.red
+            onTriggered: cardActions.requestDelete()
+        }
+    }
+
     AddButton {
         id: addButton
         objectName: "addButton"
@@ -425,6 +476,14 @@ FocusScope {
         }
     }
 
+    // The context menu of the card of `row`, at `position` in `card`'s coordinates.
+    function showCardMenu(row, card, position) {
+        if (root.covered || !root.viewModel.showCardMenu(row))
+            return
+        list.currentIndex = row
+        cardMenu.popup(card, position.x, position.y)
+    }
+
     function toggleSearch() {
         list.keyboardNavigating = false
         root.viewModel.toggleSearch()
@@ -435,11 +494,12 @@ FocusScope {
     }
 
     readonly property bool presenting: addSheet.opened || detailScreen.opened || settingsSheet.opened
+                                       || cardMenu.opened || cardSheets.presenting
     // A screen, sheet or menu lies over the list: from its opening to the end of its closing, nothing
     // of the list takes input. Qt Quick's pointer handlers (the cards' taps) are not held back by a
     // modal popup above them, so the list itself stops listening.
     readonly property bool covered: addSheet.visible || detailScreen.visible || settingsSheet.visible
-                                    || sortMenu.opened
+                                    || sortMenu.opened || cardMenu.opened || cardSheets.covered
 
     Shortcut {
         sequence: StandardKey.Find
@@ -566,6 +626,14 @@ FocusScope {
                 onCloseRequested: detailScreen.close()
             }
         }
+    }
+
+    // What the cards' menu brings up: the question before a delete, the share tray, the edit sheet.
+    EventActionSheets {
+        id: cardSheets
+        objectName: "cardSheets"
+        anchors.fill: parent
+        viewModel: cardActions
     }
 
     // Settings come up as a sheet, leaving a glimpse of the list above it.

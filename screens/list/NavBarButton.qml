@@ -15,6 +15,9 @@ AbstractButton {
     focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
     Accessible.name: text
+    ToolTip.text: root.Accessible.name
+    ToolTip.visible: ToolTips.shows(root) && ToolTip.text.length > 0
+    ToolTip.delay: ToolTips.delay
 
     background: Rectangle {
         radius: width / 2

@@ -79,6 +79,9 @@ Item {
                 height: 26
                 text: qsTr("Clear Search")
                 Accessible.name: text
+                ToolTip.text: clearButton.Accessible.name
+                ToolTip.visible: ToolTips.shows(clearButton) && ToolTip.text.length > 0
+                ToolTip.delay: ToolTips.delay
                 Accessible.role: Accessible.Button
                 contentItem: Symbol {
                     name: "xmark.circle.fill"

@@ -69,12 +69,16 @@ Item {
             }
 
             AbstractButton {
+                id: dismissButton
                 objectName: "toastDismissButton"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 22
                 height: 22
                 text: qsTr("Dismiss")
                 Accessible.name: text
+                ToolTip.text: dismissButton.Accessible.name
+                ToolTip.visible: ToolTips.shows(dismissButton) && ToolTip.text.length > 0
+                ToolTip.delay: ToolTips.delay
                 Accessible.role: Accessible.Button
                 contentItem: Symbol {
                     name: "xmark"

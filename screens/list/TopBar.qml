@@ -27,6 +27,8 @@ Item {
     readonly property real leadingW: leadingLoader.item ? leadingLoader.item.implicitWidth : 0
     readonly property real trailingW: trailingLoader.item ? trailingLoader.item.implicitWidth : 0
     readonly property real sideWidth: Math.max(leadingW, trailingW)
+    // The title never runs into the buttons beside it: on a narrow window a long one ends in "…".
+    readonly property real titleRoom: leading ? row.width - 2 * sideWidth - 16 : row.width - trailingW - 8
     readonly property real expandedHeight: barHeight + (searchShown ? 50 : 0) + 10
     signal clearSearchRequested()
 
@@ -82,10 +84,11 @@ Item {
             id: titleBlock
             anchors.verticalCenter: parent.verticalCenter
             x: root.leading ? (parent.width - width) / 2 : 0
-            width: root.leading ? Math.min(implicitWidth, parent.width - 2 * root.sideWidth - 16) : implicitWidth
+            width: Math.min(implicitWidth, root.titleRoom)
 
             Text {
                 objectName: "topBarTitle"
+                width: Math.min(implicitWidth, root.titleRoom)
                 anchors.horizontalCenter: root.leading ? parent.horizontalCenter : undefined
                 text: root.title
                 font: Typography.withWeight(root.titleFont, Font.Bold)
@@ -98,6 +101,8 @@ Item {
 
             Text {
                 visible: root.subtitle.length > 0
+                width: Math.min(implicitWidth, root.titleRoom)
+                elide: Text.ElideRight
                 anchors.horizontalCenter: root.leading ? parent.horizontalCenter : undefined
                 text: root.subtitle
                 font: Typography.subheadline

@@ -225,6 +225,20 @@ void EventListViewModel::selectEvent(int row)
     emit selectedEventChanged();
 }
 
+bool EventListViewModel::showCardMenu(int row)
+{
+    if (row < 0 || row >= m_filteredEvents->count())
+        return false;
+    // A menu opening is a tray opening: the light touch a long press gives on a phone.
+    lightImpact();
+    const EventValue event(m_filteredEvents->events().at(row));
+    if (event != m_menuEvent) {
+        m_menuEvent = event;
+        emit menuEventChanged();
+    }
+    return true;
+}
+
 void EventListViewModel::closeSelectedEvent()
 {
     if (!m_selectedEvent.isValid())

@@ -68,6 +68,9 @@ class EventListViewModel : public QObject
     // The event whose detail screen is shown; `isValid` false when none is.
     Q_PROPERTY(EventValue selectedEvent READ selectedEvent NOTIFY selectedEventChanged)
     Q_PROPERTY(bool hasSelectedEvent READ hasSelectedEvent NOTIFY selectedEventChanged)
+    // The event whose card's context menu was opened last: the menu's actions, and what they bring up
+    // (the question before a delete, the share tray, the edit sheet), work on it.
+    Q_PROPERTY(EventValue menuEvent READ menuEvent NOTIFY menuEventChanged)
 
     Q_PROPERTY(QString toastMessage READ toastMessage NOTIFY toastChanged)
     Q_PROPERTY(ToastType toastType READ toastType NOTIFY toastChanged)
@@ -128,6 +131,7 @@ public:
     void setOpenSettings(bool open);
     EventValue selectedEvent() const { return m_selectedEvent; }
     bool hasSelectedEvent() const { return m_selectedEvent.isValid(); }
+    EventValue menuEvent() const { return m_menuEvent; }
 
     QString toastMessage() const { return m_toastMessage; }
     ToastType toastType() const { return m_toastType; }
@@ -148,6 +152,9 @@ public:
     // A tap on the card of this row of `filteredEvents`.
     Q_INVOKABLE void selectEvent(int row);
     Q_INVOKABLE void closeSelectedEvent();
+    // A right click, the menu key or a long press on the card of this row of `filteredEvents`; false
+    // when there is no such card, and no menu is to open.
+    Q_INVOKABLE bool showCardMenu(int row);
     Q_INVOKABLE void requestSettings();
     Q_INVOKABLE void requestAddEvent();
 
@@ -166,6 +173,7 @@ signals:
     void openAddEventViewChanged();
     void openSettingsChanged();
     void selectedEventChanged();
+    void menuEventChanged();
     void toastChanged();
 
 private:
@@ -195,6 +203,7 @@ private:
     bool m_openAddEventView = false;
     bool m_openSettings = false;
     EventValue m_selectedEvent;
+    EventValue m_menuEvent;
     QString m_toastMessage;
     ToastType m_toastType = ToastType::Error;
     bool m_toastPresented = false;

@@ -387,6 +387,9 @@ Popup {
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button
         Accessible.name: text
+        ToolTip.text: round.Accessible.name
+        ToolTip.visible: ToolTips.shows(round) && ToolTip.text.length > 0
+        ToolTip.delay: ToolTips.delay
         contentItem: Symbol {
             name: round.iconName
             size: Typography.title3.pixelSize

@@ -80,6 +80,9 @@ AbstractButton {
             text: qsTr("Delete %1").arg(row.displayName)
             Accessible.role: Accessible.Button
             Accessible.name: text
+            ToolTip.text: trash.Accessible.name
+            ToolTip.visible: ToolTips.shows(trash) && ToolTip.text.length > 0
+            ToolTip.delay: ToolTips.delay
             contentItem: Symbol {
                 name: "trash"
                 size: Typography.body.pixelSize + 3

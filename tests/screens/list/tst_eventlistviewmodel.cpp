@@ -2,10 +2,12 @@
 #include "countdownapp.h"
 #include "dependencycontainer.h"
 #include "errors.h"
+#include "eventdetailviewmodel.h"
 #include "eventfixtures.h"
 #include "eventlistviewmodel.h"
 #include "eventrepositoryprotocol.h"
 #include "eventservice.h"
+#include "hapticservice.h"
 #include "manualsingleshottimer.h"
 #include "tagrepositoryprotocol.h"
 #include "tagservice.h"
@@ -411,6 +413,57 @@ private slots:
         viewModel.setOpenAddEventView(false);
         viewModel.requestSettings();
         QVERIFY(viewModel.openSettings());
+    }
+
+    // The cards' context menu acts on the card it was opened on, in the order the list shows (sorted
+    // and filtered), through the detail screen's own actions; one set of actions serves card after card.
+    void cardMenuActsOnItsCardThroughTheDetailActions()
+    {
+        ListScreen screen;
+        screen.store(QStringLiteral("Later"), 3 * 86400);
+        screen.store(QStringLiteral("Soon"), 86400);
+        screen.store(QStringLiteral("Last"), 9 * 86400);
+        EventListViewModel &list = *screen.viewModel;
+        HapticService &haptics = screen.app.services.hapticService();
+        list.setHapticService(&haptics);
+        list.appear();
+        QStringList shown = screen.filtered();
+        QCOMPARE(shown.size(), 3);
+
+        QSignalSpy menuEvents(&list, &EventListViewModel::menuEventChanged);
+        QVERIFY(!list.showCardMenu(3)); // no such card
+        QVERIFY(!list.showCardMenu(-1));
+        QCOMPARE(menuEvents.count(), 0);
+        QCOMPARE(haptics.lightImpactGenerator().feedbackCount(), 0);
+        QVERIFY(list.showCardMenu(1));
+        QCOMPARE(list.menuEvent().title(), shown.at(1));
+        QCOMPARE(haptics.lightImpactGenerator().feedbackCount(), 1);
+
+        EventDetailViewModel actions;
+        actions.setEventService(&screen.container().eventService());
+        actions.setNotificationService(screen.app.services.countdownApp().notificationService());
+        actions.setHapticService(&haptics);
+        actions.setActive(false);
+        actions.setEventId(list.menuEvent().eventId());
+        QVERIFY(actions.isFound());
+        actions.archive();
+        shown.removeAt(1);
+        QCOMPARE(screen.filtered(), shown);
+        QVERIFY(actions.isClosing());
+
+        // The next card: nothing of the last one's closing carries over, and a delete asks first.
+        QVERIFY(list.showCardMenu(1));
+        actions.setEventId(list.menuEvent().eventId());
+        QCOMPARE(actions.event().title(), shown.at(1));
+        QVERIFY(!actions.isClosing());
+        actions.requestDelete();
+        QVERIFY(actions.showingDeleteConfirmation());
+        QVERIFY(actions.deleteConfirmationMessage().contains(shown.at(1)));
+        QCOMPARE(screen.filtered(), shown);
+        actions.confirmDelete();
+        shown.removeAt(1);
+        QCOMPARE(screen.filtered(), shown);
+        QVERIFY(!actions.isFound());
     }
 
     void searchToggleForgetsTheSearch()

@@ -171,4 +171,115 @@ TestCase {
         tryCompare(view.list, "count", all)
         tryVerify(() => cardsFollowEachOther(view.list), 5000, "the whole list laid out again")
     }
+
+    // The card of `title` among those the list made; null while it has none.
+    function cardTitled(view, title) {
+        const children = view.list.contentItem.children
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].objectName === "eventCardItem" && children[i].event.title === title)
+                return children[i]
+        }
+        return null
+    }
+
+    function listWithCard(title) {
+        ListTestSupport.addEvent(title, 4)
+        const view = createList()
+        view.viewModel.appear()
+        tryVerify(() => cardTitled(view, title) !== null)
+        const card = cardTitled(view, title)
+        view.list.positionViewAtIndex(card.index, ListView.Contain)
+        waitForRendering(view)
+        return view
+    }
+
+    function openCardMenu(view, title, how) {
+        const card = cardTitled(view, title)
+        if (how === "right click") {
+            mouseClick(card, card.width / 2, card.height / 2, Qt.RightButton)
+        } else {
+            view.list.forceActiveFocus()
+            view.list.currentIndex = card.index
+            if (how === "menu key")
+                keyClick(Qt.Key_Menu)
+            else
+                keyClick(Qt.Key_F10, Qt.ShiftModifier)
+        }
+        const menu = findChild(view, "cardMenu")
+        tryCompare(menu, "opened", true)
+        return menu
+    }
+
+    // Where a phone would long-press, a desktop opens the card's menu: the detail screen's actions on
+    // that card, with the same question before a delete.
+    function test_cardMenuOffersTheDetailActions_data() {
+        return [{ tag: "right click", how: "right click", title: "Menu by mouse" },
+                { tag: "menu key", how: "menu key", title: "Menu by key" },
+                { tag: "shift+f10", how: "shift+f10", title: "Menu by F10" }]
+    }
+    function test_cardMenuOffersTheDetailActions(data) {
+        const view = listWithCard(data.title)
+        const menu = openCardMenu(view, data.title, data.how)
+        const texts = []
+        for (let i = 0; i < menu.count; ++i)
+            texts.push(menu.itemAt(i).text)
+        compare(texts, ["Edit", "Share", "Archive", "Delete"])
+        compare(view.viewModel.menuEvent.title, data.title)
+
+        mouseClick(findChild(menu, "cardDeleteItem"))
+        const sheets = findChild(view, "cardSheets")
+        tryCompare(sheets.deleteDialog, "opened", true)
+        verify(findChild(sheets.deleteDialog, "deleteMessage").text.indexOf(data.title) >= 0)
+        mouseClick(findChild(sheets.deleteDialog, "confirmDeleteButton"))
+        tryVerify(() => cardTitled(view, data.title) === null)
+        tryCompare(sheets.deleteDialog, "visible", false)
+    }
+
+    function test_cardMenuArchivesEditsAndShares() {
+        const view = listWithCard("Menu actions")
+        const sheets = findChild(view, "cardSheets")
+
+        mouseClick(findChild(openCardMenu(view, "Menu actions", "right click"), "cardEditItem"))
+        tryCompare(sheets.editSheet, "opened", true)
+        sheets.editSheet.close()
+        tryCompare(sheets.editSheet, "visible", false)
+
+        mouseClick(findChild(openCardMenu(view, "Menu actions", "menu key"), "cardShareItem"))
+        tryCompare(sheets.shareTray, "opened", true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(sheets.shareTray, "visible", false)
+
+        mouseClick(findChild(openCardMenu(view, "Menu actions", "right click"), "cardArchiveItem"))
+        tryVerify(() => cardTitled(view, "Menu actions") === null)
+    }
+
+    // Icon-only buttons say what they do: after the pointer rests on one, or at once it has the
+    // keyboard's focus; not while it is pressed.
+    function test_iconButtonsShowTheirNameAsATooltip() {
+        const view = createList()
+        const sort = findChild(view, "sortButton")
+        // The offscreen platform says it has no hover effects; a desktop's window system has them.
+        sort.hoverEnabled = true
+        waitForRendering(view)
+        verify(!sort.ToolTip.visible)
+        mouseMove(sort, sort.width / 2, sort.height / 2)
+        tryVerify(() => sort.hovered)
+        tryVerify(() => sort.ToolTip.visible)
+        compare(sort.ToolTip.text, "Sort")
+        compare(sort.ToolTip.delay, 700)
+        mousePress(sort, sort.width / 2, sort.height / 2)
+        tryVerify(() => !sort.ToolTip.visible)
+        mouseRelease(sort, sort.width / 2, sort.height / 2)
+        findChild(view, "sortMenu").close()
+        mouseMove(view, 5, view.height - 5)
+        tryVerify(() => !sort.hovered)
+        tryVerify(() => !sort.ToolTip.visible)
+
+        const settings = findChild(view, "settingsButton")
+        settings.forceActiveFocus(Qt.TabFocusReason)
+        verify(settings.visualFocus)
+        tryVerify(() => settings.ToolTip.visible)
+        compare(settings.ToolTip.text, "Settings")
+        compare(findChild(view, "addButton").ToolTip.text, "Add Event")
+    }
 }
