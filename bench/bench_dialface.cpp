@@ -66,11 +66,8 @@ Container &container(int count)
     return *slot;
 }
 
-void BM_widgetTimeline(benchmark::State &state)
+void runTimeline(benchmark::State &state, const DialfaceTimelineProvider &provider)
 {
-    Container &store = container(int(state.range(0)));
-    const DialfaceTimelineProvider provider(
-        [&] { return fetchEventsForWidget(*store.reader); }, Calendar("UTC"));
     for (auto _ : state) {
         const DialfaceTimeline timeline = provider.timeline({}, now);
         if (timeline.entries.size() != 4 || timeline.entries.constFirst().isError)
@@ -78,7 +75,24 @@ void BM_widgetTimeline(benchmark::State &state)
         benchmark::DoNotOptimize(timeline);
     }
 }
+
+// As Dialface builds it: the store's reads stop at the few events around each entry's date.
+void BM_widgetTimeline(benchmark::State &state)
+{
+    Container &store = container(int(state.range(0)));
+    runTimeline(state, DialfaceTimelineProvider(widgetStoreReads(*store.reader), Calendar("UTC")));
+}
 BENCHMARK(BM_widgetTimeline)->Arg(10)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+// The same timeline chosen from one read of every event, as it was built before the store could be
+// asked for a date range: what the reads above save.
+void BM_widgetTimelineReadingAll(benchmark::State &state)
+{
+    Container &store = container(int(state.range(0)));
+    runTimeline(state,
+        DialfaceTimelineProvider([&] { return fetchEventsForWidget(*store.reader); }, Calendar("UTC")));
+}
+BENCHMARK(BM_widgetTimelineReadingAll)->Arg(10)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 void BM_widgetTimeline_floor(benchmark::State &state)
 {

@@ -32,28 +32,55 @@ template <typename Entity, typename Value> struct Attribute
     int column;
 };
 
-// One attribute equal to a value: all the store is asked for (an object by id, a tag by name, the
-// events that are not archived).
+// Conditions on attributes that must all hold: an attribute equal to a value (an object by id, a tag
+// by name, the events that are not archived), or bounding a range (the events from a date on).
 template <typename Entity> class Predicate
 {
 public:
-    Predicate(int column, StoreValue value)
-        : m_column(column)
-        , m_value(std::move(value))
+    enum class Comparison { equal, atLeast, below };
+
+    Predicate(int column, StoreValue value, Comparison comparison = Comparison::equal)
     {
+        m_conditions.append({ column, comparison, std::move(value) });
     }
 
-    // Appends the condition with a `?` placeholder, and the value to bind.
+    // Appends the conditions with `?` placeholders, and the values to bind.
     void appendSql(QByteArray &sql, QList<StoreValue> &values) const
     {
-        sql += Entity::columns[std::size_t(m_column)];
-        sql += " IS ?";
-        values.append(m_value);
+        for (qsizetype i = 0; i < m_conditions.size(); ++i) {
+            const Condition &condition = m_conditions[i];
+            if (i > 0)
+                sql += " AND ";
+            sql += Entity::columns[std::size_t(condition.column)];
+            switch (condition.comparison) {
+            case Comparison::equal:
+                sql += " IS ?";
+                break;
+            case Comparison::atLeast:
+                sql += " >= ?";
+                break;
+            case Comparison::below:
+                sql += " < ?";
+                break;
+            }
+            values.append(condition.value);
+        }
+    }
+
+    friend Predicate operator&&(Predicate left, const Predicate &right)
+    {
+        left.m_conditions.append(right.m_conditions);
+        return left;
     }
 
 private:
-    int m_column;
-    StoreValue m_value;
+    struct Condition
+    {
+        int column;
+        Comparison comparison;
+        StoreValue value;
+    };
+    QList<Condition> m_conditions;
 };
 
 // Equality is exact and case-sensitive.
@@ -61,6 +88,19 @@ template <typename Entity, typename Value>
 Predicate<Entity> operator==(Attribute<Entity, Value> key, const std::type_identity_t<Value> &value)
 {
     return Predicate<Entity>(key.column, toStoreValue(value));
+}
+
+// A range's bounds: from `value` on, and before `value`. A NULL never lies in a range.
+template <typename Entity, typename Value>
+Predicate<Entity> operator>=(Attribute<Entity, Value> key, const std::type_identity_t<Value> &value)
+{
+    return Predicate<Entity>(key.column, toStoreValue(value), Predicate<Entity>::Comparison::atLeast);
+}
+
+template <typename Entity, typename Value>
+Predicate<Entity> operator<(Attribute<Entity, Value> key, const std::type_identity_t<Value> &value)
+{
+    return Predicate<Entity>(key.column, toStoreValue(value), Predicate<Entity>::Comparison::below);
 }
 
 template <typename Entity> struct SortDescriptor

@@ -22,7 +22,22 @@ QDateTime DialfaceTimeline::nextChange(const QDateTime &now) const
 }
 
 DialfaceTimelineProvider::DialfaceTimelineProvider(Fetch fetch, Calendar calendar)
-    : m_fetch(std::move(fetch))
+    : m_fetch(fetch)
+    , m_timeDisplay(std::move(calendar))
+{
+    m_reads.event = [fetch](const QUuid &id) -> std::optional<Event> {
+        for (const Event &event : fetch()) {
+            if (event.id == id)
+                return event;
+        }
+        return std::nullopt;
+    };
+    // Every event: the choice passes over those that are over by itself.
+    m_reads.candidates = [fetch](const QDateTime &, int) { return fetch(); };
+}
+
+DialfaceTimelineProvider::DialfaceTimelineProvider(Reads reads, Calendar calendar)
+    : m_reads(std::move(reads))
     , m_timeDisplay(std::move(calendar))
 {
 }
@@ -53,54 +68,93 @@ DialfaceEntry DialfaceTimelineProvider::snapshot(
 DialfaceEntry DialfaceTimelineProvider::makeEntry(
     const SelectEventIntent &configuration, const QDateTime &date) const
 {
-    return makeEntry(configuration, date, m_fetch());
+    return entryFor(configuration, date, configuredEvent(configuration));
 }
 
 DialfaceEntry DialfaceTimelineProvider::makeEntry(
     const SelectEventIntent &configuration, const QDateTime &date, const QList<Event> &events) const
 {
-    const Event *chosen = nullptr;
     if (configuration.event) {
         if (const std::optional<QUuid> id = uuidFromString(configuration.event->id)) {
             for (const Event &event : events) {
-                if (event.id == *id) {
-                    chosen = &event;
-                    break;
-                }
+                if (event.id == *id)
+                    return entryWith(configuration, date, &event);
             }
         }
     }
-    if (!chosen) {
-        for (const Event &event : events) {
-            // A count-down event that began more than an hour ago is over: no phrase needed to know it,
-            // which keeps a long history of past events cheap to pass over.
-            if (event.countMode == CountMode::countdown && event.date.msecsTo(date) > 3'600'000)
-                continue;
-            if (!m_timeDisplay.widgetTimeDisplay(event, date).isCompleted) {
-                chosen = &event;
-                break;
-            }
-        }
+    return entryWith(configuration, date, automaticChoice(events, date));
+}
+
+std::optional<Event> DialfaceTimelineProvider::configuredEvent(const SelectEventIntent &configuration) const
+{
+    if (!configuration.event)
+        return std::nullopt;
+    const std::optional<QUuid> id = uuidFromString(configuration.event->id);
+    return id ? m_reads.event(*id) : std::nullopt;
+}
+
+DialfaceEntry DialfaceTimelineProvider::entryFor(const SelectEventIntent &configuration,
+    const QDateTime &date, const std::optional<Event> &configured) const
+{
+    if (configured)
+        return entryWith(configuration, date, &*configured);
+    // The first few candidates nearly always hold the choice; more are read only when all of them are
+    // over (events less than a second ahead), so the read stops early in the store.
+    for (int limit = 8;; limit *= 8) {
+        const QList<Event> events = m_reads.candidates(date, limit);
+        if (const Event *chosen = automaticChoice(events, date))
+            return entryWith(configuration, date, chosen);
+        if (events.size() < limit)
+            return entryWith(configuration, date, nullptr);
     }
-    if (!chosen) {
+}
+
+const Event *DialfaceTimelineProvider::automaticChoice(
+    const QList<Event> &events, const QDateTime &date) const
+{
+    for (const Event &event : events) {
+        // A count-down event that began more than an hour ago is over: no phrase needed to know it,
+        // which keeps a long history of past events cheap to pass over.
+        if (event.countMode == CountMode::countdown && event.date.msecsTo(date) > 3'600'000)
+            continue;
+        if (!m_timeDisplay.widgetTimeDisplay(event, date).isCompleted)
+            return &event;
+    }
+    return nullptr;
+}
+
+DialfaceEntry DialfaceTimelineProvider::entryWith(
+    const SelectEventIntent &configuration, const QDateTime &date, const Event *event) const
+{
+    if (!event) {
         return { date, std::nullopt, QCoreApplication::translate("DialfaceTimelineProvider", "No Event Data"),
             true, configuration };
     }
-    return { date, *chosen, m_timeDisplay.widgetTimeDisplay(*chosen, date).displayText, false,
-        configuration };
+    return { date, *event, m_timeDisplay.widgetTimeDisplay(*event, date).displayText, false, configuration };
 }
 
 DialfaceTimeline DialfaceTimelineProvider::timeline(
     const SelectEventIntent &configuration, const QDateTime &now) const
 {
-    // One read serves the four entries: they then describe one state of the store (a change in
-    // between is followed by the app's reload request anyway), and a timeline costs one fetch.
-    const QList<Event> events = m_fetch();
     DialfaceTimeline timeline;
-    const DialfaceEntry first = makeEntry(configuration, now, events);
+    if (m_fetch) {
+        // One read serves the four entries: they then describe one state of the store (a change in
+        // between is followed by the app's reload request anyway), and a timeline costs one fetch.
+        const QList<Event> events = m_fetch();
+        const DialfaceEntry first = makeEntry(configuration, now, events);
+        timeline.entries.append(first);
+        for (const qint64 offset : entryOffsets(first, now))
+            timeline.entries.append(makeEntry(configuration, now.addSecs(offset), events));
+        timeline.reloadDate = now.addSecs(reloadInterval(first, now));
+        return timeline;
+    }
+    // The configured event is read once for the four entries; the automatic choice reads only the few
+    // events around each entry's date, and the store stops there.
+    const std::optional<Event> configured = configuredEvent(configuration);
+    const DialfaceEntry first = entryFor(configuration, now, configured);
     timeline.entries.append(first);
     for (const qint64 offset : entryOffsets(first, now))
-        timeline.entries.append(makeEntry(configuration, now.addSecs(offset), events));
+        timeline.entries.append(entryFor(configuration, now.addSecs(offset), configured));
     timeline.reloadDate = now.addSecs(reloadInterval(first, now));
     return timeline;
 }

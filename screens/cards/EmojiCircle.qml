@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Dayspark.Look
 
 // An emoji on a filled circle, optionally with a soft shadow below it.
@@ -22,25 +21,21 @@ Item {
         font: emojiText.font
     }
 
-    Rectangle {
-        id: circle
+    SoftShadow {
         anchors.fill: parent
-        radius: width / 2
-        // The shadow effect draws its source over the shadow: the disc's own colour, made opaque.
-        color: Qt.rgba(root.fill.r, root.fill.g, root.fill.b, 1)
-        visible: false
+        visible: root.shadow
+        cornerRadius: width / 2
+        blurRadius: 4
+        color: Qt.rgba(0, 0, 0, 0.10)
+        verticalOffset: 2
     }
 
-    DropShadow {
-        // Its source never changes while a card ticks: blur it once, not every frame.
-        cached: true
-        anchors.fill: circle
-        source: circle
+    // Over its shadow the disc reads as its fill made opaque, as it has always been drawn.
+    Rectangle {
+        anchors.fill: parent
         visible: root.shadow
-        color: Qt.rgba(0, 0, 0, 0.10)
-        radius: 4
-        verticalOffset: 2
-        transparentBorder: true
+        radius: width / 2
+        color: Qt.rgba(root.fill.r, root.fill.g, root.fill.b, 1)
     }
 
     Rectangle {

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Dayspark.Look
 
 // A card's frame: its content on the background colour, rounded, over a soft shadow in the event
@@ -14,27 +13,19 @@ Item {
     implicitWidth: 390
     implicitHeight: inner.childrenRect.height
 
-    Rectangle {
+    Item {
         id: shape
         x: 16
         width: root.width - 2 * 16
         height: root.height
-        radius: 20
-        // The shadow effect draws its source over the shadow, so the source is the card itself.
-        color: root.background
-        visible: false
     }
 
-    DropShadow {
-        // Its source never changes while a card ticks: blur it once, not every frame.
-        cached: true
+    SoftShadow {
         anchors.fill: shape
-        source: shape
+        cornerRadius: 20
+        blurRadius: 12
         color: Colors.withAlpha(root.eventColor, 0.3)
-        radius: 12
-        samples: 25
         verticalOffset: 6
-        transparentBorder: true
     }
 
     Rectangle {

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Dayspark.Model
 import Dayspark.Look
 import Dayspark.TimeDisplay
@@ -22,28 +21,19 @@ Item {
     implicitWidth: 390
     implicitHeight: column.implicitHeight + 2 * 12
 
-    Rectangle {
+    Item {
         id: shape
         x: 12
         width: root.width - 2 * 12
         height: root.height
-        radius: 24
-        // The shadow effect draws its source over the shadow: the screen behind the card, so that
-        // the translucent gradient looks the same with and without the effect.
-        color: Colors.dominant
-        visible: false
     }
 
-    DropShadow {
-        // Its source never changes while a card ticks: blur it once, not every frame.
-        cached: true
+    SoftShadow {
         anchors.fill: shape
-        source: shape
+        cornerRadius: 24
+        blurRadius: 20
         color: Colors.withAlpha(root.eventColor, 0.4)
-        radius: 20
-        samples: 41
         verticalOffset: 8
-        transparentBorder: true
     }
 
     RoundedGradient {
@@ -138,23 +128,19 @@ Item {
         implicitWidth: leafColumn.implicitWidth + 2 * 12
         implicitHeight: leafColumn.implicitHeight + 2 * 8
 
+        SoftShadow {
+            anchors.fill: parent
+            cornerRadius: 12
+            blurRadius: 4
+            color: Qt.rgba(0, 0, 0, 0.10)
+            verticalOffset: 2
+        }
+
+        // The leaf reads as solid white over its shadow, as the card has always drawn it.
         Rectangle {
-            id: leafShape
             anchors.fill: parent
             radius: 12
             color: "white"
-            visible: false
-        }
-
-        DropShadow {
-            // Its source never changes while a card ticks: blur it once, not every frame.
-            cached: true
-            anchors.fill: leafShape
-            source: leafShape
-            color: Qt.rgba(0, 0, 0, 0.10)
-            radius: 4
-            verticalOffset: 2
-            transparentBorder: true
         }
 
         Rectangle {

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Dayspark.Model
 import Dayspark.Look
 import Dayspark.TimeDisplay
@@ -19,24 +18,19 @@ Item {
     implicitWidth: 390
     implicitHeight: column.implicitHeight + 2 * 12
 
-    Rectangle {
+    Item {
         id: shape
         x: 12
         width: root.width - 2 * 12
         height: root.height
-        radius: 24
-        color: Colors.dominant
-        visible: false
     }
 
-    DropShadow {
+    SoftShadow {
         anchors.fill: shape
-        source: shape
+        cornerRadius: 24
+        blurRadius: 20
         color: Colors.withAlpha(root.eventColor, 0.4)
-        radius: 20
-        samples: 41
         verticalOffset: 8
-        transparentBorder: true
     }
 
     RoundedGradient {

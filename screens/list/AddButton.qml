@@ -1,7 +1,6 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls
-import QtQuick.Shapes
-import Qt5Compat.GraphicalEffects as Effects
 import Dayspark.Look
 
 // The floating round button that starts a new event.
@@ -17,47 +16,21 @@ AbstractButton {
     ToolTip.visible: ToolTips.shows(root) && ToolTip.text.length > 0
     ToolTip.delay: ToolTips.delay
 
+    // A shadow and a disc drawn once as pictures: no layer or effect pass, and both show with every
+    // scene graph backend, the software one included.
     background: Item {
-        Shape {
-            id: disc
+        SoftShadow {
             anchors.fill: parent
-            layer.enabled: true
-            layer.samples: 4
-            layer.effect: Effects.DropShadow {
-                // Blurred again only when its source changes, not in every frame the window draws.
-                cached: true
-                radius: 8
-                samples: 17
-                color: Qt.rgba(0, 0, 0, 0.33)
-            }
+            cornerRadius: width / 2
+            blurRadius: 8
+            color: Qt.rgba(0, 0, 0, 0.33)
+        }
 
-            ShapePath {
-                strokeColor: "white"
-                strokeWidth: 2
-                fillGradient: RadialGradient {
-                    centerX: 30
-                    centerY: 30
-                    centerRadius: 200
-                    focalX: 30
-                    focalY: 30
-                    GradientStop {
-                        position: 0
-                        color: Colors.accentColor
-                    }
-                    GradientStop {
-                        position: 1
-                        color: "white"
-                    }
-                }
-                PathAngleArc {
-                    centerX: 30
-                    centerY: 30
-                    radiusX: 29
-                    radiusY: 29
-                    startAngle: 0
-                    sweepAngle: 360
-                }
-            }
+        Image {
+            anchors.fill: parent
+            source: LookImages.disc(width, Screen.devicePixelRatio, 2, "white",
+                                    Colors.accentColor, "white", 200)
+            smooth: true
         }
     }
 

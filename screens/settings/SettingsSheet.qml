@@ -10,7 +10,8 @@ Popup {
 
     property real maximumWidth: 640
     readonly property real sheetWidth: parent ? Math.min(parent.width, maximumWidth) : 0
-    readonly property SettingsView view: settingsView
+    // Built when the sheet first opens, with its sections and file dialogs, and kept from then on.
+    readonly property SettingsView view: settingsLoader.item
 
     objectName: "settingsSheet"
     parent: Overlay.overlay
@@ -57,11 +58,17 @@ Popup {
 
     contentItem: Item {
         clip: true
-        SettingsView {
-            id: settingsView
+        Loader {
+            id: settingsLoader
             anchors.fill: parent
             focus: true
-            onCloseRequested: sheet.close()
+            active: false
+            sourceComponent: SettingsView {
+                focus: true
+                onCloseRequested: sheet.close()
+            }
         }
     }
+
+    onAboutToShow: settingsLoader.active = true
 }

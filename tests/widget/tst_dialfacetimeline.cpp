@@ -22,6 +22,7 @@ struct Spec
     qint64 secondsFromNow;
     CountMode mode = CountMode::countdown;
     bool archived = false;
+    qint64 millisecondsMore = 0;
 };
 
 QByteArray digest(const QString &path)
@@ -100,6 +101,21 @@ void TestDialfaceTimeline::timeline_data()
     QTest::newRow("over a month away")
         << QList<Spec> { { "Y", 40 * 86400 } } << QString() << "Y"
         << "1 Month left" << QList<qint64> { 86400, 604800, 2592000 } << qint64(86400);
+    // Where the store's reads draw their lines: an hour before the entry, and count-up events before it.
+    QTest::newRow("began exactly an hour ago is still started")
+        << QList<Spec> { { "O", -3601 }, { "H", -3600 }, { "C", 5 * 86400 } } << QString() << "H"
+        << "Event Started!" << QList<qint64> { 30, 60, 120 } << qint64(3600);
+    QTest::newRow("count-up long ago before later events")
+        << QList<Spec> { { "O", -7200 }, { "U", -3 * 86400, CountMode::countup }, { "B", 2 * 3600 } }
+        << QString() << "U"
+        << "since 3 Days" << QList<qint64> { 3600, 21600, 86400 } << qint64(3600);
+    QList<Spec> halfSecondAhead;
+    for (int i = 0; i < 9; ++i)
+        halfSecondAhead.append({ QStringLiteral("Z%1").arg(i), 0, CountMode::countdown, false, 500 });
+    halfSecondAhead.append({ "B", 2 * 3600 });
+    QTest::newRow("many completed at the entry's date are passed over")
+        << halfSecondAhead << QString() << "B"
+        << "2 Hours left" << QList<qint64> { 900, 1800, 3600 } << qint64(900);
 }
 
 void TestDialfaceTimeline::timeline()
@@ -114,7 +130,8 @@ void TestDialfaceTimeline::timeline()
     WidgetStoreFixture store;
     SelectEventIntent configuration;
     for (const Spec &spec : events) {
-        const Event event = store.add(spec.title, now.addSecs(spec.secondsFromNow), spec.mode, spec.archived);
+        const Event event = store.add(spec.title,
+            now.addSecs(spec.secondsFromNow).addMSecs(spec.millisecondsMore), spec.mode, spec.archived);
         if (spec.title == configured)
             configuration.event = SelectEventIntentAppEntity::fromEvent(event);
     }
@@ -125,6 +142,18 @@ void TestDialfaceTimeline::timeline()
     CoreDataStack reader(store.storePath(), CoreDataStack::Access::readOnly);
     const DialfaceTimelineProvider provider([&] { return fetchEventsForWidget(reader); }, Calendar("UTC"));
     const DialfaceTimeline timeline = provider.timeline(configuration, now);
+    // The store's own reads, which stop early, choose exactly as a reading of every event does.
+    const DialfaceTimelineProvider reading(widgetStoreReads(reader), Calendar("UTC"));
+    const DialfaceTimeline read = reading.timeline(configuration, now);
+    QCOMPARE(read.entries.size(), timeline.entries.size());
+    for (qsizetype i = 0; i < read.entries.size(); ++i) {
+        QCOMPARE(read.entries.at(i).date, timeline.entries.at(i).date);
+        QCOMPARE(read.entries.at(i).event.has_value(), timeline.entries.at(i).event.has_value());
+        if (read.entries.at(i).event)
+            QCOMPARE(read.entries.at(i).event->id, timeline.entries.at(i).event->id);
+        QCOMPARE(read.entries.at(i).displayText, timeline.entries.at(i).displayText);
+    }
+    QCOMPARE(read.reloadDate, timeline.reloadDate);
 
     QCOMPARE(timeline.entries.size(), 4);
     const DialfaceEntry &first = timeline.entries.constFirst();

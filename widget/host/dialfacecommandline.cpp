@@ -297,7 +297,7 @@ int DialfaceCommandLine::answer(Mode mode)
 
     const DialfaceEnvironment environment = DialfaceEnvironment::system();
     CoreDataStack store(environment.storePath(), CoreDataStack::Access::readOnly);
-    const DialfaceTimelineProvider provider([&store] { return fetchEventsForWidget(store); }, Calendar());
+    const DialfaceTimelineProvider provider(widgetStoreReads(store), Calendar());
     SelectEventIntent configuration;
     if (parser.isSet(options.event)) {
         const QString text = parser.value(options.event);

@@ -5,8 +5,8 @@ import Dayspark.Look
 import Dayspark.CardFixtures
 
 // Writes each card style, light and dark, narrow and wide, to renders/ in the build folder, for
-// looking at. Checks only that every render was written. Offscreen the scene graph draws in software,
-// which has no shader effects (no shadows); on a display the renders show them:
+// looking at. Checks only that every render was written. The shadows are pictures, so the renders show
+// them offscreen (the software scene graph) as on a display:
 //   QT_QPA_PLATFORM=xcb tests/screens/cards/tst_cards CardRenders::test_render
 TestCase {
     id: testCase

@@ -72,6 +72,32 @@ TestCase {
         compare(card.Accessible.name, "Marlo's Birthday, 2 Days, 2 Hours, 0 Minutes")
     }
 
+    // Every picture the card draws its background and shadows with (not live effects) loads: a
+    // picture that fails leaves the card without its colour, on every backend.
+    function test_backgroundsAndShadowsLoad_data() {
+        return styles()
+    }
+
+    function test_backgroundsAndShadowsLoad(data) {
+        const event = CardFixtures.event("Marlo's Birthday", "🎂", 2 * day + 2 * 3600, EventColor.Red,
+                                         CountMode.Countdown)
+        const card = createTemporaryObject(cardComponent, testCase, { event: event, cardStyle: data.style })
+        waitForRendering(card)
+        let pictures = []
+        const walk = item => {
+            if (String(item.source).startsWith("image://look/"))
+                pictures.push(item)
+            const children = item.children
+            for (let i = 0; children && i < children.length; ++i)
+                walk(children[i])
+        }
+        walk(card)
+        if (data.style !== EventCardStyle.Simple)
+            verify(pictures.length > 0, "the card's shape and shadow are pictures")
+        for (const picture of pictures)
+            tryCompare(picture, "status", Image.Ready, 5000, String(picture.source))
+    }
+
     function test_captionOnlyWhileAhead_data() {
         return [
             { tag: "count-up ahead", seconds: 3 * day, mode: CountMode.Countup, shown: true,

@@ -59,6 +59,54 @@ TestCase {
         compare(stateSpy.count, 2)
     }
 
+    Component {
+        id: slowSplashComponent
+        MainContentView {
+            width: testCase.width
+            height: testCase.height
+            launchWait: 60000
+        }
+    }
+
+    // The list is built under the splash (whose second is there anyway) but neither shown nor
+    // reachable before the launch state says so.
+    function test_listIsBuiltWhileTheSplashShows() {
+        UserPreferences.hasCompletedOnboarding = true
+        const view = createTemporaryObject(slowSplashComponent, testCase)
+        tryVerify(() => findChild(view, "eventListView") !== null)
+        compare(view.appStateManager.currentState, AppStateManager.Loading)
+        verify(!findChild(view, "eventListView").visible)
+        verify(findChild(view, "loadingView").visible)
+    }
+
+    function shownOpacity(item, top) {
+        let opacity = 1
+        for (; item && item !== top; item = item.parent)
+            opacity *= item.opacity
+        return opacity
+    }
+
+    // A start straight into the list shows it at once; only finishing the onboarding fades it in.
+    function test_listFadesInOnlyAfterTheOnboarding() {
+        UserPreferences.hasCompletedOnboarding = true
+        let view = createTemporaryObject(rootComponent, testCase)
+        tryCompare(view.appStateManager, "currentState", AppStateManager.Main)
+        let list = findChild(view, "eventListView")
+        verify(list.visible)
+        compare(shownOpacity(list, view), 1)
+
+        UserPreferences.hasCompletedOnboarding = false
+        view = createTemporaryObject(rootComponent, testCase)
+        tryCompare(view.appStateManager, "currentState", AppStateManager.Onboarding)
+        tryVerify(() => findChild(view, "onboardingView") !== null)
+        UserPreferences.hasCompletedOnboarding = true
+        view.appStateManager.completeOnboarding()
+        tryVerify(() => findChild(view, "eventListView") !== null)
+        list = findChild(view, "eventListView")
+        verify(shownOpacity(list, view) < 1)
+        tryVerify(() => shownOpacity(list, view) === 1, 2000)
+    }
+
     function test_returningUserGoesStraightToTheList() {
         UserPreferences.hasCompletedOnboarding = true
         const view = createTemporaryObject(rootComponent, testCase)
