@@ -23,13 +23,27 @@ def on_screen(app, name):
     return None
 
 
+def press_on_screen(app, name, what):
+    """Clicks the named button once it has come to rest on screen. A button found while pages slide
+    may be the outgoing page's, which comes to rest beside the window: then look again."""
+    def settled():
+        element = on_screen(app, name)
+        if element is None:
+            return None
+        x, y = app.settled_centre(element)
+        return (x, y) if 0 <= x < app.width else None
+
+    x, y = app.wait_for(settled, what, WAIT)
+    app.click(x, y)
+
+
 def through_the_onboarding(app, run):
     app.wait_for(lambda: on_screen(app, "Continue"), "the onboarding", WAIT)
     # Pages turned quickly while the clips start and decode, at a pace that differs run to run.
     for page in range(5):
-        app.click(app.wait_for(lambda: on_screen(app, "Continue"), f"page {page + 1}", WAIT))
+        press_on_screen(app, "Continue", f"page {page + 1}")
         time.sleep(0.1 + 0.15 * ((run + page) % 3))
-    app.click(app.wait_for(lambda: on_screen(app, "Get Started"), "the last page", WAIT))
+    press_on_screen(app, "Get Started", "the last page")
     app.wait_find(name="Add Event", timeout=WAIT)
     assert app.alive(), f"Countdown ended with {app.app.returncode} on run {run + 1}"
 
