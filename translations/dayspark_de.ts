@@ -167,6 +167,29 @@
     </message>
 </context>
 <context>
+    <name>CalDavClient</name>
+    <message>
+        <source>expected a multistatus answer, got %1</source>
+        <translation>statt einer Multistatus-Antwort kam %1</translation>
+    </message>
+    <message>
+        <source>the new calendar is not a calendar: %1</source>
+        <translation>der neue Kalender ist kein Kalender: %1</translation>
+    </message>
+    <message>
+        <source>the answer has no sync token</source>
+        <translation>die Antwort enthält kein Sync-Token</translation>
+    </message>
+    <message>
+        <source>the server cut its answer short without progress</source>
+        <translation>der Server hat seine Antwort gekürzt, ohne voranzukommen</translation>
+    </message>
+    <message>
+        <source>the answer is not about the calendar</source>
+        <translation>die Antwort betrifft nicht den Kalender</translation>
+    </message>
+</context>
+<context>
     <name>CalendarAndBackupSection</name>
     <message>
         <source>Calendar &amp; Backup</source>
@@ -1167,6 +1190,63 @@
     </message>
 </context>
 <context>
+    <name>MultiStatus</name>
+    <message>
+        <source>not a WebDAV multistatus</source>
+        <translation>keine WebDAV-Multistatus-Antwort</translation>
+    </message>
+    <message>
+        <source>more than %1 resources in one answer</source>
+        <translation>mehr als %1 Ressourcen in einer Antwort</translation>
+    </message>
+    <message>
+        <source>elements nested too deeply</source>
+        <translation>zu tief verschachtelte Elemente</translation>
+    </message>
+    <message>
+        <source>a value longer than %1 characters</source>
+        <translation>ein Wert länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>a response without an href</source>
+        <translation>eine Antwort ohne href</translation>
+    </message>
+    <message>
+        <source>%1 at line %2</source>
+        <translation>%1 in Zeile %2</translation>
+    </message>
+    <message>
+        <source>the answer is empty</source>
+        <translation>die Antwort ist leer</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkTransport</name>
+    <message>
+        <source>The server did not answer in time</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>the password would be sent unencrypted to %1; use an https:// address</source>
+        <translation>das Passwort würde unverschlüsselt an %1 gesendet; verwende eine https://-Adresse</translation>
+    </message>
+    <message>
+        <source>more than %1 from %2</source>
+        <translation>mehr als %1 von %2</translation>
+    </message>
+    <message>
+        <source>the server redirects in a loop at %1</source>
+        <translation>der Server leitet bei %1 im Kreis weiter</translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %n redirects</source>
+        <translation>
+            <numerusform>mehr als %n Weiterleitung</numerusform>
+            <numerusform>mehr als %n Weiterleitungen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>NotificationSchedulerService</name>
     <message>
         <source>1 day left before the event starts!</source>
@@ -1641,6 +1721,53 @@ Version: </translation>
     <message>
         <source>Failed to change starting at login: </source>
         <translation>Start bei der Anmeldung konnte nicht geändert werden: </translation>
+    </message>
+</context>
+<context>
+    <name>SyncError</name>
+    <message>
+        <source>Offline — will sync when the network is back</source>
+        <translation>Offline – wird synchronisiert, sobald das Netz zurück ist</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Passwort erforderlich</translation>
+    </message>
+    <message>
+        <source>The server refused: %1</source>
+        <translation>Der Server hat abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Not found on the server: %1</source>
+        <translation>Auf dem Server nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Changed on the server in the meantime</source>
+        <translation>Inzwischen auf dem Server geändert</translation>
+    </message>
+    <message>
+        <source>The server lost track of our changes; reading the calendar in full</source>
+        <translation>Der Server kennt unseren Stand nicht mehr; der Kalender wird vollständig gelesen</translation>
+    </message>
+    <message>
+        <source>The server is busy or failing (%1); will try again later</source>
+        <translation>Der Server ist ausgelastet oder gestört (%1); später neuer Versuch</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read: %1</source>
+        <translation>Die Antwort des Servers war nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is too large: %1</source>
+        <translation>Die Antwort des Servers ist zu groß: %1</translation>
+    </message>
+    <message>
+        <source>Insecure connection refused: %1</source>
+        <translation>Unsichere Verbindung abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Redirect refused: %1</source>
+        <translation>Weiterleitung abgelehnt: %1</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,29 @@
     </message>
 </context>
 <context>
+    <name>CalDavClient</name>
+    <message>
+        <source>expected a multistatus answer, got %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the new calendar is not a calendar: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer has no sync token</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server cut its answer short without progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer is not about the calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CalendarAndBackupSection</name>
     <message>
         <source>Calendar &amp; Backup</source>
@@ -1167,6 +1190,63 @@
     </message>
 </context>
 <context>
+    <name>MultiStatus</name>
+    <message>
+        <source>not a WebDAV multistatus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 resources in one answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>elements nested too deeply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value longer than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a response without an href</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkTransport</name>
+    <message>
+        <source>The server did not answer in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the password would be sent unencrypted to %1; use an https:// address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server redirects in a loop at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>more than %n redirects</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>NotificationSchedulerService</name>
     <message>
         <source>1 day left before the event starts!</source>
@@ -1614,6 +1694,53 @@ Version: </source>
     </message>
     <message>
         <source>Failed to change starting at login: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SyncError</name>
+    <message>
+        <source>Offline — will sync when the network is back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found on the server: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed on the server in the meantime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server lost track of our changes; reading the calendar in full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server is busy or failing (%1); will try again later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is too large: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insecure connection refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redirect refused: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

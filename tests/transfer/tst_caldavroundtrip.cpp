@@ -1,3 +1,4 @@
+#include "caldavserver.h"
 #include "calendar.h"
 #include "icalendarpatch.h"
 #include "icalendarreader.h"
@@ -7,15 +8,11 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 namespace {
 const QDateTime now(QDate(2026, 3, 5), QTime(10, 0), Qt::UTC);
-const QString python = QStringLiteral("/usr/bin/python3");
 
 Tag tag(const char *name, bool system = false)
 {
@@ -97,8 +94,7 @@ class TestCalDavRoundTrip : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QProcess m_server;
+    CalDavServer m_server { CalDavServer::Kind::radicale };
     QUrl m_calendar;
     QNetworkAccessManager m_network;
 
@@ -125,55 +121,15 @@ class TestCalDavRoundTrip : public QObject
 private slots:
     void initTestCase()
     {
-        QProcess probe;
-        probe.start(python, { QStringLiteral("-c"), QStringLiteral("import radicale") });
-        if (!probe.waitForFinished(20000) || probe.exitStatus() != QProcess::NormalExit
-            || probe.exitCode() != 0)
-            QSKIP("Radicale (python3-radicale) is not installed");
-
-        QVERIFY(m_dir.isValid());
-        QFile users(m_dir.filePath(QStringLiteral("users")));
-        QVERIFY(users.open(QIODevice::WriteOnly));
-        users.write("alice:secret\n");
-        users.close();
-        m_server.setProcessChannelMode(QProcess::MergedChannels);
-        m_server.start(python,
-            { QStringLiteral("-m"), QStringLiteral("radicale"), QStringLiteral("--config"), QString(),
-                QStringLiteral("--server-hosts"), QStringLiteral("127.0.0.1:0"),
-                QStringLiteral("--auth-type"), QStringLiteral("htpasswd"),
-                QStringLiteral("--auth-htpasswd-filename"), users.fileName(),
-                QStringLiteral("--auth-htpasswd-encryption"), QStringLiteral("plain"),
-                QStringLiteral("--auth-delay"), QStringLiteral("0"),
-                QStringLiteral("--storage-filesystem-folder"), m_dir.filePath(QStringLiteral("collections")),
-                QStringLiteral("--rights-type"), QStringLiteral("owner_only"),
-                QStringLiteral("--logging-level"), QStringLiteral("info") });
-        QVERIFY(m_server.waitForStarted(10000));
-        // It logs the port it was given once it listens.
-        static const QRegularExpression listening(
-            QStringLiteral("Listening on '\\[?127\\.0\\.0\\.1\\]?:(\\d+)"));
-        QByteArray log;
-        int port = 0;
-        QDeadlineTimer deadline(20000);
-        while (!port && !deadline.hasExpired() && m_server.state() == QProcess::Running) {
-            m_server.waitForReadyRead(500);
-            log += m_server.readAll();
-            if (const auto match = listening.match(QString::fromUtf8(log)); match.hasMatch())
-                port = match.captured(1).toInt();
-        }
-        QVERIFY2(port > 0, log.constData());
-        m_calendar = QUrl(QStringLiteral("http://127.0.0.1:%1/alice/countdowns/").arg(port));
+        if (const QString missing = CalDavServer::unavailable(CalDavServer::Kind::radicale);
+            !missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        const QString failed = m_server.start();
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        m_calendar = m_server.home().resolved(QUrl(QStringLiteral("countdowns/")));
         QNetworkReply *made = send("MKCALENDAR", m_calendar);
         QVERIFY2(status(made) == 201, made->readAll().constData());
         made->deleteLater();
-    }
-
-    void cleanupTestCase()
-    {
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();
-            if (!m_server.waitForFinished(5000))
-                m_server.kill();
-        }
     }
 
     void eventsComeBackIdentical_data()
@@ -195,7 +151,7 @@ private slots:
             QNetworkReply *put = send("PUT", item, writeICalendar({ event }, calendar, now),
                 { { "Content-Type", "text/calendar; charset=utf-8" } });
             if (status(put) != 201 && status(put) != 204)
-                qWarning().noquote() << "The server said:\n" << m_server.readAll();
+                qWarning().noquote() << "The server said:\n" << m_server.log();
             QVERIFY2(status(put) == 201 || status(put) == 204, put->readAll().constData());
             put->deleteLater();
 
