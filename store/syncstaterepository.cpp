@@ -186,6 +186,22 @@ std::optional<EventSyncState> SyncStateRepository::stateForHref(const QString &h
     });
 }
 
+QList<EventSyncState> SyncStateRepository::statesWithHref()
+{
+    return m_context.perform([&] {
+        try {
+            QList<EventSyncState> states;
+            SqliteStatement row = m_context.database().prepare(QByteArray("SELECT ") + stateColumns
+                + " FROM EventSyncState s JOIN EventEntity e ON e.pk = s.event WHERE s.href IS NOT NULL");
+            while (row.step())
+                states.append(readState(row, 0));
+            return states;
+        } catch (const StoreError &error) {
+            throw CoreDataError::fetchFailed(error.failure());
+        }
+    });
+}
+
 QList<PendingUpload> SyncStateRepository::pendingUploads(int limit)
 {
     return m_context.perform([&] {

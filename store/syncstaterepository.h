@@ -44,6 +44,8 @@ public:
 
     std::optional<EventSyncState> state(const QUuid &eventId);
     std::optional<EventSyncState> stateForHref(const QString &href);
+    // Every event with a resource on the server (or about to have one), for comparing with a listing.
+    QList<EventSyncState> statesWithHref();
     // Events not on the server yet or changed here since, oldest change first; `limit` 0 means all.
     QList<PendingUpload> pendingUploads(int limit = 0);
     // Before the first upload: the event's resource from now on. False when no such event is stored.

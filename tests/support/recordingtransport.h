@@ -29,6 +29,9 @@ public:
         m_cuts.insert(m_requests.size() + request, { cut, error });
     }
 
+    // Cuts not reached yet are dropped.
+    void clearCuts() { m_cuts.clear(); }
+
     int count() const { return int(m_requests.size()); }
     const QList<HttpRequest> &requests() const { return m_requests; }
     QList<QByteArray> methods() const
