@@ -218,6 +218,19 @@ class TestSyncEngine : public QObject
         return listed && listed->ok() ? int(listed->value().changed.size()) : -1;
     }
 
+    CalendarItem fetch(const QUrl &href)
+    {
+        std::optional<DavResult<MultigetResult>> got;
+        a->client.multiget(
+            m_calendar, { href }, [&](const DavResult<MultigetResult> &answer) { got = answer; });
+        QDeadlineTimer deadline(30000);
+        while (!got && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        if (!got || !got->ok() || got->value().items.isEmpty())
+            return {};
+        return got->value().items.constFirst();
+    }
+
     // Both devices hold the same events as each other and the server, none pending, and one more run
     // each costs exactly the listing.
     void verifyConverged(int expected)
@@ -431,6 +444,73 @@ private slots:
             QCOMPARE(a->recording.count() - before, 1);
         }
         QVERIFY(a->sync->pendingUploads().isEmpty());
+    }
+
+    // An edit made by another calendar program, with fields of its own: it comes down, and what that
+    // program added survives our next upload.
+    void editByAnotherProgram()
+    {
+        if (!startServer(Kind::radicale))
+            return;
+        const Event shared = a->add(QStringLiteral("Shared"));
+        SYNC(*a);
+        const QUrl href(a->sync->state(shared.id)->href);
+        CalendarItem item = fetch(href);
+        QVERIFY(!item.data.isEmpty());
+        QByteArray edited = item.data;
+        edited.replace("SUMMARY:Shared", "SUMMARY:Shared party");
+        edited.replace(
+            "END:VEVENT", "DESCRIPTION:Bring cake\\, please\r\nX-OTHER-APP-FIELD:kept\r\nEND:VEVENT");
+        QVERIFY(edited.contains("Shared party") && edited.contains("X-OTHER-APP-FIELD"));
+        std::optional<int> status;
+        b->network.send(
+            { "PUT", href, { { "If-Match", item.etag }, { "Content-Type", "text/calendar" } }, edited },
+            nullptr, [&](const HttpResponse &response) { status = response.status; });
+        QDeadlineTimer deadline(30000);
+        while (!status && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QVERIFY2(status && *status / 100 == 2, qPrintable(QString::number(status.value_or(0))));
+
+        SYNC(*a);
+        QCOMPARE(a->events->fetchEvent(shared.id).title, QStringLiteral("Shared party"));
+        QCOMPARE(a->events->fetchEvent(shared.id).countMode, shared.countMode);
+        a->edit(QStringLiteral("Shared party"), [](Event &event) { event.color = EventColor::orange; });
+        SYNC(*a);
+        item = fetch(href);
+        QVERIFY2(item.data.contains("Bring cake"), item.data.constData());
+        QVERIFY2(item.data.contains("X-OTHER-APP-FIELD:kept"), item.data.constData());
+        SYNC(*b);
+        verifyConverged(1);
+        QCOMPARE(b->events->fetchEvent(shared.id).color, EventColor::orange);
+    }
+
+    // What a first download costs: the listing and a multiget per hundred events.
+    void firstDownloadRequests()
+    {
+        if (!startServer(Kind::radicale))
+            return;
+        QList<std::pair<QString, QByteArray>> items;
+        for (int i = 0; i < 250; ++i) {
+            const QString uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            items.append({ uid + QStringLiteral(".ics"),
+                QStringLiteral(
+                    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Elsewhere//EN\r\nBEGIN:VEVENT\r\n"
+                    "UID:%1\r\nDTSTAMP:20260305T100000Z\r\nDTSTART:20261024T120000Z\r\n"
+                    "DTEND:20261024T120000Z\r\nSUMMARY:Event %2\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+                    .arg(uid)
+                    .arg(i)
+                    .toUtf8() });
+        }
+        const QString failed = m_server->seed(m_calendar.path(), items);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        const SyncOutcome outcome = b->run();
+        QVERIFY2(outcome.state == SyncOutcome::State::done, qPrintable(describe(outcome)));
+        QCOMPARE(outcome.summary.received, 250);
+        QCOMPARE(b->events->fetchEvents().size(), 250);
+        QCOMPARE(b->recording.methods(), QList<QByteArray>({ "REPORT", "REPORT", "REPORT", "REPORT" }));
+        const int before = b->recording.count();
+        SYNC(*b);
+        QCOMPARE(b->recording.count() - before, 1);
     }
 
     // A wrong password costs one request and is not retried.
