@@ -125,11 +125,13 @@ QString CalDavServer::start()
     static const QRegularExpression xandikosListening(
         QStringLiteral("Running on http://127\\.0\\.0\\.1:(\\d+)"));
     const QRegularExpression &listening = m_kind == Kind::xandikos ? xandikosListening : radicaleListening;
+    // Only this start's lines count: after a restart the log still holds the last run's address.
+    const qsizetype thisRun = m_log.size();
     QDeadlineTimer deadline(20000);
     while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
         m_process.waitForReadyRead(200);
         m_log += m_process.readAll();
-        const auto match = listening.match(QString::fromUtf8(m_log));
+        const auto match = listening.match(QString::fromUtf8(m_log.mid(thisRun)));
         if (match.hasMatch() && match.captured(1).toInt() == m_port)
             return {};
     }

@@ -513,6 +513,80 @@ private slots:
         QCOMPARE(b->recording.count() - before, 1);
     }
 
+    // Both devices change the same event and sync at the same moment: one upload meets the other's copy
+    // (412), reads it, merges and goes up again; nothing is lost and the later change wins.
+    void simultaneousSyncsMeetOnTheServer()
+    {
+        if (!startServer(Kind::radicale))
+            return;
+        a->add(QStringLiteral("Both"));
+        SYNC(*a);
+        SYNC(*b);
+        a->edit(QStringLiteral("Both"), [](Event &event) {
+            event.color = EventColor::red;
+            event.emoji = QStringLiteral("🎂");
+        });
+        b->edit(QStringLiteral("Both"), [](Event &event) {
+            event.color = EventColor::orange;
+            event.isArchived = true;
+        });
+        QSignalSpy aDone(a->engine.get(), &SyncEngine::finished);
+        QSignalSpy bDone(b->engine.get(), &SyncEngine::finished);
+        QVERIFY(a->engine->start());
+        QVERIFY(b->engine->start());
+        QDeadlineTimer deadline(60000);
+        while ((aDone.isEmpty() || bDone.isEmpty()) && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QVERIFY(!aDone.isEmpty() && !bDone.isEmpty());
+        const SyncOutcome first = aDone.constFirst().constFirst().value<SyncOutcome>();
+        const SyncOutcome second = bDone.constFirst().constFirst().value<SyncOutcome>();
+        QVERIFY2(first.state == SyncOutcome::State::done, qPrintable(describe(first)));
+        QVERIFY2(second.state == SyncOutcome::State::done, qPrintable(describe(second)));
+        // Exactly one of them met the other's upload.
+        QCOMPARE(first.summary.merged + second.summary.merged, 1);
+        SYNC(*a);
+        SYNC(*b);
+        verifyConverged(1);
+        const Event both = a->find(QStringLiteral("Both"));
+        QCOMPARE(both.color, EventColor::orange);
+        QCOMPARE(both.emoji, QStringLiteral("🎂"));
+        QVERIFY(both.isArchived);
+    }
+
+    // A large first upload goes a few requests at a time, reports its progress, and survives the server
+    // being killed in the middle of it.
+    void largeFirstUploadSurvivesAServerCrash()
+    {
+        if (!startServer(Kind::radicale))
+            return;
+        for (int i = 0; i < 200; ++i)
+            a->add(QStringLiteral("Event %1").arg(i));
+        QSignalSpy progress(a->engine.get(), &SyncEngine::progress);
+        QSignalSpy finished(a->engine.get(), &SyncEngine::finished);
+        QVERIFY(a->engine->start());
+        QDeadlineTimer deadline(120000);
+        while (progress.size() < 60 && finished.isEmpty() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        m_server->kill();
+        while (finished.isEmpty() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QVERIFY(!finished.isEmpty());
+        const SyncOutcome cut = finished.constFirst().constFirst().value<SyncOutcome>();
+        QCOMPARE(cut.state, SyncOutcome::State::failed);
+        QCOMPARE(cut.error->kind(), SyncError::Kind::offline);
+        QVERIFY(cut.summary.sent > 0 && cut.summary.sent < 200);
+        QCOMPARE(progress.constFirst(), QVariantList({ 0, 200 }));
+        QCOMPARE(a->recording.maxInFlight(), SyncEngine::uploadsInFlight);
+
+        const QString restarted = m_server->start();
+        QVERIFY2(restarted.isEmpty(), qPrintable(restarted));
+        progress.clear();
+        SYNC(*a);
+        QCOMPARE(progress.constLast(), QVariantList({ 200 - cut.summary.sent, 200 - cut.summary.sent }));
+        SYNC(*b);
+        verifyConverged(200);
+    }
+
     // A wrong password costs one request and is not retried.
     void wrongPassword()
     {
