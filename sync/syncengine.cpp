@@ -81,6 +81,7 @@ struct SyncEngine::Run
     // What this device holds on the server, by href key.
     QHash<QString, EventSyncState> known;
     QString newToken;
+    QString newCtag;
     // Something listed was not stored: the token must not move past it.
     bool incomplete = false;
 
@@ -124,8 +125,18 @@ bool SyncEngine::start()
     return true;
 }
 
+qint64 SyncEngine::capabilitiesOf(const CalendarInfo &calendar)
+{
+    return capabilitiesKnown | (calendar.supportsSyncCollection ? qint64(syncCollection) : 0);
+}
+
 void SyncEngine::list()
 {
+    const qint64 capabilities = m_run->account.capabilities;
+    if ((capabilities & capabilitiesKnown) && !(capabilities & syncCollection)) {
+        listWithoutSyncCollection();
+        return;
+    }
     // Until a first sync has stored everything, its token is not trusted: the listing starts over, and
     // what was stored already is skipped by its ETag.
     const bool withToken = m_run->account.firstSyncDone && !m_run->account.syncToken.isEmpty();
@@ -154,6 +165,37 @@ void SyncEngine::list()
     });
 }
 
+void SyncEngine::listWithoutSyncCollection()
+{
+    QPointer<SyncEngine> self(this);
+    m_client.collectionState(m_run->calendar, [self](const DavResult<CollectionState> &state) {
+        if (!self)
+            return;
+        if (!state.ok()) {
+            self->fail(state.error());
+            return;
+        }
+        Run &run = *self->m_run;
+        // Read before the listing, so that a change made meanwhile moves it on again for the next run.
+        run.newCtag = state.value().ctag;
+        if (run.account.firstSyncDone && !run.newCtag.isEmpty() && run.newCtag == run.account.ctag) {
+            self->push();
+            return;
+        }
+        self->m_client.listItems(run.calendar, [self](const DavResult<ItemListing> &listing) {
+            if (!self)
+                return;
+            if (!listing.ok()) {
+                self->fail(listing.error());
+                return;
+            }
+            SyncChanges all;
+            all.changed = listing.value().items;
+            self->listed(all, true);
+        });
+    });
+}
+
 void SyncEngine::listed(const SyncChanges &changes, bool full)
 {
     Run &run = *m_run;
@@ -179,42 +221,34 @@ void SyncEngine::listed(const SyncChanges &changes, bool full)
     }
 
     QList<QUrl> removed;
+    QSet<QString> gone;
     if (full) {
         // Only a complete listing tells what is gone: whatever we synced that it lacks.
-        bool anyOfOursListed = false;
-        QList<QUrl> missing;
         for (const EventSyncState &state : std::as_const(run.known)) {
-            if (state.serverRevision == 0)
-                continue; // never reached the server
-            if (listed.contains(hrefKey(QUrl(state.href))))
-                anyOfOursListed = true;
-            else
-                missing.append(QUrl(state.href));
+            const QString key = hrefKey(QUrl(state.href));
+            if (state.serverRevision > 0 && !listed.contains(key)) {
+                removed.append(QUrl(state.href));
+                gone.insert(key);
+            }
         }
-        if (!missing.isEmpty() && !anyOfOursListed) {
-            finish(SyncOutcome::State::serverEmptied, SyncError(SyncError::Kind::serverEmptied));
-            return;
-        }
-        removed = missing;
     } else {
         removed = changes.removed;
-        // Every one of several synced events gone at once looks like a server reset or a replaced
-        // calendar far more than like someone deleting them all; a single one is an ordinary deletion.
-        QSet<QString> gone;
         for (const QUrl &href : std::as_const(removed))
             gone.insert(hrefKey(href));
-        int synced = 0;
-        bool anyLeft = false;
-        for (const EventSyncState &state : std::as_const(run.known)) {
-            if (state.serverRevision == 0)
-                continue;
-            ++synced;
-            anyLeft = anyLeft || !gone.contains(hrefKey(QUrl(state.href)));
-        }
-        if (synced > 1 && !anyLeft) {
-            finish(SyncOutcome::State::serverEmptied, SyncError(SyncError::Kind::serverEmptied));
-            return;
-        }
+    }
+    // Every one of several synced events gone at once looks like a server reset or a replaced calendar
+    // far more than like someone deleting them all; a single one is an ordinary deletion.
+    int synced = 0;
+    bool anyLeft = false;
+    for (const EventSyncState &state : std::as_const(run.known)) {
+        if (state.serverRevision == 0)
+            continue; // never reached the server
+        ++synced;
+        anyLeft = anyLeft || !gone.contains(hrefKey(QUrl(state.href)));
+    }
+    if (synced > 1 && !anyLeft) {
+        finish(SyncOutcome::State::serverEmptied, SyncError(SyncError::Kind::serverEmptied));
+        return;
     }
 
     if (changed.isEmpty()) {
@@ -342,8 +376,11 @@ void SyncEngine::storeRemote(const QUrl &href, const QByteArray &etag, const QBy
 void SyncEngine::finishPull()
 {
     Run &run = *m_run;
-    if (!run.incomplete && !run.newToken.isEmpty()) {
-        run.account.syncToken = run.newToken;
+    if (!run.incomplete && (!run.newToken.isEmpty() || !run.newCtag.isEmpty())) {
+        if (!run.newToken.isEmpty())
+            run.account.syncToken = run.newToken;
+        if (!run.newCtag.isEmpty())
+            run.account.ctag = run.newCtag;
         run.account.firstSyncDone = true;
         try {
             m_state.saveAccount(run.account);

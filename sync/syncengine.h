@@ -29,6 +29,15 @@ public:
     // Tries for one upload that keeps meeting a newer copy on the server.
     static constexpr int conflictRetries = 3;
 
+    // Bits of SyncAccount::capabilities. None set means not looked at yet: sync-collection is tried,
+    // as every server we know offers it.
+    enum Capability : qint64 {
+        capabilitiesKnown = 1 << 0,
+        syncCollection = 1 << 1,
+    };
+    // The bits for a calendar as discovery describes it.
+    static qint64 capabilitiesOf(const CalendarInfo &calendar);
+
     // `calendar` reads and writes the events' times; `clock` stamps the uploads.
     SyncEngine(CalDavClient &client, SyncStateRepository &state, const Calendar &calendar, const Clock &clock,
         QObject *parent = nullptr);
@@ -48,6 +57,8 @@ private:
     struct Upload;
 
     void list();
+    // Without sync-collection: the ctag says whether anything changed, an ETag listing says what.
+    void listWithoutSyncCollection();
     void listed(const SyncChanges &changes, bool full);
     void fetchChanged(const QList<QUrl> &changed, const QList<QUrl> &removed);
     void storeFetched(const MultigetResult &result, const QList<QUrl> &removed);

@@ -209,8 +209,12 @@ class TestSyncEngine : public QObject
     // The server's items, by the events they hold.
     int serverItems()
     {
+        // Its own connection: the devices' request counts stay theirs.
+        NetworkTransport network(
+            m_server->root(), m_server->user(), m_server->password(), SystemClock::shared());
+        CalDavClient client(network);
         std::optional<DavResult<SyncChanges>> listed;
-        a->client.syncCollection(
+        client.syncCollection(
             m_calendar, QString(), [&](const DavResult<SyncChanges> &answer) { listed = answer; });
         QDeadlineTimer deadline(30000);
         while (!listed && !deadline.hasExpired())
@@ -262,14 +266,25 @@ private slots:
     void firstSyncBothWays_data()
     {
         QTest::addColumn<Kind>("kind");
-        QTest::newRow("Radicale") << Kind::radicale;
-        QTest::newRow("Xandikos") << Kind::xandikos;
+        QTest::addColumn<bool>("withSyncCollection");
+        QTest::newRow("Radicale") << Kind::radicale << true;
+        QTest::newRow("Xandikos") << Kind::xandikos << true;
+        QTest::newRow("Radicale, by ctag and ETags") << Kind::radicale << false;
+        QTest::newRow("Xandikos, by ctag and ETags") << Kind::xandikos << false;
     }
     void firstSyncBothWays()
     {
         QFETCH(Kind, kind);
+        QFETCH(bool, withSyncCollection);
         if (!startServer(kind))
             return;
+        if (!withSyncCollection) {
+            for (Device *device : { a.get(), b.get() }) {
+                SyncAccount account = *device->sync->account();
+                account.capabilities = SyncEngine::capabilitiesKnown;
+                device->sync->saveAccount(account);
+            }
+        }
         a->add(QStringLiteral("Trip to Kraków, finally, with commas"),
             { QStringLiteral("family"), QStringLiteral("work") });
         a->add(QStringLiteral("Zürich, Kraków and Łódź"));
@@ -277,7 +292,25 @@ private slots:
         SYNC(*a);
         SYNC(*b);
         SYNC(*a);
+        if (!withSyncCollection) {
+            // Our own uploads move the ctag on: the run after them lists once more, and stores it.
+            SYNC(*b);
+            SYNC(*a);
+        }
         verifyConverged(3);
+        if (!withSyncCollection) {
+            // A deletion is found by what the listing lacks.
+            b->events->deleteEvent(b->find(QStringLiteral("Moving day")));
+            SYNC(*b);
+            SYNC(*a);
+            SYNC(*b);
+            verifyConverged(2);
+        }
+        // Each run asked the way the account says the server answers.
+        for (const HttpRequest &request : a->recording.requests())
+            QCOMPARE(request.body.contains("sync-collection"),
+                withSyncCollection && request.method == "REPORT"
+                    && !request.body.contains("calendar-multiget"));
     }
 
     // Changes made on both devices between two syncs, in either order of syncing.
@@ -399,8 +432,15 @@ private slots:
     }
 
     // Every synced event gone from the server at once is no reason to wipe a device: it stops and asks.
+    void emptiedServer_data()
+    {
+        QTest::addColumn<bool>("lostToken");
+        QTest::newRow("deletions in the listing") << false;
+        QTest::newRow("a full listing after a refused token") << true;
+    }
     void emptiedServer()
     {
+        QFETCH(bool, lostToken);
         if (!startServer(Kind::radicale))
             return;
         a->add(QStringLiteral("One"));
@@ -418,6 +458,11 @@ private slots:
             deleted += done.value_or(false);
         }
         QCOMPARE(deleted, 2);
+        if (lostToken) {
+            SyncAccount account = *a->sync->account();
+            account.syncToken = QStringLiteral("http://radicale.org/ns/sync/0000000000000000");
+            a->sync->saveAccount(account);
+        }
         const SyncOutcome outcome = a->run();
         QCOMPARE(outcome.state, SyncOutcome::State::serverEmptied);
         QVERIFY(outcome.error && outcome.error->kind() == SyncError::Kind::serverEmptied);
