@@ -82,6 +82,8 @@ struct SyncEngine::Run
     QHash<QString, EventSyncState> known;
     QString newToken;
     QString newCtag;
+    // The events waiting for upload when the pull met the first of them, by id.
+    std::optional<QHash<QUuid, PendingUpload>> pending;
     // Something listed was not stored: the token must not move past it.
     bool incomplete = false;
 
@@ -323,12 +325,14 @@ std::optional<RemoteEvent> SyncEngine::remoteEvent(
     // Changed on both sides: merged field by field against the copy both last agreed on.
     std::optional<PendingUpload> pending;
     if (local && local->isPending()) {
-        for (const PendingUpload &upload : m_state.pendingUploads()) {
-            if (upload.event.id == entry->event.id) {
-                pending = upload;
-                break;
-            }
+        if (!run.pending) {
+            // Read once a run: a first sync of two devices holding the same events merges every one.
+            run.pending.emplace();
+            for (PendingUpload &upload : m_state.pendingUploads())
+                run.pending->insert(upload.event.id, std::move(upload));
         }
+        if (const auto found = run.pending->constFind(entry->event.id); found != run.pending->cend())
+            pending = *found;
     }
     if (pending) {
         std::optional<MergeVersion> baseVersion;
@@ -521,6 +525,8 @@ void SyncEngine::reread(std::shared_ptr<Upload> upload)
                     self->m_state.applyRemoteDeletion(upload->item.state.href);
                 } else {
                     const CalendarItem &item = answer.value().items.constFirst();
+                    if (run.pending)
+                        run.pending->insert(id, upload->item);
                     run.known.insert(hrefKey(href), *self->m_state.state(id));
                     const std::optional<RemoteEvent> remote
                         = self->remoteEvent(item.href, item.etag, item.data);

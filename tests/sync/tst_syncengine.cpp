@@ -632,6 +632,25 @@ private slots:
         verifyConverged(200);
     }
 
+    // Both devices hold the same events before their first sync (restored from one backup): each event
+    // once on the server, nothing doubled, nothing uploaded twice.
+    void sameEventsOnBothBeforeTheFirstSync()
+    {
+        if (!startServer(Kind::radicale))
+            return;
+        for (const QString &title : { QStringLiteral("Restored one"), QStringLiteral("Restored two") }) {
+            const Event event = a->add(title, { QStringLiteral("family") });
+            b->events->createEventWithTags(event, { b->tag(QStringLiteral("family")) });
+        }
+        SYNC(*a);
+        const SyncOutcome second = b->run();
+        QVERIFY2(second.state == SyncOutcome::State::done, qPrintable(describe(second)));
+        QCOMPARE(second.summary.sent, 0);
+        QCOMPARE(second.summary.conflicts, 0);
+        SYNC(*a);
+        verifyConverged(2);
+    }
+
     // A wrong password costs one request and is not retried.
     void wrongPassword()
     {
