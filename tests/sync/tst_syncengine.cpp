@@ -28,8 +28,8 @@ const QDateTime start(QDate(2026, 3, 5), QTime(9, 30), Qt::UTC);
 // One device: its own store file, clock, connection and engine.
 struct Device
 {
-    Device(
-        const QString &folder, const CalDavServer &server, const QUrl &calendar, const QString &password = {})
+    Device(const QString &folder, const CalDavServer &server, const QUrl &calendar,
+        const QString &password = {}, const QByteArray &zone = QByteArrayLiteral("Europe/Berlin"))
         : stack(folder + QStringLiteral("/store.sqlite"))
         , clock(start)
         , network(server.root(), server.user(), password.isNull() ? server.password() : password,
@@ -41,7 +41,7 @@ struct Device
         events = std::make_unique<CoreDataEventRepository>(stack.viewContext(), &clock);
         tags = std::make_unique<CoreDataTagRepository>(stack.viewContext(), &clock);
         sync = std::make_unique<SyncStateRepository>(stack.viewContext(), &clock);
-        engine = std::make_unique<SyncEngine>(client, *sync, Calendar(QByteArray("Europe/Berlin")), clock);
+        engine = std::make_unique<SyncEngine>(client, *sync, Calendar(zone), clock);
         tags->setupDefaultTags();
         SyncAccount account;
         account.serverUrl = server.root().toString();
@@ -200,7 +200,9 @@ class TestSyncEngine : public QObject
         QDir(m_dir->path()).mkpath(QStringLiteral("a"));
         QDir(m_dir->path()).mkpath(QStringLiteral("b"));
         a = std::make_unique<Device>(m_dir->filePath(QStringLiteral("a")), *m_server, m_calendar);
-        b = std::make_unique<Device>(m_dir->filePath(QStringLiteral("b")), *m_server, m_calendar);
+        // In another zone: times go through the server as instants, whatever each device's clock shows.
+        b = std::make_unique<Device>(m_dir->filePath(QStringLiteral("b")), *m_server, m_calendar, QString(),
+            QByteArrayLiteral("America/New_York"));
         // B's changes come later than A's, as on two devices one after the other.
         b->clock.advance(60000);
         return true;
