@@ -170,6 +170,18 @@ std::optional<EventSyncState> SyncStateRepository::state(const QUuid &eventId)
     });
 }
 
+void SyncStateRepository::performAsOneSave(const std::function<void()> &work)
+{
+    m_context.perform([&] {
+        work();
+        try {
+            m_context.save();
+        } catch (const StoreError &error) {
+            throw CoreDataError::saveFailed(error.failure());
+        }
+    });
+}
+
 std::optional<EventSyncState> SyncStateRepository::stateForHref(const QString &href)
 {
     return m_context.perform([&]() -> std::optional<EventSyncState> {

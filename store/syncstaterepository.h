@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class Clock;
 class ManagedObjectContext;
 struct EventEntity;
@@ -35,6 +37,10 @@ public:
 
     // `clock` stamps restored values; the system clock when none is given.
     explicit SyncStateRepository(ManagedObjectContext &context, const Clock *clock = nullptr);
+
+    // The operations inside join one transaction, committed at its end or rolled back whole: a first
+    // download stores hundreds of events, and a commit for each would wait on the disk for each.
+    void performAsOneSave(const std::function<void()> &work);
 
     std::optional<SyncAccount> account();
     void saveAccount(const SyncAccount &account);

@@ -272,8 +272,10 @@ void SyncEngine::storeFetched(const MultigetResult &result, const QList<QUrl> &r
 {
     Run &run = *m_run;
     try {
-        for (const CalendarItem &item : result.items)
-            storeRemote(item.href, item.etag, item.data);
+        m_state.performAsOneSave([&] {
+            for (const CalendarItem &item : result.items)
+                storeRemote(item.href, item.etag, item.data);
+        });
         // Gone between the listing and the fetch: the next listing from this token says so.
         for (const QUrl &href : removed) {
             const auto known = run.known.constFind(hrefKey(href));
