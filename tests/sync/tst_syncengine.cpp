@@ -6,6 +6,7 @@
 #include "manualclock.h"
 #include "networktransport.h"
 #include "recordingtransport.h"
+#include "sqlitedatabase.h"
 #include "syncengine.h"
 #include "syncstaterepository.h"
 
@@ -650,6 +651,31 @@ private slots:
         QCOMPARE(second.summary.sent, 0);
         QCOMPARE(second.summary.conflicts, 0);
         SYNC(*a);
+        verifyConverged(2);
+    }
+
+    // This device's store refuses the server's events: the run stops with nothing half stored, the
+    // token stays where it was, and the next run fetches them all again.
+    void storeFailureKeepsTheToken()
+    {
+        if (!startServer(Kind::radicale))
+            return;
+        a->add(QStringLiteral("One"));
+        a->add(QStringLiteral("Two"));
+        SYNC(*a);
+        SqliteDatabase &database = b->stack.persistenceContainer().database();
+        database.execute("CREATE TEMP TRIGGER refuse BEFORE INSERT ON EventEntity "
+                         "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        const SyncOutcome refused = b->run();
+        QCOMPARE(refused.state, SyncOutcome::State::failed);
+        QCOMPARE(refused.error->kind(), SyncError::Kind::storeFailed);
+        QVERIFY(b->events->fetchEvents().isEmpty());
+        QVERIFY(b->sync->account()->syncToken.isEmpty());
+        QVERIFY(!b->sync->account()->firstSyncDone);
+        QCOMPARE(b->sync->account()->lastError, refused.error->userText());
+
+        database.execute("DROP TRIGGER temp.refuse");
+        SYNC(*b);
         verifyConverged(2);
     }
 
