@@ -1,13 +1,19 @@
 // The first download of a calendar of 1,000 events through the CalDAV client (the change listing, then
 // the multigets), against the same requests made raw with QNetworkAccessManager and nothing parsed:
 // the floor. Both against a local Radicale over the same seeded calendar; the request count is a
-// counter of each.
+// counter of each. The sync engine's first download adds reading every event and storing it in a
+// fresh store, and a second run with nothing changed.
 
 #include "caldavclient.h"
 #include "caldavserver.h"
 #include "clock.h"
+#include "coredataeventrepository.h"
+#include "coredatastack.h"
+#include "coredatatagrepository.h"
 #include "davrequestbodies.h"
 #include "networktransport.h"
+#include "syncengine.h"
+#include "syncstaterepository.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +21,7 @@
 #include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -131,6 +138,86 @@ void BM_firstDownload(benchmark::State &state)
     state.counters["requests"] = requests;
 }
 BENCHMARK(BM_firstDownload)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// Counts what goes through to the server.
+class CountingTransport final : public Transport
+{
+public:
+    explicit CountingTransport(Transport &inner)
+        : m_inner(inner)
+    {
+    }
+    void send(const HttpRequest &request, const QObject *context, Done done) override
+    {
+        ++count;
+        m_inner.send(request, context, std::move(done));
+    }
+    int count = 0;
+
+private:
+    Transport &m_inner;
+};
+
+std::optional<SyncOutcome> runOnce(SyncEngine &engine)
+{
+    std::optional<SyncOutcome> outcome;
+    const QMetaObject::Connection connection = QObject::connect(
+        &engine, &SyncEngine::finished, [&](const SyncOutcome &ended) { outcome = ended; });
+    if (engine.start()) {
+        QDeadlineTimer deadline(120000);
+        while (!outcome && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
+    QObject::disconnect(connection);
+    return outcome;
+}
+
+// The sync engine's first download into an empty store: listing, multigets, reading, storing.
+void BM_engineFirstDownload(benchmark::State &state)
+{
+    Fixture &fixture = Fixture::instance();
+    if (!fixture.error.isEmpty()) {
+        state.SkipWithError(qPrintable(fixture.error));
+        return;
+    }
+    NetworkTransport transport(
+        fixture.server.root(), fixture.server.user(), fixture.server.password(), SystemClock::shared());
+    CountingTransport counting(transport);
+    CalDavClient client(counting);
+    int requests = 0;
+    int unchangedRequests = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        CoreDataStack stack(dir.filePath(QStringLiteral("store.sqlite")));
+        stack.load();
+        CoreDataTagRepository(stack.viewContext()).setupDefaultTags();
+        SyncStateRepository sync(stack.viewContext());
+        SyncAccount account;
+        account.calendarUrl = fixture.calendar.toString();
+        sync.saveAccount(account);
+        SyncEngine engine(client, sync, Calendar(QByteArray("UTC")), SystemClock::shared());
+        counting.count = 0;
+        state.ResumeTiming();
+
+        const std::optional<SyncOutcome> outcome = runOnce(engine);
+
+        state.PauseTiming();
+        requests = counting.count;
+        if (!outcome || outcome->state != SyncOutcome::State::done
+            || outcome->summary.received != eventCount) {
+            state.SkipWithError("the first download did not store every event");
+            return;
+        }
+        counting.count = 0;
+        runOnce(engine);
+        unchangedRequests = counting.count;
+        state.ResumeTiming();
+    }
+    state.counters["requests"] = requests;
+    state.counters["unchangedRequests"] = unchangedRequests;
+}
+BENCHMARK(BM_engineFirstDownload)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // The same requests, sent and read whole, nothing parsed.
 void BM_firstDownload_floor(benchmark::State &state)

@@ -170,6 +170,18 @@ std::optional<EventSyncState> SyncStateRepository::state(const QUuid &eventId)
     });
 }
 
+void SyncStateRepository::performAsOneSave(const std::function<void()> &work)
+{
+    m_context.perform([&] {
+        work();
+        try {
+            m_context.save();
+        } catch (const StoreError &error) {
+            throw CoreDataError::saveFailed(error.failure());
+        }
+    });
+}
+
 std::optional<EventSyncState> SyncStateRepository::stateForHref(const QString &href)
 {
     return m_context.perform([&]() -> std::optional<EventSyncState> {
@@ -180,6 +192,22 @@ std::optional<EventSyncState> SyncStateRepository::stateForHref(const QString &h
             if (!row.step())
                 return std::nullopt;
             return readState(row, 0);
+        } catch (const StoreError &error) {
+            throw CoreDataError::fetchFailed(error.failure());
+        }
+    });
+}
+
+QList<EventSyncState> SyncStateRepository::statesWithHref()
+{
+    return m_context.perform([&] {
+        try {
+            QList<EventSyncState> states;
+            SqliteStatement row = m_context.database().prepare(QByteArray("SELECT ") + stateColumns
+                + " FROM EventSyncState s JOIN EventEntity e ON e.pk = s.event WHERE s.href IS NOT NULL");
+            while (row.step())
+                states.append(readState(row, 0));
+            return states;
         } catch (const StoreError &error) {
             throw CoreDataError::fetchFailed(error.failure());
         }

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class Clock;
 class ManagedObjectContext;
 struct EventEntity;
@@ -36,6 +38,10 @@ public:
     // `clock` stamps restored values; the system clock when none is given.
     explicit SyncStateRepository(ManagedObjectContext &context, const Clock *clock = nullptr);
 
+    // The operations inside join one transaction, committed at its end or rolled back whole: a first
+    // download stores hundreds of events, and a commit for each would wait on the disk for each.
+    void performAsOneSave(const std::function<void()> &work);
+
     std::optional<SyncAccount> account();
     void saveAccount(const SyncAccount &account);
     // Ends syncing: the account, every event's server state, tombstones and kept conflicts go; the
@@ -44,6 +50,8 @@ public:
 
     std::optional<EventSyncState> state(const QUuid &eventId);
     std::optional<EventSyncState> stateForHref(const QString &href);
+    // Every event with a resource on the server (or about to have one), for comparing with a listing.
+    QList<EventSyncState> statesWithHref();
     // Events not on the server yet or changed here since, oldest change first; `limit` 0 means all.
     QList<PendingUpload> pendingUploads(int limit = 0);
     // Before the first upload: the event's resource from now on. False when no such event is stored.

@@ -46,6 +46,13 @@ QString SyncError::userText() const
         return QCoreApplication::translate("SyncError", "Insecure connection refused: %1").arg(m_detail);
     case Kind::redirectRefused:
         return QCoreApplication::translate("SyncError", "Redirect refused: %1").arg(m_detail);
+    case Kind::serverEmptied:
+        return QCoreApplication::translate("SyncError",
+            "The server holds none of the synced countdowns any more; nothing was deleted on this device");
+    case Kind::storeFailed:
+        return QCoreApplication::translate(
+            "SyncError", "The countdowns on this device could not be saved: %1")
+            .arg(m_detail);
     }
     return {};
 }

@@ -21,6 +21,10 @@ public:
         tooLarge, // an answer beyond what we are willing to hold
         insecureConnection, // the password would travel in the clear, or TLS failed
         redirectRefused, // a redirect loop, too many hops, or to something that is not HTTP
+        serverEmptied, // the server holds none of the events synced with it: nothing deleted, the user
+                       // decides
+        storeFailed, // this device's store could not be read or written: the run stops, the store is as
+                     // before
     };
 
     SyncError(Kind kind, QString detail = {}, int status = 0, std::optional<qint64> retryAfterSeconds = {})

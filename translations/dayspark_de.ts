@@ -1788,6 +1788,14 @@ Version: </translation>
         <source>Redirect refused: %1</source>
         <translation>Weiterleitung abgelehnt: %1</translation>
     </message>
+    <message>
+        <source>The server holds none of the synced countdowns any more; nothing was deleted on this device</source>
+        <translation>Der Server enthält keinen der abgeglichenen Countdowns mehr; auf diesem Gerät wurde nichts gelöscht</translation>
+    </message>
+    <message>
+        <source>The countdowns on this device could not be saved: %1</source>
+        <translation>Die Countdowns auf diesem Gerät konnten nicht gespeichert werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>SystemTagKind</name>

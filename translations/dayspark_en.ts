@@ -1762,6 +1762,14 @@ Version: </source>
         <source>Redirect refused: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The server holds none of the synced countdowns any more; nothing was deleted on this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The countdowns on this device could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SystemTagKind</name>

@@ -2,6 +2,8 @@
 
 #include "transport.h"
 
+#include <algorithm>
+
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -29,6 +31,12 @@ public:
         m_cuts.insert(m_requests.size() + request, { cut, error });
     }
 
+    // Cuts not reached yet are dropped.
+    void clearCuts() { m_cuts.clear(); }
+
+    // The most requests that were waiting for their answers at one time.
+    int maxInFlight() const { return m_maxInFlight; }
+
     int count() const { return int(m_requests.size()); }
     const QList<HttpRequest> &requests() const { return m_requests; }
     QList<QByteArray> methods() const
@@ -44,7 +52,11 @@ public:
         m_requests.append(request);
         const auto cut = m_cuts.constFind(m_requests.size());
         if (cut == m_cuts.cend()) {
-            m_inner.send(request, context, std::move(done));
+            m_maxInFlight = std::max(m_maxInFlight, ++m_inFlight);
+            m_inner.send(request, context, [this, done = std::move(done)](const HttpResponse &response) {
+                --m_inFlight;
+                done(response);
+            });
             return;
         }
         const SyncError error = cut->second;
@@ -63,4 +75,6 @@ private:
     QList<HttpRequest> m_requests;
     QMap<int, std::pair<Cut, SyncError>> m_cuts;
     QObject m_fallbackContext;
+    int m_inFlight = 0;
+    int m_maxInFlight = 0;
 };
