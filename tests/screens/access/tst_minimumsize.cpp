@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -261,19 +262,28 @@ private slots:
         Scene scene(onboarded);
         QVERIFY(scene.window);
         QTRY_COMPARE(scene.window->size(), smallest);
-        QTRY_VERIFY_WITH_TIMEOUT(scene.item(onboarded ? "eventListView" : "onboardingView"), 5000);
+        // The list is built hidden while the splash shows: act once it is on screen.
+        QTRY_VERIFY_WITH_TIMEOUT(scene.item(onboarded ? "eventListView" : "onboardingView")
+                && scene.item(onboarded ? "eventListView" : "onboardingView")->isVisible(),
+            5000);
         open.go(scene);
         QQuickItem *root = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((root = open.screen(scene)) != nullptr, 5000);
         // Sheets slide in and cards rise: the screen is judged once it stands still.
+        // Two looks a moment apart can fall between two frames while the first frames are slow (the
+        // shadows are drawn once, on first use): the places must hold for a good half second.
         QStringList places;
+        QElapsedTimer unchanged;
         const auto standsStill = [&] {
             QStringList now;
             for (const Placed &control : controlsUnder(root))
                 now << describe(control);
-            const bool still = !now.isEmpty() && now == places;
-            places = now;
-            return still;
+            if (now.isEmpty() || now != places) {
+                places = now;
+                unchanged.start();
+                return false;
+            }
+            return unchanged.elapsed() >= 600;
         };
         QTRY_VERIFY_WITH_TIMEOUT(standsStill(), 10000);
         const QStringList faults = faultsOf(scene.window, root);
