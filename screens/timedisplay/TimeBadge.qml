@@ -11,8 +11,14 @@ Item {
     property string unit
     property color color: Colors.accentColor
     property int cardStyle: EventCardStyle.Simple
+    // What the tile lies on: the card's own fill.
+    property color surface: Colors.complementary
 
     readonly property bool onGradient: cardStyle === EventCardStyle.Gradient
+    // The event colour itself is too light as text on its own tint (orange reads at 2:1 there): the
+    // amount takes the shade of it that reads.
+    readonly property color amountColor: onGradient ? color
+                                                    : Colors.readableOn(color, Colors.over(color, 0.10, surface))
 
     implicitWidth: 80 + 2 * 4
     implicitHeight: 60 + 2 * 6
@@ -39,7 +45,7 @@ Item {
             // Plain digits, no grouping.
             text: String(Math.round(root.value))
             font: Typography.rounded(24, Font.Bold)
-            color: root.color
+            color: root.amountColor
             maximumWidth: 80
             minimumScale: 0.8
         }

@@ -192,7 +192,9 @@ Item {
                 width: parent.width
                 text: box.headline
                 font: Typography.withWeight(Typography.title, Font.Bold)
-                color: box.onGradient ? "white" : box.eventColor
+                color: box.onGradient ? "white"
+                                      : Colors.readableOn(box.eventColor,
+                                                          Colors.over(box.eventColor, 0.1, Colors.complementary))
                 horizontalAlignment: Text.AlignHCenter
             }
 

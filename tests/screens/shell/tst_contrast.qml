@@ -50,6 +50,14 @@ TestCase {
     }
 
     Component {
+        id: timeBadgeComponent
+        TimeBadge {
+            value: 23
+            unit: "Hours"
+        }
+    }
+
+    Component {
         id: gradientCardComponent
         GradientCardView {
             width: 390
@@ -191,6 +199,18 @@ TestCase {
             expectAtLeast(OptionNames.eventColor(value) + " date badge", findChild(badge, "dateText").color, capsule, 4.5)
             expectAtLeast(OptionNames.eventColor(value) + " date badge's symbol", findChild(badge, "symbol").color,
                           capsule, 3)
+        }
+    }
+
+    // The amounts of the simple and modern cards: the event colour on its own tint over the card (large
+    // bold digits, 3:1).
+    function test_timeBadge(data) {
+        Colors.dark = data.dark
+        for (const value of eventColors) {
+            const base = Colors.eventColor(value)
+            const badge = createTemporaryObject(timeBadgeComponent, testCase, { color: base })
+            const tile = blend(base, 0.1, Colors.complementary)
+            expectAtLeast(OptionNames.eventColor(value) + " amount", findChild(badge, "value").color, tile, 3)
         }
     }
 
