@@ -1,6 +1,7 @@
 #include "coredatatagrepository.h"
 
 #include "clock.h"
+#include "entityrequests.h"
 #include "errors.h"
 #include "managedobjectcontext.h"
 #include "storeerror.h"
@@ -9,30 +10,6 @@
 #include <QCoreApplication>
 
 namespace {
-FetchRequest<TagEntity> tagById(const QUuid &id)
-{
-    FetchRequest<TagEntity> request = TagEntity::fetchRequest();
-    request.predicate = TagKey::id == id;
-    request.fetchLimit = 1;
-    return request;
-}
-
-FetchRequest<TagEntity> tagByName(const QString &name)
-{
-    FetchRequest<TagEntity> request = TagEntity::fetchRequest();
-    request.predicate = TagKey::name == name;
-    request.fetchLimit = 1;
-    return request;
-}
-
-FetchRequest<EventEntity> eventById(const QUuid &id)
-{
-    FetchRequest<EventEntity> request = EventEntity::fetchRequest();
-    request.predicate = EventKey::id == id;
-    request.fetchLimit = 1;
-    return request;
-}
-
 const QString uncategorizedName = QStringLiteral("uncategorized");
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "syncstaterepository.h"
 
 #include "clock.h"
+#include "entityrequests.h"
 #include "errors.h"
 #include "managedobjectcontext.h"
 #include "storeerror.h"
@@ -48,22 +49,6 @@ EventSyncState readState(const SqliteStatement &row, int first)
 }
 
 constexpr const char *stateColumns = "e.id, s.localRevision, s.serverRevision, s.href, s.etag, s.base";
-
-FetchRequest<EventEntity> eventById(const QUuid &id)
-{
-    FetchRequest<EventEntity> request = EventEntity::fetchRequest();
-    request.predicate = EventKey::id == id;
-    request.fetchLimit = 1;
-    return request;
-}
-
-FetchRequest<TagEntity> tagByName(const QString &name)
-{
-    FetchRequest<TagEntity> request = TagEntity::fetchRequest();
-    request.predicate = TagKey::name == name;
-    request.fetchLimit = 1;
-    return request;
-}
 
 const QString defaultTagName = QStringLiteral("uncategorized");
 } // namespace
