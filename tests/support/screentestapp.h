@@ -5,8 +5,11 @@
 
 #include "apptestfixture.h"
 #include "countdownapp.h"
+#include "notificationpermissionservice.h"
+#include "notificationservice.h"
 #include "screenqmlmodules.h"
 #include "screenservices.h"
+#include "usernotificationcenter.h"
 
 #include <QLocale>
 
@@ -20,6 +23,15 @@ struct ScreenTestApp
         app.services.exposeToQml();
         screens.exposeToQml();
         screens.timeSource().setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // The notification permission as it was before anyone asked, as a user would reset it in the
+    // system settings, so that the next test is asked again.
+    void resetNotificationPermission()
+    {
+        app.services.notificationCenter().setAuthorizationStatus(
+            UserNotificationCenter::AuthorizationStatus::notDetermined);
+        app.services.countdownApp().notificationService()->permissionService()->checkPermissionStatus();
     }
 
     TestApp app;

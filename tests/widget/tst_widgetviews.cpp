@@ -1,5 +1,6 @@
 #include "eventvalue.h"
 #include "livecountdown.h"
+#include "quicktestsetup.h"
 
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
@@ -39,14 +40,10 @@ public:
     }
 };
 
-class Setup : public QObject
+class Setup : public QuickTestSetup
 {
-    Q_OBJECT
-
-public slots:
-    void qmlEngineAvailable(QQmlEngine *engine)
+    void registerTypes() override
     {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         qmlRegisterSingletonType<WidgetViewSupport>("Dayspark.TestSupport", 1, 0, "WidgetViewSupport",
             [](QQmlEngine *, QJSEngine *) -> QObject * { return new WidgetViewSupport; });
     }

@@ -1,9 +1,9 @@
+#include "quicktestsetup.h"
 #include "screentestapp.h"
 
 #include <QDir>
 #include <QFile>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QtQuickTest>
 
 #include <memory>
@@ -55,26 +55,13 @@ private:
     const std::vector<std::unique_ptr<Run>> &m_runs;
 };
 
-class Setup : public QObject
+class Setup : public AppQuickTestSetup<Run>
 {
-    Q_OBJECT
-
-public slots:
-    void applicationAvailable()
+    void registerTypes() override
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        qmlRegisterSingletonType<DesktopTestSupport>("Dayspark.TestSupport", 1, 0, "DesktopTestSupport",
-            [this](QQmlEngine *, QJSEngine *) -> QObject * { return new DesktopTestSupport(m_runs); });
+        provide<DesktopTestSupport>(
+            "Dayspark.TestSupport", "DesktopTestSupport", [this] { return new DesktopTestSupport(runs()); });
     }
-
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_runs.push_back(std::make_unique<Run>());
-    }
-
-private:
-    std::vector<std::unique_ptr<Run>> m_runs;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_desktopscreens, Setup)

@@ -5,12 +5,12 @@
 #include "eventvalue.h"
 #include "hapticservice.h"
 #include "manualsingleshottimer.h"
+#include "quicktestsetup.h"
 #include "screentestapp.h"
 #include "sharesheetviewmodel.h"
 #include "userpreferences.h"
 
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
@@ -91,28 +91,14 @@ private:
     QTemporaryDir m_cache;
 };
 
-class Setup : public QObject
+class Setup : public AppQuickTestSetup<ScreenTestApp>
 {
-    Q_OBJECT
-
-public slots:
-    void applicationAvailable()
+    void registerTypes() override { provide<DetailTestSupport>("Dayspark.TestSupport", "DetailTestSupport"); }
+    void engineAvailable(QQmlEngine *engine) override
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        qmlRegisterSingletonType<DetailTestSupport>("Dayspark.TestSupport", 1, 0, "DetailTestSupport",
-            [this](QQmlEngine *, QJSEngine *) -> QObject * { return new DetailTestSupport(*m_runs.back()); });
+        AppQuickTestSetup::engineAvailable(engine);
+        newest().app.services.dependencyContainer().setupDefaultTags();
     }
-
-    // Each engine's app is kept to the end: an engine may outlive the next one's creation.
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_runs.push_back(std::make_unique<ScreenTestApp>());
-        m_runs.back()->app.services.dependencyContainer().setupDefaultTags();
-    }
-
-private:
-    std::vector<std::unique_ptr<ScreenTestApp>> m_runs;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_detailscreens, Setup)

@@ -1,8 +1,6 @@
-#include "applook.h"
-#include "screenqmlmodules.h"
-#include "screentestapp.h"
-
 #include "dependencycontainer.h"
+#include "quicktestsetup.h"
+#include "screentestapp.h"
 
 #include <QDir>
 #include <QQmlEngine>
@@ -24,29 +22,18 @@ public:
     }
 };
 
-class Setup : public QObject
+class Setup : public AppQuickTestSetup<ScreenTestApp>
 {
-    Q_OBJECT
-
-public slots:
-    void applicationAvailable()
+    void registerTypes() override
     {
-        AppLook::apply();
-        qmlRegisterSingletonType<FormFixtures>("Dayspark.FormFixtures", 1, 0, "FormFixtures",
-            [](QQmlEngine *, QJSEngine *) -> QObject * { return new FormFixtures; });
+        provide<FormFixtures>("Dayspark.FormFixtures", "FormFixtures", [] { return new FormFixtures; });
     }
-
-    // Each test file's engine gets an app of its own, kept to the end.
-    void qmlEngineAvailable(QQmlEngine *engine)
+    void engineAvailable(QQmlEngine *engine) override
     {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_runs.push_back(std::make_unique<ScreenTestApp>());
+        AppQuickTestSetup::engineAvailable(engine);
         // As the app's start-up does: a new event without tags gets the "uncategorized" one.
-        m_runs.back()->app.services.dependencyContainer().setupDefaultTags();
+        newest().app.services.dependencyContainer().setupDefaultTags();
     }
-
-private:
-    std::vector<std::unique_ptr<ScreenTestApp>> m_runs;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_formscreens, Setup)

@@ -6,11 +6,11 @@
 #include "eventvalue.h"
 #include "hapticservice.h"
 #include "liveactivitypromptservice.h"
+#include "quicktestsetup.h"
 #include "screentestapp.h"
 #include "userdefaults.h"
 
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QtQuickTest>
 
 #include <memory>
@@ -88,27 +88,9 @@ private:
     Run &m_run;
 };
 
-class Setup : public QObject
+class Setup : public AppQuickTestSetup<Run>
 {
-    Q_OBJECT
-
-public slots:
-    void applicationAvailable()
-    {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        qmlRegisterSingletonType<NoticeTestSupport>("Dayspark.TestSupport", 1, 0, "NoticeTestSupport",
-            [this](QQmlEngine *, QJSEngine *) -> QObject * { return new NoticeTestSupport(*m_runs.back()); });
-    }
-
-    // Each engine's app is kept to the end: an engine may outlive the next one's creation.
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_runs.push_back(std::make_unique<Run>());
-    }
-
-private:
-    std::vector<std::unique_ptr<Run>> m_runs;
+    void registerTypes() override { provide<NoticeTestSupport>("Dayspark.TestSupport", "NoticeTestSupport"); }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_noticescreens, Setup)

@@ -1,11 +1,8 @@
-#include "notificationpermissionservice.h"
-#include "notificationservice.h"
+#include "quicktestsetup.h"
 #include "screentestapp.h"
 #include "settingsviewmodel.h"
-#include "usernotificationcenter.h"
 
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QtQuickTest>
 
 #include <memory>
@@ -34,40 +31,19 @@ public:
     }
     Q_INVOKABLE QList<QUrl> openedUrls() const { return m_opened; }
 
-    Q_INVOKABLE void resetPermission()
-    {
-        m_run.app.services.notificationCenter().setAuthorizationStatus(
-            UserNotificationCenter::AuthorizationStatus::notDetermined);
-        m_run.app.services.countdownApp().notificationService()->permissionService()->checkPermissionStatus();
-    }
+    Q_INVOKABLE void resetPermission() { m_run.resetNotificationPermission(); }
 
 private:
     ScreenTestApp &m_run;
     QList<QUrl> m_opened;
 };
 
-class Setup : public QObject
+class Setup : public AppQuickTestSetup<ScreenTestApp>
 {
-    Q_OBJECT
-
-public slots:
-    void applicationAvailable()
+    void registerTypes() override
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        qmlRegisterSingletonType<SettingsTestSupport>("Dayspark.TestSupport", 1, 0, "SettingsTestSupport",
-            [this](
-                QQmlEngine *, QJSEngine *) -> QObject * { return new SettingsTestSupport(*m_runs.back()); });
+        provide<SettingsTestSupport>("Dayspark.TestSupport", "SettingsTestSupport");
     }
-
-    // Each engine's app is kept to the end: an engine may outlive the next one's creation.
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_runs.push_back(std::make_unique<ScreenTestApp>());
-    }
-
-private:
-    std::vector<std::unique_ptr<ScreenTestApp>> m_runs;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_settingsview, Setup)

@@ -3,13 +3,11 @@
 #include "eventrepositoryprotocol.h"
 #include "eventvalue.h"
 #include "livecountdown.h"
-#include "notificationpermissionservice.h"
 #include "notificationservice.h"
+#include "quicktestsetup.h"
 #include "screentestapp.h"
-#include "usernotificationcenter.h"
 
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QtQuickTest>
 
 #include <memory>
@@ -45,9 +43,7 @@ public:
         for (const auto &run : m_runs) {
             if (run->notificationService() != notificationService)
                 continue;
-            run->app.services.notificationCenter().setAuthorizationStatus(
-                UserNotificationCenter::AuthorizationStatus::notDetermined);
-            run->notificationService()->permissionService()->checkPermissionStatus();
+            run->resetNotificationPermission();
             return;
         }
         qFatal("PermissionTestSupport: no such notification service");
@@ -104,29 +100,15 @@ private:
     const std::vector<std::unique_ptr<Run>> &m_runs;
 };
 
-class Setup : public QObject
+class Setup : public AppQuickTestSetup<Run>
 {
-    Q_OBJECT
-
-public slots:
-    void applicationAvailable()
+    void registerTypes() override
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
-        qmlRegisterSingletonType<PermissionTestSupport>("Dayspark.TestSupport", 1, 0, "PermissionTestSupport",
-            [this](QQmlEngine *, QJSEngine *) -> QObject * { return new PermissionTestSupport(m_runs); });
-        qmlRegisterSingletonType<ListTestSupport>("Dayspark.TestSupport", 1, 0, "ListTestSupport",
-            [this](QQmlEngine *, QJSEngine *) -> QObject * { return new ListTestSupport(m_runs); });
+        provide<PermissionTestSupport>("Dayspark.TestSupport", "PermissionTestSupport",
+            [this] { return new PermissionTestSupport(runs()); });
+        provide<ListTestSupport>(
+            "Dayspark.TestSupport", "ListTestSupport", [this] { return new ListTestSupport(runs()); });
     }
-
-    // Each engine's objects are kept to the end: an engine may outlive the next one's creation.
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_runs.push_back(std::make_unique<Run>());
-    }
-
-private:
-    std::vector<std::unique_ptr<Run>> m_runs;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_screens, Setup)

@@ -1,6 +1,6 @@
-#include "applook.h"
 #include "dependencycontainer.h"
 #include "event.h"
+#include "quicktestsetup.h"
 #include "screentestapp.h"
 #include "tagrepositoryprotocol.h"
 #include "tagservice.h"
@@ -81,29 +81,13 @@ private:
     TestApp &m_app;
 };
 
-class Setup : public QObject
+class Setup : public AppQuickTestSetup<Run>
 {
-    Q_OBJECT
-
-public slots:
-    void applicationAvailable()
+    void registerTypes() override
     {
-        AppLook::apply();
-        // An engine asks for its fixtures after its own app was built: they belong to the newest.
-        qmlRegisterSingletonType<TagFixtures>("Dayspark.TagFixtures", 1, 0, "TagFixtures",
-            [this](QQmlEngine *, QJSEngine *) -> QObject * { return new TagFixtures(m_runs.back()->app); });
+        provide<TagFixtures>(
+            "Dayspark.TagFixtures", "TagFixtures", [this] { return new TagFixtures(newest().app); });
     }
-
-    // Each engine gets its own app; all are kept to the end, as an engine may outlive the next one's
-    // creation.
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_runs.push_back(std::make_unique<Run>());
-    }
-
-private:
-    std::vector<std::unique_ptr<Run>> m_runs;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_tagscreens, Setup)
