@@ -72,7 +72,7 @@ public:
     Q_INVOKABLE QString renderPath(const QString &name) const
     {
         QDir().mkpath(QStringLiteral(CARD_RENDER_DIR));
-        return QStringLiteral(CARD_RENDER_DIR "/") + name + QStringLiteral(".png");
+        return QStringLiteral(CARD_RENDER_DIR "/cards-") + name + QStringLiteral(".png");
     }
 
 private:

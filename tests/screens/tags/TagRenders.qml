@@ -5,7 +5,7 @@ import Dayspark.Look
 import Dayspark.TagFixtures
 
 // Writes the tag section and the sheet, light and dark, narrow and wide, to renders/ in the build
-// folder, for looking at. Checks only that every render was written.
+// folder, for looking at (scripts/render-screens runs it; not part of the test run).
 TestCase {
     id: testCase
     name: "TagRenders"

@@ -5,9 +5,9 @@ import Dayspark.Look
 import Dayspark.CardFixtures
 
 // Writes each card style, light and dark, narrow and wide, to renders/ in the build folder, for
-// looking at. Checks only that every render was written. The shadows are pictures, so the renders show
-// them offscreen (the software scene graph) as on a display:
-//   QT_QPA_PLATFORM=xcb tests/screens/cards/tst_cards CardRenders::test_render
+// looking at (scripts/render-screens runs it; not part of the test run). The shadows are pictures, so
+// the renders show them offscreen (the software scene graph) as on a display:
+//   QT_QPA_PLATFORM=xcb tests/screens/cards/tst_cards -input <source>/tests/screens/cards/CardRenders.qml
 TestCase {
     id: testCase
     name: "CardRenders"

@@ -7,7 +7,7 @@ import Dayspark.Screens
 import Dayspark.FormFixtures
 
 // Writes the add screen in each card style, light and dark, narrow and wide, to renders/ of the build
-// folder, for looking at. Checks only that every render was written.
+// folder, for looking at (scripts/render-screens runs it; not part of the test run).
 TestCase {
     id: testCase
     name: "FormRenders"
