@@ -139,7 +139,7 @@ Item {
     ToastNotificationModifier {
         anchors.fill: parent
         message: root.viewModel.errorMessage
-        type: ToastNotification.Error
+        type: ToastState.Error
         isPresented: root.viewModel.errorPresented
         onDismissed: {
             HapticService.lightImpact()

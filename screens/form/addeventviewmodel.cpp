@@ -57,6 +57,7 @@ AddEventViewModel::AddEventViewModel(Dependencies dependencies, QObject *parent)
     , m_reminderCollapseTimer(makeTimer())
 {
     connect(m_dateValidationTimer, &SingleShotTimer::timeout, this, &AddEventViewModel::validateDate);
+    connect(&m_toast, &ToastState::changed, this, &AddEventViewModel::toastChanged);
     connect(m_toastTimer, &SingleShotTimer::timeout, this, [this] { setShowingToast(false); });
     connect(m_reminderCollapseTimer, &SingleShotTimer::timeout, this, [this] { setReminderExpanded(false); });
     connect(this, &AddEventViewModel::eventChanged, this, &AddEventViewModel::widgetPreviewChanged);
@@ -140,7 +141,7 @@ void AddEventViewModel::setEditingEventId(const QString &eventId)
             try {
                 m_eventToEdit = m_eventRepository->fetchEvent(*id);
             } catch (const AppError &error) {
-                showToast(error.localizedDescription(), ToastType::Error);
+                showToast(error.localizedDescription(), ToastState::ToastType::Error);
             }
         }
     }
@@ -355,20 +356,9 @@ QString AddEventViewModel::widgetDateLabel() const
     return ::widgetDateLabel(m_event.date, m_clock.now(), m_calendar, locale);
 }
 
-void AddEventViewModel::setShowingToast(bool showing)
+void AddEventViewModel::showToast(const QString &message, ToastState::ToastType type)
 {
-    if (showing == m_showingToast)
-        return;
-    m_showingToast = showing;
-    emit toastChanged();
-}
-
-void AddEventViewModel::showToast(const QString &message, ToastType type)
-{
-    m_toastMessage = message;
-    m_toastType = type;
-    m_showingToast = true;
-    emit toastChanged();
+    m_toast.show(message, type);
     if (m_hapticService)
         m_hapticService->notifyWarning();
     m_toastTimer->start(toastDurationMs);
@@ -473,7 +463,7 @@ void AddEventViewModel::selectReminder(int option)
             if (self && !granted) {
                 self->showToast(
                     tr("Notification permission is required for reminders. Please enable in Settings."),
-                    ToastType::Error);
+                    ToastState::ToastType::Error);
             }
         });
     }
@@ -573,7 +563,7 @@ void AddEventViewModel::showFirstError(const QList<ValidationError> &errors, con
     if (errors.isEmpty())
         return;
     const QString message = errors.constFirst().message();
-    showToast(message.isEmpty() ? fallback : message, ToastType::Error);
+    showToast(message.isEmpty() ? fallback : message, ToastState::ToastType::Error);
 }
 
 void AddEventViewModel::finishSave(const QUuid &eventId, bool created)
@@ -596,7 +586,7 @@ void AddEventViewModel::failSave(const QString &message)
 {
     m_isSaving = false;
     emit isSavingChanged();
-    showToast(message, ToastType::Error);
+    showToast(message, ToastState::ToastType::Error);
 }
 
 SingleShotTimer *AddEventViewModel::makeTimer()

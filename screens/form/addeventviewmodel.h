@@ -10,6 +10,7 @@
 #include "reviewtriggermanager.h"
 #include "scrolltrackingservice.h"
 #include "timesource.h"
+#include "toaststate.h"
 #include "userpreferences.h"
 #include "validationerror.h"
 
@@ -97,7 +98,7 @@ class AddEventViewModel : public QObject
     Q_PROPERTY(QString widgetDateLabel READ widgetDateLabel NOTIFY widgetPreviewChanged)
 
     Q_PROPERTY(QString toastMessage READ toastMessage NOTIFY toastChanged)
-    Q_PROPERTY(ToastType toastType READ toastType NOTIFY toastChanged)
+    Q_PROPERTY(ToastState::ToastType toastType READ toastType NOTIFY toastChanged)
     Q_PROPERTY(bool showingToast READ showingToast WRITE setShowingToast NOTIFY toastChanged)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY isSavingChanged)
 
@@ -106,9 +107,6 @@ class AddEventViewModel : public QObject
     Q_PROPERTY(QList<int> allUnits READ allUnits CONSTANT)
 
 public:
-    enum class ToastType { Error, Success, Warning };
-    Q_ENUM(ToastType)
-
     using TimerFactory = std::function<SingleShotTimer *(QObject *parent)>;
 
     struct Dependencies
@@ -191,10 +189,10 @@ public:
     QString widgetPhrase() const;
     QString widgetDateLabel() const;
 
-    QString toastMessage() const { return m_toastMessage; }
-    ToastType toastType() const { return m_toastType; }
-    bool showingToast() const { return m_showingToast; }
-    void setShowingToast(bool showing);
+    QString toastMessage() const { return m_toast.message(); }
+    ToastState::ToastType toastType() const { return m_toast.type(); }
+    bool showingToast() const { return m_toast.isPresented(); }
+    void setShowingToast(bool showing) { m_toast.setPresented(showing); }
     bool isSaving() const { return m_isSaving; }
 
     // The screen came on screen: the count mode follows the date.
@@ -222,7 +220,7 @@ public:
     // The light tap of a control before it opens something (the emoji button, the date control).
     Q_INVOKABLE void lightImpact();
     // A message from a section that reports its own failures (the tags).
-    Q_INVOKABLE void showToast(const QString &message, ToastType type);
+    Q_INVOKABLE void showToast(const QString &message, ToastState::ToastType type);
 
 signals:
     void editingEventIdChanged();
@@ -279,9 +277,7 @@ private:
     QList<ValidationError> m_titleValidationErrors;
     QList<ValidationError> m_dateValidationErrors;
     QList<ValidationError> m_emojiValidationErrors;
-    QString m_toastMessage;
-    ToastType m_toastType = ToastType::Error;
-    bool m_showingToast = false;
+    ToastState m_toast;
     bool m_isSaving = false;
 
     SingleShotTimer *m_dateValidationTimer;

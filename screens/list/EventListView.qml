@@ -469,11 +469,7 @@ FocusScope {
         message: root.viewModel.toastMessage
         type: root.viewModel.toastType
         isPresented: root.viewModel.toastPresented
-        onDismissed: {
-            if (HapticService.isEnabled)
-                HapticService.lightImpact()
-            root.viewModel.toastPresented = false
-        }
+        onDismissed: root.viewModel.dismissToast()
     }
 
     // The context menu of the card of `row`, at `position` in `card`'s coordinates.

@@ -2,15 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
 import Dayspark.Look
+import Dayspark.Screens
 
 // A short message on a coloured pill, with a button that puts it away.
 Item {
     id: root
 
-    enum ToastType { Error, Success, Warning }
-
     property string message
-    property int type: ToastNotification.Error
+    // A ToastState.ToastType.
+    property int type: ToastState.Error
     // Set false by the dismiss button; the presenting screen owns it.
     property bool isPresented: false
     signal dismissed()
@@ -30,8 +30,8 @@ Item {
         implicitHeight: row.implicitHeight + 24
         radius: 12
         color: Qt.rgba(tint.r, tint.g, tint.b, 0.8)
-        readonly property color tint: root.type === ToastNotification.Success ? Colors.green
-            : root.type === ToastNotification.Warning ? Colors.orange : Colors.red
+        readonly property color tint: root.type === ToastState.Success ? Colors.green
+            : root.type === ToastState.Warning ? Colors.orange : Colors.red
         layer.enabled: true
         layer.effect: DropShadow {
             // Blurred again only when its source changes, not in every frame the window draws.
@@ -50,7 +50,7 @@ Item {
 
             Symbol {
                 anchors.verticalCenter: parent.verticalCenter
-                name: root.type === ToastNotification.Success ? "checkmark.circle.fill"
+                name: root.type === ToastState.Success ? "checkmark.circle.fill"
                                                               : "exclamationmark.triangle.fill"
                 size: 18
                 color: "white"

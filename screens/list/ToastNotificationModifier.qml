@@ -7,7 +7,7 @@ Item {
     id: root
 
     property string message
-    property int type: ToastNotification.Error
+    property int type: ToastState.Error
     property bool isPresented: false
     // The toast's dismiss button was used.
     signal dismissed()

@@ -35,6 +35,7 @@ EventListViewModel::EventListViewModel(const Dependencies &dependencies, QObject
     , m_displayedEvents(new EventRowsModel(this))
     , m_filteredEvents(new EventRowsModel(this))
 {
+    connect(&m_toast, &ToastState::changed, this, &EventListViewModel::toastChanged);
     connect(&m_eventService, &EventService::eventsChanged, this, &EventListViewModel::refresh);
     connect(&m_eventService, &EventService::isLoadingChanged, this, &EventListViewModel::updateState);
     connect(&m_eventService, &EventService::hasMoreEventsChanged, this, &EventListViewModel::updateState);
@@ -157,20 +158,10 @@ void EventListViewModel::setOpenSettings(bool open)
     emit openSettingsChanged();
 }
 
-void EventListViewModel::setToastPresented(bool presented)
+void EventListViewModel::dismissToast()
 {
-    if (presented == m_toastPresented)
-        return;
-    m_toastPresented = presented;
-    emit toastChanged();
-}
-
-void EventListViewModel::showToast(const QString &message, ToastType type)
-{
-    m_toastMessage = message;
-    m_toastType = type;
-    m_toastPresented = true;
-    emit toastChanged();
+    lightImpact();
+    m_toast.setPresented(false);
 }
 
 void EventListViewModel::appear()
@@ -311,6 +302,6 @@ void EventListViewModel::guarded(const std::function<void()> &call)
     try {
         call();
     } catch (const AppError &error) {
-        showToast(error.localizedDescription(), ToastType::Error);
+        showToast(error.localizedDescription(), ToastState::ToastType::Error);
     }
 }

@@ -10,6 +10,7 @@
 #include "scrolltrackingservice.h"
 #include "tagfilterservice.h"
 #include "timesource.h"
+#include "toaststate.h"
 #include "userpreferences.h"
 #include "wallclockticker.h"
 
@@ -73,15 +74,12 @@ class EventListViewModel : public QObject
     Q_PROPERTY(EventValue menuEvent READ menuEvent NOTIFY menuEventChanged)
 
     Q_PROPERTY(QString toastMessage READ toastMessage NOTIFY toastChanged)
-    Q_PROPERTY(ToastType toastType READ toastType NOTIFY toastChanged)
+    Q_PROPERTY(ToastState::ToastType toastType READ toastType NOTIFY toastChanged)
     Q_PROPERTY(bool toastPresented READ toastPresented WRITE setToastPresented NOTIFY toastChanged)
 
 public:
     enum class ListState { Loading, List, Empty };
     Q_ENUM(ListState)
-    enum class ToastType { Error, Success, Warning };
-    Q_ENUM(ToastType)
-
     // What the screen stands on besides the services it makes for itself.
     struct Dependencies
     {
@@ -133,11 +131,13 @@ public:
     bool hasSelectedEvent() const { return m_selectedEvent.isValid(); }
     EventValue menuEvent() const { return m_menuEvent; }
 
-    QString toastMessage() const { return m_toastMessage; }
-    ToastType toastType() const { return m_toastType; }
-    bool toastPresented() const { return m_toastPresented; }
-    void setToastPresented(bool presented);
-    void showToast(const QString &message, ToastType type);
+    QString toastMessage() const { return m_toast.message(); }
+    ToastState::ToastType toastType() const { return m_toast.type(); }
+    bool toastPresented() const { return m_toast.isPresented(); }
+    void setToastPresented(bool presented) { m_toast.setPresented(presented); }
+    void showToast(const QString &message, ToastState::ToastType type) { m_toast.show(message, type); }
+    // The toast's dismiss button: a light haptic, and the toast goes.
+    Q_INVOKABLE void dismissToast();
 
     // The screen came on screen: load from the first page.
     Q_INVOKABLE void appear();
@@ -204,7 +204,5 @@ private:
     bool m_openSettings = false;
     EventValue m_selectedEvent;
     EventValue m_menuEvent;
-    QString m_toastMessage;
-    ToastType m_toastType = ToastType::Error;
-    bool m_toastPresented = false;
+    ToastState m_toast;
 };

@@ -16,7 +16,7 @@ FocusScope {
     property int maxTags: 2
 
     signal selectedTagIdsEdited(var ids)
-    // `toastType` is one of the list's toast types.
+    // `toastType` is a ToastState.ToastType.
     signal errorRaised(string message, int toastType)
 
     readonly property TagSelectionViewModel viewModel: vm

@@ -21,23 +21,13 @@ TagManagementViewModel::TagManagementViewModel(
     : TagPickerViewModel(tagService, parent)
     , m_makeTimer(std::move(makeTimer))
 {
+    connect(&m_toast, &ToastState::changed, this, &TagManagementViewModel::toastChanged);
     refreshChoices();
 }
 
-void TagManagementViewModel::setShowingToast(bool showing)
+void TagManagementViewModel::showToast(const QString &message, ToastState::ToastType type)
 {
-    if (showing == m_showingToast)
-        return;
-    m_showingToast = showing;
-    emit toastChanged();
-}
-
-void TagManagementViewModel::showToast(const QString &message, EventListViewModel::ToastType type)
-{
-    m_toastMessage = message;
-    m_toastType = type;
-    m_showingToast = true;
-    emit toastChanged();
+    m_toast.show(message, type);
     warningFeedback();
     // Every toast hides two seconds after it came, even when a later one replaced its text meanwhile.
     SingleShotTimer *timer = m_makeTimer().release();
@@ -137,5 +127,5 @@ QList<Tag> TagManagementViewModel::offered(const QList<Tag> &tags) const
 
 void TagManagementViewModel::report(const QString &message)
 {
-    showToast(message, EventListViewModel::ToastType::Error);
+    showToast(message, ToastState::ToastType::Error);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "eventlistviewmodel.h"
 #include "singleshottimer.h"
 #include "tagpickerviewmodel.h"
+#include "toaststate.h"
 
 #include <functional>
 #include <memory>
@@ -17,7 +17,7 @@ class TagManagementViewModel : public TagPickerViewModel
 
     Q_PROPERTY(bool showingToast READ showingToast WRITE setShowingToast NOTIFY toastChanged)
     Q_PROPERTY(QString toastMessage READ toastMessage NOTIFY toastChanged)
-    Q_PROPERTY(EventListViewModel::ToastType toastType READ toastType NOTIFY toastChanged)
+    Q_PROPERTY(ToastState::ToastType toastType READ toastType NOTIFY toastChanged)
 
     Q_PROPERTY(bool showingDeleteConfirmation READ showingDeleteConfirmation WRITE
             setShowingDeleteConfirmation NOTIFY deleteConfirmationChanged)
@@ -36,11 +36,11 @@ public:
     // Each toast waits on a timer of its own from `makeTimer`.
     TagManagementViewModel(TagService &tagService, TimerFactory makeTimer, QObject *parent = nullptr);
 
-    bool showingToast() const { return m_showingToast; }
+    bool showingToast() const { return m_toast.isPresented(); }
     // False from the toast's own dismiss button.
-    void setShowingToast(bool showing);
-    QString toastMessage() const { return m_toastMessage; }
-    EventListViewModel::ToastType toastType() const { return m_toastType; }
+    void setShowingToast(bool showing) { m_toast.setPresented(showing); }
+    QString toastMessage() const { return m_toast.message(); }
+    ToastState::ToastType toastType() const { return m_toast.type(); }
 
     bool showingDeleteConfirmation() const { return m_showingDeleteConfirmation; }
     void setShowingDeleteConfirmation(bool showing);
@@ -60,7 +60,7 @@ public:
     // "Cancel" in the dialog.
     Q_INVOKABLE void cancelDelete();
 
-    void showToast(const QString &message, EventListViewModel::ToastType type);
+    void showToast(const QString &message, ToastState::ToastType type);
 
 signals:
     void toastChanged();
@@ -73,9 +73,7 @@ protected:
 
 private:
     TimerFactory m_makeTimer;
-    bool m_showingToast = false;
-    QString m_toastMessage;
-    EventListViewModel::ToastType m_toastType = EventListViewModel::ToastType::Error;
+    ToastState m_toast;
     bool m_showingDeleteConfirmation = false;
     std::optional<Tag> m_tagToDelete;
 };

@@ -1,8 +1,8 @@
 #include "tagselectionviewmodel.h"
 
 #include "dependencycontainer.h"
-#include "eventlistviewmodel.h"
 #include "tagpicking.h"
+#include "toaststate.h"
 
 TagSelectionViewModel::TagSelectionViewModel(QObject *parent)
     : TagSelectionViewModel(DependencyContainer::shared().tagService(), parent)
@@ -52,5 +52,5 @@ QList<Tag> TagSelectionViewModel::offered(const QList<Tag> &tags) const
 
 void TagSelectionViewModel::report(const QString &message)
 {
-    emit errorRaised(message, int(EventListViewModel::ToastType::Error));
+    emit errorRaised(message, int(ToastState::ToastType::Error));
 }

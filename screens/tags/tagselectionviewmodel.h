@@ -27,7 +27,7 @@ public:
 
 signals:
     void showingTagManagementChanged();
-    // `toastType` is a value of the list's toast types (always an error here).
+    // `toastType` is a ToastState::ToastType (always an error here).
     void errorRaised(const QString &message, int toastType);
 
 protected:

@@ -178,7 +178,7 @@ private slots:
         model.save();
         QVERIFY(model.showingToast());
         QCOMPARE(model.toastMessage(), QStringLiteral("Please select an emoji for your event"));
-        QCOMPARE(model.toastType(), AddEventViewModel::ToastType::Error);
+        QCOMPARE(model.toastType(), ToastState::ToastType::Error);
         QCOMPARE(model.emojiError(), QStringLiteral("Please select an emoji for your event"));
         QCOMPARE(form.closes->count(), 0);
         QVERIFY(form.stored().isEmpty());
@@ -410,7 +410,7 @@ private slots:
         QCOMPARE(form.closes->count(), 0);
         QVERIFY(!model.isSaving());
         QVERIFY(model.showingToast());
-        QCOMPARE(model.toastType(), AddEventViewModel::ToastType::Error);
+        QCOMPARE(model.toastType(), ToastState::ToastType::Error);
         QCOMPARE(model.toastMessage(), QStringLiteral("Event with ID %1 not found").arg(stored.idString()));
         QCOMPARE(model.title(), QStringLiteral("Our wedding"));
         QCOMPARE(model.event().id, stored.id);

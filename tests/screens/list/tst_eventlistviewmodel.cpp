@@ -383,7 +383,7 @@ private slots:
         QSignalSpy toasts(&viewModel, &EventListViewModel::toastChanged);
         viewModel.appear();
         QVERIFY(viewModel.toastPresented());
-        QCOMPARE(viewModel.toastType(), EventListViewModel::ToastType::Error);
+        QCOMPARE(viewModel.toastType(), ToastState::ToastType::Error);
         QCOMPARE(viewModel.toastMessage(),
             CoreDataError::invalidData(QStringLiteral("broken page")).localizedDescription());
         viewModel.loadMore();
@@ -391,6 +391,28 @@ private slots:
         viewModel.setToastPresented(false);
         QVERIFY(!viewModel.toastPresented());
         QCOMPARE(viewModel.listState(), EventListViewModel::ListState::Empty);
+    }
+
+    // The toast's dismiss button puts it away with a light haptic, unless the user turned haptics off.
+    void dismissingTheToastTapsLightly_data()
+    {
+        QTest::addColumn<bool>("hapticsOn");
+        QTest::newRow("haptics on") << true;
+        QTest::newRow("haptics off") << false;
+    }
+    void dismissingTheToastTapsLightly()
+    {
+        QFETCH(bool, hapticsOn);
+        ListScreen screen;
+        EventListViewModel &list = *screen.viewModel;
+        HapticService &haptics = screen.app.services.hapticService();
+        haptics.setEnabled(hapticsOn);
+        list.setHapticService(&haptics);
+        list.showToast(QStringLiteral("Something failed"), ToastState::ToastType::Error);
+        QVERIFY(list.toastPresented());
+        list.dismissToast();
+        QVERIFY(!list.toastPresented());
+        QCOMPARE(haptics.lightImpactGenerator().feedbackCount(), hapticsOn ? 1 : 0);
     }
 
     void presentedScreens()

@@ -302,9 +302,9 @@ private slots:
         QCOMPARE(pickers.selectedNames(), after);
         QCOMPARE(pickers.lastMessage(inSheet), message);
         if (!inSheet && !message.isEmpty())
-            QCOMPARE(pickers.errorTypes.last(), int(EventListViewModel::ToastType::Error));
+            QCOMPARE(pickers.errorTypes.last(), int(ToastState::ToastType::Error));
         if (inSheet && !message.isEmpty()) {
-            QCOMPARE(pickers.sheet.toastType(), EventListViewModel::ToastType::Error);
+            QCOMPARE(pickers.sheet.toastType(), ToastState::ToastType::Error);
             QCOMPARE(pickers.haptics().notificationGenerator().feedbackCount(), warnings + 1);
         }
         // Each view reports only through its own channel.
