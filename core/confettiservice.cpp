@@ -40,6 +40,14 @@ void ConfettiService::insertConfettiShownEvent(const QString &eventId)
         insertConfettiShownEvent(id);
 }
 
+bool ConfettiService::claimConfetti(const EventValue &event)
+{
+    if (!shouldShowConfetti(event))
+        return false;
+    insertConfettiShownEvent(event.event().id);
+    return true;
+}
+
 bool ConfettiService::shouldShowConfetti(const EventValue &event) const
 {
     return event.isValid() && shouldShowConfetti(event.event());

@@ -42,6 +42,9 @@ public:
     bool shouldShowConfetti(const Event &event) const;
     // The same for the event a screen holds; no event, no confetti.
     Q_INVOKABLE bool shouldShowConfetti(const EventValue &event) const;
+    // For the screen about to play the confetti: whether it should, and if so the event counts as shown
+    // at once, so that no other appearance of it plays the confetti again.
+    Q_INVOKABLE bool claimConfetti(const EventValue &event);
 
 signals:
     void confettiShownEventsChanged();

@@ -1392,13 +1392,6 @@
     </message>
 </context>
 <context>
-    <name>PresentedScreenPlaceholder</name>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-</context>
-<context>
     <name>ProgressBar</name>
     <message>
         <source>Progress</source>
@@ -1927,6 +1920,17 @@ Version: </translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TimeDisplayController</name>
+    <message>
+        <source>Event Started!</source>
+        <translation>Ereignis hat begonnen!</translation>
+    </message>
+    <message>
+        <source>Completed!</source>
+        <translation>Abgeschlossen!</translation>
     </message>
 </context>
 <context>

@@ -1392,13 +1392,6 @@
     </message>
 </context>
 <context>
-    <name>PresentedScreenPlaceholder</name>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ProgressBar</name>
     <message>
         <source>Progress</source>
@@ -1900,6 +1893,17 @@ Version: </source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimeDisplayController</name>
+    <message>
+        <source>Event Started!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -52,17 +52,15 @@ Item {
     }
 
     // Asked once per appearance, as soon as the notice knows its event: a holder may hand the event
-    // over only after creating the notice. Whoever shows the confetti claims the event at once, so no
-    // other appearance plays it again.
+    // over only after creating the notice.
     property bool asked: false
 
     function appear() {
         if (asked || !event.isValid)
             return
         asked = true
-        if (!ConfettiService.shouldShowConfetti(event))
+        if (!ConfettiService.claimConfetti(event))
             return
-        ConfettiService.insertConfettiShownEvent(event.eventId)
         HapticService.notifySuccess()
         confettiStart.start()
     }

@@ -22,15 +22,8 @@ Item {
     readonly property alias controller: controller
     readonly property color badgeColor: cardStyle === EventCardStyle.Gradient ? "white"
                                                                              : Colors.eventColor(event.color)
-    // What a screen reader says for the display: the amounts with their units, or the notice.
-    readonly property string spokenText: {
-        if (content === TimeDisplayController.Started)
-            return qsTr("Event Started!")
-        if (content === TimeDisplayController.Completed)
-            return qsTr("Completed!")
-        const units = controller.firstRow.concat(controller.secondRow)
-        return units.map(unit => controller.amounts[unit] + " " + controller.labels[unit]).join(", ")
-    }
+    // What a screen reader says for the display.
+    readonly property string spokenText: controller.spokenText
 
     // Changes of the units animate, but not their first showing: a card coming into view shows its
     // badges at once.

@@ -128,6 +128,18 @@ QVariantList TimeDisplayController::amounts() const
     return values;
 }
 
+QString TimeDisplayController::spokenText() const
+{
+    if (m_content == Started)
+        return tr("Event Started!");
+    if (m_content == Completed)
+        return tr("Completed!");
+    QStringList parts;
+    for (TimeUnit unit : m_units.toList())
+        parts.append(QString::number(m_amounts[std::size_t(unit)]) + u' ' + m_labels.value(int(unit)));
+    return parts.join(QStringLiteral(", "));
+}
+
 void TimeDisplayController::classBegin()
 {
     m_complete = false;

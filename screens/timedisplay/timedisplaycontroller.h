@@ -48,6 +48,9 @@ class TimeDisplayController : public QObject, public QQmlParserStatus
     Q_PROPERTY(double progress READ progress NOTIFY refreshed)
     // Now is before the event's date: the cards' captions show.
     Q_PROPERTY(bool isUpcoming READ isUpcoming NOTIFY refreshed)
+    // What a screen reader says for the display: the amounts with their units ("3 Days, 4 Hours"), or
+    // the notice.
+    Q_PROPERTY(QString spokenText READ spokenText NOTIFY refreshed)
     Q_PROPERTY(QDateTime now READ now NOTIFY refreshed)
     // Seconds between refreshes at present.
     Q_PROPERTY(double refreshInterval READ refreshInterval NOTIFY refreshIntervalChanged)
@@ -83,6 +86,7 @@ public:
     qint64 amount(TimeUnit unit) const { return m_amounts[std::size_t(unit)]; }
     double progress() const { return m_progress; }
     bool isUpcoming() const { return m_isUpcoming; }
+    QString spokenText() const;
     QDateTime now() const { return m_now; }
     double refreshInterval() const { return m_interval; }
     // Whether it listens to the ticker now, and at which period.

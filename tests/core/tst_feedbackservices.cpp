@@ -36,6 +36,7 @@ private slots:
     void confettiForRecentEvents_data();
     void confettiForRecentEvents();
     void confettiPlaysOncePerRun();
+    void confettiIsClaimedOnce();
 
 private:
     PreferenceFiles m_files;
@@ -263,6 +264,29 @@ void TestFeedbackServices::confettiPlaysOncePerRun()
     // A new run starts with an empty set.
     const ConfettiService restarted(clock, Calendar(QByteArrayLiteral("Europe/Berlin")));
     QVERIFY(restarted.shouldShowConfetti(event));
+}
+
+// The first screen to claim an event's confetti plays it; every later claim, and a claim for an event
+// that is not due or not there, is refused.
+void TestFeedbackServices::confettiIsClaimedOnce()
+{
+    const QDateTime now(QDate(2026, 3, 5), QTime(9, 0), Qt::UTC);
+    const ManualClock clock(now);
+    ConfettiService service(clock, Calendar(QByteArrayLiteral("Europe/Berlin")));
+    QSignalSpy spy(&service, &ConfettiService::confettiShownEventsChanged);
+    Event started = Event::newEvent(now);
+    started.date = now.addSecs(-60);
+    Event ahead = started;
+    ahead.id = QUuid::createUuid();
+    ahead.date = now.addSecs(60);
+
+    QVERIFY(!service.claimConfetti(EventValue()));
+    QVERIFY(!service.claimConfetti(EventValue(ahead)));
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(service.claimConfetti(EventValue(started)));
+    QCOMPARE(service.confettiShownEvents(), QSet<QUuid>({ started.id }));
+    QVERIFY(!service.claimConfetti(EventValue(started)));
+    QCOMPARE(spy.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestFeedbackServices)

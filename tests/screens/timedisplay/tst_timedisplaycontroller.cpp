@@ -230,6 +230,30 @@ private slots:
         QCOMPARE(controller->isUpcoming(), isUpcoming);
     }
 
+    // What a screen reader says: every unit of both rows in order with its label, or the notice.
+    void spokenText_data()
+    {
+        QTest::addColumn<qint64>("offset"); // event date minus now, seconds
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("both rows") << day + 5 * hour + 3 * minute + 2
+                                   << QStringLiteral("1 Day, 5 Hours, 3 Minutes, 2 Seconds");
+        QTest::newRow("zero amounts")
+            << qint64(30) << QStringLiteral("0 Days, 0 Hours, 0 Minutes, 30 Seconds");
+        QTest::newRow("started") << qint64(0) << QStringLiteral("Event Started!");
+        QTest::newRow("completed") << -(hour + 1) << QStringLiteral("Completed!");
+    }
+    void spokenText()
+    {
+        QFETCH(qint64, offset);
+        QFETCH(QString, spoken);
+        Rig rig;
+        const auto controller = controllerFor(rig,
+            makeEvent(start.addSecs(offset),
+                TimeDisplayMode::custom(
+                    { TimeUnit::days, TimeUnit::hours, TimeUnit::minutes, TimeUnit::seconds })));
+        QCOMPARE(controller->spokenText(), spoken);
+    }
+
     void progress()
     {
         Rig rig;
