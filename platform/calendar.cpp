@@ -202,6 +202,16 @@ bool Calendar::isSameDay(const QDateTime &a, const QDateTime &b) const
     return first.year == second.year && first.month == second.month && first.day == second.day;
 }
 
+Qt::DayOfWeek Calendar::dayOfWeek(const QDateTime &instant) const
+{
+    syncZone();
+    UErrorCode status = U_ZERO_ERROR;
+    m_calendar->setTime(toUDate(instant), status);
+    // ICU counts from Sunday (1) to Saturday (7).
+    const int icuDay = m_calendar->get(UCAL_DAY_OF_WEEK, status);
+    return Qt::DayOfWeek(icuDay == UCAL_SUNDAY ? 7 : icuDay - 1);
+}
+
 Calendar::Components Calendar::components(const QDateTime &instant) const
 {
     syncZone();

@@ -59,6 +59,8 @@ public:
 
     QDateTime startOfDay(const QDateTime &instant) const;
     bool isSameDay(const QDateTime &a, const QDateTime &b) const;
+    // The day of the week of an instant in this calendar's zone, as Qt counts it (Monday 1, Sunday 7).
+    Qt::DayOfWeek dayOfWeek(const QDateTime &instant) const;
 
     // Wall-clock fields of an instant in this calendar's zone (month 1-12).
     struct Components

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import Dayspark.Look
+import Dayspark.Screens
+import Dayspark.TimeDisplay
 
 // "Select Date & Time": a month calendar and the hour and minute, up to `latestDate` (no lower
 // bound). Arrow keys move the day, Page Up and Page Down the month, the mouse wheel turns the month;
@@ -16,21 +18,20 @@ Item {
     signal accepted()
 
     // The month on show: its year and month (0-11).
-    property int shownYear: selectedDate.getFullYear()
-    property int shownMonth: selectedDate.getMonth()
+    readonly property int shownYear: grid.shownYear
+    readonly property int shownMonth: grid.shownMonth - 1
     // The locale the calendar and the time are written in: the user's.
     property var locale: usable(Qt.locale())
     // Whether the locale writes the time with AM and PM, as the rest of the app then shows it.
     readonly property bool twelveHour: /a/i.test(locale.timeFormat(Locale.ShortFormat).replace(/'[^']*'/g, ""))
-    readonly property bool afternoon: selectedDate.getHours() >= 12
+    readonly property bool afternoon: grid.selectedHour >= 12
     readonly property alias calendarGrid: days
 
     implicitHeight: column.implicitHeight + 2 * 16
 
     // Shows the selected date's month and takes the keyboard.
     function begin() {
-        shownYear = selectedDate.getFullYear()
-        shownMonth = selectedDate.getMonth()
+        grid.showSelectedMonth()
         days.forceActiveFocus()
     }
 
@@ -40,60 +41,13 @@ Item {
         return locale.name === "C" ? Qt.locale("en_US") : locale
     }
 
-    function daysIn(year, month) {
-        return new Date(year, month + 1, 0).getDate()
-    }
-
-    // A date from its parts, no later than `latestDate`.
-    function compose(year, month, day, hour, minute) {
-        const clampedDay = Math.min(day, daysIn(year, month))
-        let date = new Date(year, month, clampedDay, hour, minute, 0, 0)
-        if (date.getTime() > latestDate.getTime())
-            date = new Date(latestDate.getTime())
-        return date
-    }
-
-    function isSelectable(year, month, day) {
-        return new Date(year, month, day).getTime() <= latestDate.getTime()
-    }
-
-    function choose(date) {
-        shownYear = date.getFullYear()
-        shownMonth = date.getMonth()
-        if (date.getTime() !== selectedDate.getTime())
-            dateEdited(date)
-    }
-
-    function pickDay(day) {
-        if (!isSelectable(shownYear, shownMonth, day))
-            return
-        choose(compose(shownYear, shownMonth, day, selectedDate.getHours(), selectedDate.getMinutes()))
-    }
-
-    function moveDays(count) {
-        const d = selectedDate
-        const moved = new Date(d.getFullYear(), d.getMonth(), d.getDate() + count, d.getHours(), d.getMinutes())
-        if (moved.getTime() <= latestDate.getTime())
-            choose(moved)
-    }
-
-    function moveMonths(count) {
-        const d = selectedDate
-        const first = new Date(d.getFullYear(), d.getMonth() + count, 1)
-        choose(compose(first.getFullYear(), first.getMonth(), d.getDate(), d.getHours(), d.getMinutes()))
-    }
-
-    function turnPage(count) {
-        const first = new Date(shownYear, shownMonth + count, 1)
-        if (first.getTime() > latestDate.getTime())
-            return
-        shownYear = first.getFullYear()
-        shownMonth = first.getMonth()
-    }
-
-    function setTime(hour, minute) {
-        const d = selectedDate
-        choose(compose(d.getFullYear(), d.getMonth(), d.getDate(), hour, minute))
+    MonthGrid {
+        id: grid
+        timeSource: TimeSource
+        selectedDate: root.selectedDate
+        latestDate: root.latestDate
+        locale: root.locale
+        onDateEdited: date => root.dateEdited(date)
     }
 
     Column {
@@ -118,7 +72,7 @@ Item {
             Text {
                 objectName: "shownMonth"
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.locale.standaloneMonthName(root.shownMonth, Locale.LongFormat) + " " + root.shownYear
+                text: grid.title
                 font: Typography.headline
                 color: Colors.primaryText
             }
@@ -131,14 +85,14 @@ Item {
                     objectName: "previousMonth"
                     symbol: "chevron.left"
                     text: qsTr("Previous Month")
-                    onClicked: root.turnPage(-1)
+                    onClicked: grid.turnPage(-1)
                 }
                 PageButton {
                     objectName: "nextMonth"
                     symbol: "chevron.right"
                     text: qsTr("Next Month")
-                    enabled: new Date(root.shownYear, root.shownMonth + 1, 1).getTime() <= root.latestDate.getTime()
-                    onClicked: root.turnPage(1)
+                    enabled: grid.canTurnForward
+                    onClicked: grid.turnPage(1)
                 }
             }
         }
@@ -153,24 +107,23 @@ Item {
             focus: true
             readonly property real cell: width / 7
             // Blank cells before the first day, counted from the locale's first day of the week.
-            readonly property int lead: (new Date(root.shownYear, root.shownMonth, 1).getDay()
-                                         - root.locale.firstDayOfWeek + 7) % 7
-            readonly property int dayCount: root.daysIn(root.shownYear, root.shownMonth)
+            readonly property int lead: grid.leadingBlanks
+            readonly property int dayCount: grid.dayCount
             Accessible.role: Accessible.Table
-            Accessible.name: qsTr("Date: %1").arg(root.selectedDate.toLocaleDateString(root.locale, Locale.LongFormat))
+            Accessible.name: qsTr("Date: %1").arg(grid.selectedDateText)
 
-            Keys.onLeftPressed: root.moveDays(-1)
-            Keys.onRightPressed: root.moveDays(1)
-            Keys.onUpPressed: root.moveDays(-7)
-            Keys.onDownPressed: root.moveDays(7)
+            Keys.onLeftPressed: grid.moveDays(-1)
+            Keys.onRightPressed: grid.moveDays(1)
+            Keys.onUpPressed: grid.moveDays(-7)
+            Keys.onDownPressed: grid.moveDays(7)
             Keys.onReturnPressed: root.accepted()
             Keys.onEnterPressed: root.accepted()
             Keys.onPressed: event => {
                 if (event.key === Qt.Key_PageUp) {
-                    root.moveMonths(-1)
+                    grid.moveMonths(-1)
                     event.accepted = true
                 } else if (event.key === Qt.Key_PageDown) {
-                    root.moveMonths(1)
+                    grid.moveMonths(1)
                     event.accepted = true
                 }
             }
@@ -182,7 +135,7 @@ Item {
                     objectName: "weekday" + index
                     width: days.cell
                     height: 24
-                    text: root.locale.dayName((index + root.locale.firstDayOfWeek) % 7, Locale.NarrowFormat)
+                    text: grid.weekdayNames[index]
                     font: Typography.withWeight(Typography.caption, Font.DemiBold)
                     color: Colors.secondaryText
                     horizontalAlignment: Text.AlignHCenter
@@ -197,10 +150,8 @@ Item {
                     required property int index
                     readonly property int day: index - days.lead + 1
                     readonly property bool inMonth: day >= 1 && day <= days.dayCount
-                    readonly property bool selectable: inMonth && root.isSelectable(root.shownYear, root.shownMonth, day)
-                    readonly property bool chosen: inMonth && root.selectedDate.getFullYear() === root.shownYear
-                                                   && root.selectedDate.getMonth() === root.shownMonth
-                                                   && root.selectedDate.getDate() === day
+                    readonly property bool selectable: inMonth && grid.isSelectable(day)
+                    readonly property bool chosen: inMonth && grid.selectedDay === day
                     objectName: inMonth ? "day" + day : ""
                     width: days.cell
                     height: Math.min(days.cell, 40)
@@ -226,7 +177,7 @@ Item {
                     TapHandler {
                         enabled: dayCell.selectable
                         onTapped: {
-                            root.pickDay(dayCell.day)
+                            grid.pickDay(dayCell.day)
                             days.forceActiveFocus()
                         }
                     }
@@ -235,7 +186,7 @@ Item {
 
             WheelHandler {
                 onWheel: event => {
-                    root.turnPage(event.angleDelta.y > 0 ? -1 : 1)
+                    grid.turnPage(event.angleDelta.y > 0 ? -1 : 1)
                 }
             }
         }
@@ -252,11 +203,11 @@ Item {
                 objectName: "hour"
                 from: root.twelveHour ? 1 : 0
                 to: root.twelveHour ? 12 : 23
-                value: root.twelveHour ? (root.selectedDate.getHours() + 11) % 12 + 1 : root.selectedDate.getHours()
+                value: root.twelveHour ? (grid.selectedHour + 11) % 12 + 1 : grid.selectedHour
                 twoDigits: !root.twelveHour
                 Accessible.name: qsTr("Hour")
-                onPicked: number => root.setTime(root.twelveHour ? number % 12 + (root.afternoon ? 12 : 0) : number,
-                                                 root.selectedDate.getMinutes())
+                onPicked: number => grid.setTime(root.twelveHour ? number % 12 + (root.afternoon ? 12 : 0) : number,
+                                                 grid.selectedMinute)
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -268,9 +219,9 @@ Item {
                 objectName: "minute"
                 from: 0
                 to: 59
-                value: root.selectedDate.getMinutes()
+                value: grid.selectedMinute
                 Accessible.name: qsTr("Minute")
-                onPicked: number => root.setTime(root.selectedDate.getHours(), number)
+                onPicked: number => grid.setTime(grid.selectedHour, number)
             }
             AbstractButton {
                 id: period
@@ -296,7 +247,7 @@ Item {
                         event.accepted = true
                     }
                 }
-                onClicked: root.setTime((root.selectedDate.getHours() + 12) % 24, root.selectedDate.getMinutes())
+                onClicked: grid.setTime((grid.selectedHour + 12) % 24, grid.selectedMinute)
                 background: Rectangle {
                     radius: 10
                     color: Colors.withAlpha(root.eventColor, period.down ? 0.3 : 0.12)

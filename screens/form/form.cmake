@@ -1,7 +1,8 @@
 # The add and edit form: its view model, the editable cards, the sections below them and the two
 # trays. Paths are relative to screens/.
 target_sources(dayspark_screens PRIVATE
-    form/addeventviewmodel.h form/addeventviewmodel.cpp)
+    form/addeventviewmodel.h form/addeventviewmodel.cpp
+    form/monthgrid.h form/monthgrid.cpp)
 target_include_directories(dayspark_screens PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/form)
 # The widget sample: the widget's own view, phrase and date label.
 target_link_libraries(dayspark_screens PUBLIC dayspark_widget dayspark_widgetqml dayspark_widgetqmlplugin)

@@ -29,6 +29,8 @@ private slots:
     void startOfDay();
     void isSameDay_data();
     void isSameDay();
+    void dayOfWeek_data();
+    void dayOfWeek();
     void componentsAndInstantRoundTrip_data();
     void componentsAndInstantRoundTrip();
     void skippedWallTimeMovesForward();
@@ -292,6 +294,31 @@ void TestCalendar::isSameDay()
     const Calendar calendar(zone);
     QCOMPARE(calendar.isSameDay(a, b), expected);
     QCOMPARE(calendar.isSameDay(b, a), expected);
+}
+
+// The weekday of the zone's wall date, not of UTC's.
+void TestCalendar::dayOfWeek_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDateTime>("instant");
+    QTest::addColumn<int>("expected");
+
+    const QDateTime lateSaturday = at("2026-03-28T23:30:00Z");
+    QTest::newRow("UTC, Saturday") << QByteArray("UTC") << lateSaturday << int(Qt::Saturday);
+    QTest::newRow("Berlin, already Sunday") << QByteArray("Europe/Berlin") << lateSaturday << int(Qt::Sunday);
+    QTest::newRow("New York, still Saturday")
+        << QByteArray("America/New_York") << lateSaturday << int(Qt::Saturday);
+    QTest::newRow("Tokyo, Monday") << QByteArray("Asia/Tokyo") << at("2026-03-29T15:00:00Z")
+                                   << int(Qt::Monday);
+}
+
+void TestCalendar::dayOfWeek()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, instant);
+    QFETCH(int, expected);
+
+    QCOMPARE(int(Calendar(zone).dayOfWeek(instant)), expected);
 }
 
 void TestCalendar::componentsAndInstantRoundTrip_data()
