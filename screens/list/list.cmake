@@ -17,5 +17,4 @@ qt_target_qml_sources(dayspark_screens QML_FILES
     list/TagFilterBar.qml
     list/AddButton.qml
     list/ToastNotification.qml
-    list/ToastNotificationModifier.qml
-    list/PresentedScreenPlaceholder.qml)
+    list/ToastNotificationModifier.qml)
