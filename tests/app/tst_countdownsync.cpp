@@ -131,7 +131,7 @@ private slots:
             { QStringLiteral("--sync-setup"), server, QStringLiteral("--user"), m_server->user(),
                 QStringLiteral("--password-file"), passwordFile() });
         QVERIFY2(result.exitCode == 0, qPrintable(described(result)));
-        QVERIFY2(result.out.contains(QLatin1String("“Countdowns”")), qPrintable(result.out));
+        QVERIFY2(result.out.contains(QStringLiteral("“Countdowns”")), qPrintable(result.out));
         QVERIFY2(result.out.contains(QLatin1String("no keyring")), qPrintable(result.out));
         result = run(QStringLiteral("a"), { QStringLiteral("--sync") });
         QCOMPARE(result.exitCode, 1);
