@@ -1,12 +1,18 @@
 #include "applook.h"
 #include "appservices.h"
+#include "coredatastack.h"
 #include "countdownapp.h"
 #include "countdowncommandline.h"
+#include "dependencycontainer.h"
 #include "framereport.h"
+#include "keychainsecretstore.h"
 #include "notificationresponsehandoff.h"
 #include "screenservices.h"
 #include "selftest.h"
 #include "singleinstance.h"
+#include "syncfollowup.h"
+#include "syncservice.h"
+#include "syncstaterepository.h"
 #include "transfercommand.h"
 #include "translations.h"
 #include "usernotificationcenter.h"
@@ -17,6 +23,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QTimer>
 
@@ -54,6 +61,97 @@ SingleInstance::Options instanceOptions(std::chrono::milliseconds answerTimeout)
 // seconds, a slow disk more.
 constexpr std::chrono::minutes commandAnswerTimeout { 10 };
 
+// A password typed or piped for a setup that the running app carries out: it travels as the name of a
+// file only this user can read, in the session's private runtime folder, removed once the app answered.
+std::unique_ptr<QTemporaryFile> passwordHandoff(const QString &password)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    auto file = std::make_unique<QTemporaryFile>(folder + QStringLiteral("/countdown-password-XXXXXX"));
+    if (folder.isEmpty() || !file->open())
+        return nullptr;
+    file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file->write(password.toUtf8());
+    file->write("\n");
+    file->flush();
+    return file;
+}
+
+// A sync command, handed to the running app or carried out here while holding the app's place.
+int runSyncCommand(QCoreApplication &app, const QStringList &arguments, SyncCommand command)
+{
+    std::optional<QString> password;
+    if (!command.passwordFile.isEmpty()) {
+        QString error;
+        password = SyncCommand::readPasswordFile(command.passwordFile, &error);
+        if (!password) {
+            QTextStream(stderr) << "Countdown: " << error << '\n';
+            return SyncCommand::failed;
+        }
+    } else if (command.kind == SyncCommand::Kind::setUp) {
+        password = SyncCommand::readPasswordFromUser(
+            QCoreApplication::translate("Countdown", "Password for %1 at %2: ")
+                .arg(command.user, command.server.toString()));
+        if (!password) {
+            QTextStream(stderr) << "Countdown: "
+                                << QCoreApplication::translate("Countdown", "No password given.") << '\n';
+            return SyncCommand::failed;
+        }
+    }
+    SyncCommand forwarded = command;
+    std::unique_ptr<QTemporaryFile> handoff;
+    if (password && command.passwordFile.isEmpty()) {
+        handoff = passwordHandoff(*password);
+        if (handoff)
+            forwarded.passwordFile = handoff->fileName();
+    }
+    SingleInstance instance(instanceOptions(commandAnswerTimeout));
+    switch (instance.claim(QStringList { arguments.constFirst() } + forwarded.toArguments(), QString())) {
+    case SingleInstance::Outcome::handedOver: {
+        const SingleInstance::Answer &answer = instance.answer();
+        QTextStream(stdout) << answer.output;
+        QTextStream(stderr) << answer.errors;
+        return answer.exitCode;
+    }
+    case SingleInstance::Outcome::unanswered:
+        QTextStream(stderr) << QCoreApplication::translate("Countdown",
+            "Countdown is running but did not answer in time; it may still carry out the command.")
+                            << '\n';
+        return SyncCommand::failed;
+    case SingleInstance::Outcome::failed:
+        qWarning("Countdown: could not tell whether the app runs; going on alone.");
+        break;
+    case SingleInstance::Outcome::primary:
+        break;
+    }
+    handoff.reset();
+
+    AppServices services(AppEnvironment::system());
+    services.countdownApp().loadStore();
+    services.dependencyContainer().setupDefaultTags();
+    SyncStateRepository state(services.coreDataStack().viewContext(), &services.clock());
+    KeychainSecretStore secrets(QString::fromLatin1(AppServices::appId));
+    SyncService::Options options;
+    // A first sync is what --sync is for.
+    options.syncAfterSetUp = false;
+    SyncService service(state, secrets, services.calendar(), services.clock(), options);
+    // What a sync received reaches the widgets and the reminders Dialface delivers while the app is closed.
+    SyncFollowUp followUp(services.dependencyContainer().eventRepository(),
+        services.dependencyContainer().eventService(), services.countdownApp().notificationService());
+    QObject::connect(&service, &SyncService::runStarting, &service, [&followUp] { followUp.runStarting(); });
+    QObject::connect(&service, &SyncControl::syncFinished, &service,
+        [&followUp](const SyncOutcome &outcome) { followUp.runFinished(outcome); });
+    int exitCode = SyncCommand::failed;
+    command.run(service, password, true, [&](int code, const QString &output, const QString &errors) {
+        QTextStream(stdout) << output;
+        QTextStream(stderr) << errors;
+        exitCode = code;
+        // Reminders and the rest settle on the event loop first.
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    });
+    app.exec();
+    return exitCode;
+}
+
 // Help, wrong options, and the calendar and backup commands, without a window. A command that changes
 // the store is carried out by the app when it runs (its list, reminders and widgets follow at once,
 // and the store keeps one writer); otherwise here, holding the app's place meanwhile.
@@ -78,6 +176,8 @@ int runWithoutWindow(int argc, char *argv[])
         QTextStream(stdout) << CountdownCommandLine::versionText();
         return TransferCommand::succeeded;
     }
+    if (commandLine.sync)
+        return runSyncCommand(app, arguments, *commandLine.sync);
     const TransferCommand &command = *commandLine.transfer;
     std::unique_ptr<SingleInstance> instance;
     if (commandLine.needsOneInstance()) {
@@ -172,6 +272,7 @@ int main(int argc, char *argv[])
     // The start-up task runs on the main thread once the window is up, beside the launch decision.
     QTimer::singleShot(0, &countdown, &CountdownApp::runStartupTask);
     services.notificationCenter().start();
+    screens.startSync();
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &countdown,
         &CountdownApp::handleApplicationStateChanged);
     countdown.handleApplicationStateChanged(QGuiApplication::applicationState());
@@ -188,17 +289,34 @@ int main(int argc, char *argv[])
     if (instance) {
         // A later start's import or restore, carried out here so the list and the rest follow at once;
         // its file is read off the main thread, with the progress in the settings' section.
-        instance->setCommandRunner([&screens](
-                                       const QStringList &forwarded, const SingleInstance::Reply &reply) {
-            const std::optional<TransferCommand> command = CountdownCommandLine::parse(forwarded).transfer;
-            if (!command)
-                return false;
-            screens.calendarAndBackup().runCommand(
-                *command, [reply](int exitCode, const QString &output, const QString &errors) {
-                    reply({ exitCode, output, errors });
-                });
-            return true;
-        });
+        instance->setCommandRunner(
+            [&screens](const QStringList &forwarded, const SingleInstance::Reply &reply) {
+                const CountdownCommandLine forwardedLine = CountdownCommandLine::parse(forwarded);
+                if (forwardedLine.sync) {
+                    std::optional<QString> password;
+                    if (!forwardedLine.sync->passwordFile.isEmpty()) {
+                        QString error;
+                        password = SyncCommand::readPasswordFile(forwardedLine.sync->passwordFile, &error);
+                        if (!password) {
+                            reply({ SyncCommand::failed, QString(), error + u'\n' });
+                            return true;
+                        }
+                    }
+                    forwardedLine.sync->run(screens.syncService(), password, false,
+                        [reply](int exitCode, const QString &output, const QString &errors) {
+                            reply({ exitCode, output, errors });
+                        });
+                    return true;
+                }
+                const std::optional<TransferCommand> command = forwardedLine.transfer;
+                if (!command)
+                    return false;
+                screens.calendarAndBackup().runCommand(
+                    *command, [reply](int exitCode, const QString &output, const QString &errors) {
+                        reply({ exitCode, output, errors });
+                    });
+                return true;
+            });
         QObject::connect(instance.get(), &SingleInstance::activated, window,
             [window, &notifications, &screens, &handoff](const QStringList &forwarded, const QString &token) {
                 bringForward(window, token);

@@ -23,6 +23,7 @@
 #include <QNetworkReply>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -150,9 +151,15 @@ public:
     void send(const HttpRequest &request, const QObject *context, Done done) override
     {
         ++count;
-        m_inner.send(request, context, std::move(done));
+        maxInFlight = std::max(maxInFlight, ++inFlight);
+        m_inner.send(request, context, [this, done = std::move(done)](const HttpResponse &response) {
+            --inFlight;
+            done(response);
+        });
     }
     int count = 0;
+    int inFlight = 0;
+    int maxInFlight = 0;
 
 private:
     Transport &m_inner;
@@ -218,6 +225,73 @@ void BM_engineFirstDownload(benchmark::State &state)
     state.counters["unchangedRequests"] = unchangedRequests;
 }
 BENCHMARK(BM_engineFirstDownload)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The sync engine's first upload of 1,000 events made on this device to a new, empty calendar: every
+// event read from the store, written as iCalendar and PUT, a few at a time, its state stored. Once: it
+// takes seconds, and a repeat measures the same.
+void BM_engineFirstUpload(benchmark::State &state)
+{
+    Fixture &fixture = Fixture::instance();
+    if (!fixture.error.isEmpty()) {
+        state.SkipWithError(qPrintable(fixture.error));
+        return;
+    }
+    NetworkTransport transport(
+        fixture.server.root(), fixture.server.user(), fixture.server.password(), SystemClock::shared());
+    CountingTransport counting(transport);
+    CalDavClient client(counting);
+    int requests = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        CoreDataStack stack(dir.filePath(QStringLiteral("store.sqlite")));
+        stack.load();
+        CoreDataTagRepository(stack.viewContext()).setupDefaultTags();
+        CoreDataEventRepository events(stack.viewContext());
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        events.performAsOneSave([&] {
+            for (int i = 0; i < eventCount; ++i) {
+                Event event = Event::newEvent(now);
+                event.title = QStringLiteral("Countdown %1").arg(i);
+                event.emoji = QStringLiteral("🎂");
+                event.date = now.addDays(1 + i % 400);
+                events.createEvent(event);
+            }
+        });
+        std::optional<DavResult<CalendarInfo>> made;
+        client.createCalendar(
+            fixture.server.home(), [&](const DavResult<CalendarInfo> &answer) { made = answer; });
+        QDeadlineTimer deadline(30000);
+        while (!made && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        if (!made || !made->ok()) {
+            state.SkipWithError("no calendar to upload to");
+            return;
+        }
+        SyncStateRepository sync(stack.viewContext());
+        SyncAccount account;
+        account.calendarUrl = made->value().url.toString();
+        account.capabilities = SyncEngine::capabilitiesOf(made->value());
+        sync.saveAccount(account);
+        SyncEngine engine(client, sync, Calendar(QByteArray("UTC")), SystemClock::shared());
+        counting.count = 0;
+        counting.maxInFlight = 0;
+        state.ResumeTiming();
+
+        const std::optional<SyncOutcome> outcome = runOnce(engine);
+
+        state.PauseTiming();
+        requests = counting.count;
+        if (!outcome || outcome->state != SyncOutcome::State::done || outcome->summary.sent != eventCount) {
+            state.SkipWithError("the first upload did not send every event");
+            return;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["requests"] = requests;
+    state.counters["inFlight"] = counting.maxInFlight;
+}
+BENCHMARK(BM_engineFirstUpload)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // The same requests, sent and read whole, nothing parsed.
 void BM_firstDownload_floor(benchmark::State &state)

@@ -333,3 +333,27 @@ EventService::SaveCounts EventService::saveEvents(const QList<Event> &events,
         reloadWidgetTimelines();
     return counts;
 }
+
+void EventService::followStoredChanges(const QList<Event> &created,
+    const QList<std::pair<Event, Event>> &updated, const QList<Event> &deleted,
+    NotificationService &notificationService)
+{
+    if (created.isEmpty() && updated.isEmpty() && deleted.isEmpty())
+        return;
+    for (const Event &event : deleted) {
+        m_widgetConfigurationService.removeWidgetEvent(event.id);
+        notificationService.cancelNotifications(event);
+    }
+    loadEvents(true);
+    notificationService.permissionService()->checkPermissionStatus();
+    notificationService.scheduleBatch(created, updated);
+    if (m_liveActivityPromptService) {
+        for (const auto &[event, previous] : updated) {
+            m_liveActivityPromptService->removeFromShown(event.idString());
+            m_liveActivityPromptService->removeFromQueue(event.idString());
+        }
+        for (const Event &event : deleted)
+            m_liveActivityPromptService->removeFromQueue(event.idString());
+    }
+    reloadWidgetTimelines();
+}

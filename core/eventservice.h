@@ -106,6 +106,12 @@ public:
     SaveCounts saveEvents(const QList<Event> &events, NotificationService &notificationService,
         const QList<Tag> &alsoTags = {}, const QHash<QUuid, std::optional<CalendarOrigin>> &origins = {});
 
+    // Events another writer stored (a sync with the user's other devices) are followed as the app's own
+    // changes are: the list reloads, the notifications of the created and changed events are scheduled
+    // as by saveEvents, those of the deleted ones end, and widgets reload. Nothing when nothing changed.
+    void followStoredChanges(const QList<Event> &created, const QList<std::pair<Event, Event>> &updated,
+        const QList<Event> &deleted, NotificationService &notificationService);
+
 signals:
     void eventsChanged();
     void isLoadingChanged();

@@ -1,7 +1,15 @@
 #include "screenservices.h"
 
 #include "appservices.h"
+#include "coredatastack.h"
+#include "countdownapp.h"
+#include "dependencycontainer.h"
+#include "eventservice.h"
+#include "keychainsecretstore.h"
 #include "qmlinstance.h"
+#include "syncfollowup.h"
+#include "syncservice.h"
+#include "syncstaterepository.h"
 
 #include <QCoreApplication>
 
@@ -10,7 +18,50 @@ ScreenServices::ScreenServices(AppServices &services)
     , m_startAtLogin(Autostart(StartAtLoginViewModel::dialfaceEntry(QCoreApplication::applicationDirPath()),
           services.environment().autostartPath))
     , m_calendarAndBackup(services)
+    , m_services(services)
 {
+}
+
+ScreenServices::~ScreenServices()
+{
+    // The service reports to the follow-up: it goes first.
+    m_syncService.reset();
+}
+
+SyncService &ScreenServices::syncService()
+{
+    if (m_syncService)
+        return *m_syncService;
+    DependencyContainer &container = m_services.dependencyContainer();
+    m_syncState = std::make_unique<SyncStateRepository>(
+        m_services.coreDataStack().viewContext(), &m_services.clock());
+    m_secrets = std::make_unique<KeychainSecretStore>(QString::fromLatin1(AppServices::appId));
+    m_syncService
+        = std::make_unique<SyncService>(*m_syncState, *m_secrets, m_services.calendar(), m_services.clock());
+    m_syncFollowUp = std::make_unique<SyncFollowUp>(container.eventRepository(), container.eventService(),
+        m_services.countdownApp().notificationService());
+    SyncFollowUp *followUp = m_syncFollowUp.get();
+    QObject::connect(m_syncService.get(), &SyncService::runStarting, m_syncService.get(),
+        [followUp] { followUp->runStarting(); });
+    QObject::connect(m_syncService.get(), &SyncControl::syncFinished, m_syncService.get(),
+        [followUp](const SyncOutcome &outcome) { followUp->runFinished(outcome); });
+    // Every change of the events reaches the list, imports and restores too; the service looks whether
+    // anything waits to go up, so the list's reload after a sync starts none.
+    QObject::connect(&container.eventService(), &EventService::eventsChanged, m_syncService.get(),
+        &SyncService::localChange);
+    return *m_syncService;
+}
+
+SyncControl &ScreenServices::syncControl()
+{
+    return syncService();
+}
+
+void ScreenServices::startSync()
+{
+    SyncService &sync = syncService();
+    sync.followNetwork();
+    sync.start();
 }
 
 void ScreenServices::exposeToQml()

@@ -139,6 +139,26 @@ void SyncStateRepository::forgetSync()
     });
 }
 
+void SyncStateRepository::forgetServerCopies()
+{
+    m_context.perform([&] {
+        try {
+            // A full listing next: the old token speaks of items that are gone.
+            m_context.prepareWrite("UPDATE SyncAccount SET syncToken = '', ctag = '', firstSyncDone = 0")
+                .exec();
+            m_context
+                .prepareWrite("UPDATE EventSyncState SET serverRevision = 0, href = NULL, etag = NULL, "
+                              "base = NULL")
+                .exec();
+            // Deleted here and gone there already: nothing left to confirm.
+            m_context.prepareWrite("DELETE FROM SyncTombstone").exec();
+            m_context.save();
+        } catch (const StoreError &error) {
+            throw CoreDataError::saveFailed(error.failure());
+        }
+    });
+}
+
 std::optional<EventSyncState> SyncStateRepository::state(const QUuid &eventId)
 {
     return m_context.perform([&]() -> std::optional<EventSyncState> {

@@ -47,6 +47,9 @@ public:
     // Ends syncing: the account, every event's server state, tombstones and kept conflicts go; the
     // events stay, and are all new to a server set up later.
     void forgetSync();
+    // The server lost what it held (reset, or its calendar replaced): the account stays, but its token
+    // and every event's server copy, tombstone and base go, so that every event goes up again as new.
+    void forgetServerCopies();
 
     std::optional<EventSyncState> state(const QUuid &eventId);
     std::optional<EventSyncState> stateForHref(const QString &href);

@@ -59,6 +59,8 @@ public:
     virtual QList<CalendarInfo> calendarChoices() const = 0;
     // The server keeps none of our own properties (colours, units ...): worth saying once.
     virtual bool serverDropsProperties() const = 0;
+    // The desktop has no keyring: the password is kept until the app quits, and asked for again after.
+    virtual bool passwordKeptForSessionOnly() const { return false; }
 
     // Finds ours among the user's calendars or creates "Countdowns", stores the account and the password
     // (in the keyring, never in the clear), then runs a first sync. `setUpFinished` says how it ended.

@@ -372,6 +372,14 @@
         <source>Countdown is running but did not answer in time; it may still carry out the command.</source>
         <translation>Countdown läuft, hat aber nicht rechtzeitig geantwortet; der Befehl wird vielleicht noch ausgeführt.</translation>
     </message>
+    <message>
+        <source>Password for %1 at %2: </source>
+        <translation>Passwort für %1 bei %2: </translation>
+    </message>
+    <message>
+        <source>No password given.</source>
+        <translation>Kein Passwort angegeben.</translation>
+    </message>
 </context>
 <context>
     <name>CountdownCommandLine</name>
@@ -408,10 +416,6 @@
         <translation>Zählt die Tage bis zu dem, worauf du dich freust.</translation>
     </message>
     <message>
-        <source>Give one of --export-ics, --import-ics, --backup and --restore at a time, without other options.</source>
-        <translation>Gib jeweils nur eine von --export-ics, --import-ics, --backup und --restore an, ohne weitere Optionen.</translation>
-    </message>
-    <message>
         <source>Unexpected argument: %1</source>
         <translation>Unerwartetes Argument: %1</translation>
     </message>
@@ -420,8 +424,60 @@
         <translation>%1 braucht einen Dateinamen.</translation>
     </message>
     <message>
-        <source>Exit codes: 0 done, 1 the file or the store failed (nothing was changed), 2 wrong options.</source>
-        <translation>Rückgabewerte: 0 erledigt, 1 Datei oder Speicher fehlgeschlagen (nichts wurde geändert), 2 falsche Optionen.</translation>
+        <source>Sync with the calendar server at URL: finds or makes the calendar and keeps the account (the password in the keyring). Needs --user.</source>
+        <translation>Mit dem Kalenderserver unter URL abgleichen: findet oder erstellt den Kalender und merkt sich das Konto (das Passwort im Schlüsselbund). Braucht --user.</translation>
+    </message>
+    <message>
+        <source>The user name on the calendar server.</source>
+        <translation>Der Benutzername auf dem Kalenderserver.</translation>
+    </message>
+    <message>
+        <source>With --sync-setup: the calendar to use when several could be ours.</source>
+        <translation>Mit --sync-setup: der zu verwendende Kalender, wenn mehrere in Frage kommen.</translation>
+    </message>
+    <message>
+        <source>Sync once with the calendar server and say what changed.</source>
+        <translation>Einmal mit dem Kalenderserver abgleichen und sagen, was sich geändert hat.</translation>
+    </message>
+    <message>
+        <source>With --sync-setup or --sync: read the password from the first line of FILE. Without it, --sync-setup reads it from the standard input or asks for it.</source>
+        <translation>Mit --sync-setup oder --sync: das Passwort aus der ersten Zeile von FILE lesen. Ohne diese Option liest --sync-setup es von der Standardeingabe oder fragt danach.</translation>
+    </message>
+    <message>
+        <source>Stop syncing: removes the account, its password and its sync state; the events stay.</source>
+        <translation>Abgleich beenden: entfernt das Konto, sein Passwort und seinen Abgleichstand; die Ereignisse bleiben.</translation>
+    </message>
+    <message>
+        <source>Give one of --export-ics, --import-ics, --backup, --restore, --sync-setup, --sync and --sync-forget at a time, without other options.</source>
+        <translation>Gib jeweils nur eine der Optionen --export-ics, --import-ics, --backup, --restore, --sync-setup, --sync und --sync-forget an, ohne weitere Optionen.</translation>
+    </message>
+    <message>
+        <source>Exit codes: 0 done, 1 the file, the store or the server failed (nothing was lost), 2 wrong options.</source>
+        <translation>Rückgabewerte: 0 erledigt, 1 Datei, Speicher oder Server fehlgeschlagen (nichts ging verloren), 2 falsche Optionen.</translation>
+    </message>
+    <message>
+        <source>--user, --calendar and --password-file go with --sync-setup or --sync.</source>
+        <translation>--user, --calendar und --password-file gehören zu --sync-setup oder --sync.</translation>
+    </message>
+    <message>
+        <source>%1 is no server address (https://…).</source>
+        <translation>%1 ist keine Serveradresse (https://…).</translation>
+    </message>
+    <message>
+        <source>--sync-setup needs --user.</source>
+        <translation>--sync-setup braucht --user.</translation>
+    </message>
+    <message>
+        <source>%1 is no calendar address.</source>
+        <translation>%1 ist keine Kalenderadresse.</translation>
+    </message>
+    <message>
+        <source>--user and --calendar go with --sync-setup.</source>
+        <translation>--user und --calendar gehören zu --sync-setup.</translation>
+    </message>
+    <message>
+        <source>--password-file goes with --sync-setup or --sync.</source>
+        <translation>--password-file gehört zu --sync-setup oder --sync.</translation>
     </message>
 </context>
 <context>
@@ -1736,6 +1792,61 @@ Version: </translation>
     </message>
 </context>
 <context>
+    <name>SyncCommand</name>
+    <message>
+        <source>Sync: %1 received, %2 sent, %3 merged, %4 conflicts</source>
+        <translation>Abgleich: %1 empfangen, %2 gesendet, %3 zusammengeführt, %4 Konflikte</translation>
+    </message>
+    <message>
+        <source>There is no keyring on this desktop to take the password from; give it with --password-file.</source>
+        <translation>Auf diesem Desktop gibt es keinen Schlüsselbund, aus dem das Passwort kommen könnte; gib es mit --password-file an.</translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this account, or the server refused it; give it with --password-file.</source>
+        <translation>Der Schlüsselbund enthält kein Passwort für dieses Konto, oder der Server hat es abgelehnt; gib es mit --password-file an.</translation>
+    </message>
+    <message>
+        <source>Sync set up with the calendar “%1” at %2.</source>
+        <translation>Abgleich eingerichtet mit dem Kalender „%1“ bei %2.</translation>
+    </message>
+    <message>
+        <source>There is no keyring on this desktop: the password was not kept. Give it to --sync with --password-file.</source>
+        <translation>Auf diesem Desktop gibt es keinen Schlüsselbund: Das Passwort wurde nicht gespeichert. Gib es --sync mit --password-file an.</translation>
+    </message>
+    <message>
+        <source>The sync failed.</source>
+        <translation>Der Abgleich ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>No sync account on this device; set one up with --sync-setup.</source>
+        <translation>Kein Abgleichkonto auf diesem Gerät; richte eines mit --sync-setup ein.</translation>
+    </message>
+    <message>
+        <source>Sync stopped: the account and its sync state are gone, the events stay.</source>
+        <translation>Abgleich beendet: Das Konto und sein Abgleichstand sind entfernt, die Ereignisse bleiben.</translation>
+    </message>
+    <message>
+        <source>Several calendars could be the one to use; choose one with --calendar URL:</source>
+        <translation>Mehrere Kalender kommen in Frage; wähle einen mit --calendar URL:</translation>
+    </message>
+    <message>
+        <source>%1 is no small regular file to read a password from.</source>
+        <translation>%1 ist keine kleine, gewöhnliche Datei, aus der ein Passwort gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no password.</source>
+        <translation>%1 enthält kein Passwort.</translation>
+    </message>
+    <message>
+        <source>No password given.</source>
+        <translation>Kein Passwort angegeben.</translation>
+    </message>
+</context>
+<context>
     <name>SyncError</name>
     <message>
         <source>Offline — will sync when the network is back</source>
@@ -1788,6 +1899,13 @@ Version: </translation>
     <message>
         <source>The countdowns on this device could not be saved: %1</source>
         <translation>Die Countdowns auf diesem Gerät konnten nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncService</name>
+    <message>
+        <source>The server refused the user name or the password</source>
+        <translation>Der Server hat den Benutzernamen oder das Passwort abgelehnt</translation>
     </message>
 </context>
 <context>

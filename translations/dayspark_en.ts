@@ -372,6 +372,14 @@
         <source>Countdown is running but did not answer in time; it may still carry out the command.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Password for %1 at %2: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No password given.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CountdownCommandLine</name>
@@ -408,10 +416,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Give one of --export-ics, --import-ics, --backup and --restore at a time, without other options.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unexpected argument: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -420,7 +424,59 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Exit codes: 0 done, 1 the file or the store failed (nothing was changed), 2 wrong options.</source>
+        <source>Sync with the calendar server at URL: finds or makes the calendar and keeps the account (the password in the keyring). Needs --user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user name on the calendar server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --sync-setup: the calendar to use when several could be ours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync once with the calendar server and say what changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --sync-setup or --sync: read the password from the first line of FILE. Without it, --sync-setup reads it from the standard input or asks for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop syncing: removes the account, its password and its sync state; the events stay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give one of --export-ics, --import-ics, --backup, --restore, --sync-setup, --sync and --sync-forget at a time, without other options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit codes: 0 done, 1 the file, the store or the server failed (nothing was lost), 2 wrong options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--user, --calendar and --password-file go with --sync-setup or --sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no server address (https://…).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sync-setup needs --user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no calendar address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--user and --calendar go with --sync-setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--password-file goes with --sync-setup or --sync.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1710,6 +1766,61 @@ Version: </source>
     </message>
 </context>
 <context>
+    <name>SyncCommand</name>
+    <message>
+        <source>Sync: %1 received, %2 sent, %3 merged, %4 conflicts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no keyring on this desktop to take the password from; give it with --password-file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyring holds no password for this account, or the server refused it; give it with --password-file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync set up with the calendar “%1” at %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no keyring on this desktop: the password was not kept. Give it to --sync with --password-file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sync failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sync account on this device; set one up with --sync-setup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync stopped: the account and its sync state are gone, the events stay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several calendars could be the one to use; choose one with --calendar URL:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no small regular file to read a password from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No password given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SyncError</name>
     <message>
         <source>Offline — will sync when the network is back</source>
@@ -1761,6 +1872,13 @@ Version: </source>
     </message>
     <message>
         <source>The countdowns on this device could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SyncService</name>
+    <message>
+        <source>The server refused the user name or the password</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -39,6 +40,7 @@ private slots:
     void remoteDeletion_data();
     void remoteDeletion();
     void accountRoundTripsAndForgettingKeepsEvents();
+    void forgettingServerCopiesKeepsTheAccount();
     void conflictsAreRestoredAsLocalChanges_data();
     void conflictsAreRestoredAsLocalChanges();
     void conflictsExpire();
@@ -544,6 +546,48 @@ void TestSyncState::accountRoundTripsAndForgettingKeepsEvents()
     QCOMPARE(pending.size(), 1);
     QVERIFY(pending.at(0).state.href.isEmpty());
     QVERIFY(pending.at(0).state.base.isEmpty());
+}
+
+void TestSyncState::forgettingServerCopiesKeepsTheAccount()
+{
+    SyncAccount account;
+    account.serverUrl = QStringLiteral("https://dav.example.org/");
+    account.userName = QStringLiteral("anna");
+    account.calendarUrl = QStringLiteral("/cal/anna/countdowns/");
+    account.syncToken = QStringLiteral("http://radicale.org/ns/sync/7");
+    account.ctag = QStringLiteral("\"c7\"");
+    account.capabilities = 3;
+    account.firstSyncDone = true;
+    account.lastSync = testNow();
+    m_sync->saveAccount(account);
+    const Event synced = syncedEvent(QStringLiteral("Trip"), QStringLiteral("/cal/trip.ics"));
+    const Event deleted = syncedEvent(QStringLiteral("Gone"), QStringLiteral("/cal/gone.ics"));
+    const Event waiting = m_events->createEvent(makeEvent(QStringLiteral("New"), testNow()));
+    m_events->deleteEvent(deleted);
+    m_sync->recordConflicts(synced.id, { { EventField::title, QStringLiteral("Old") } }, testNow());
+    QCOMPARE(m_sync->pendingUploads().size(), 1);
+
+    m_sync->forgetServerCopies();
+    SyncAccount expected = account;
+    expected.syncToken.clear();
+    expected.ctag.clear();
+    expected.firstSyncDone = false;
+    QCOMPARE(*m_sync->account(), expected);
+    QVERIFY(m_sync->tombstones().isEmpty());
+    QVERIFY(m_sync->statesWithHref().isEmpty());
+    // Every event goes up again as new; the values that lost a merge are the user's still.
+    QList<QUuid> pending;
+    for (const PendingUpload &upload : m_sync->pendingUploads()) {
+        QVERIFY(upload.state.href.isEmpty());
+        QVERIFY(upload.state.base.isEmpty());
+        pending.append(upload.event.id);
+    }
+    std::sort(pending.begin(), pending.end());
+    QList<QUuid> expectedPending { synced.id, waiting.id };
+    std::sort(expectedPending.begin(), expectedPending.end());
+    QCOMPARE(pending, expectedPending);
+    QCOMPARE(m_sync->conflicts(synced.id).size(), 1);
+    QCOMPARE(m_events->fetchEvent(synced.id), synced);
 }
 
 void TestSyncState::conflictsAreRestoredAsLocalChanges_data()

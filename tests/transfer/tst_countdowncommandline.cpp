@@ -57,8 +57,9 @@ private slots:
     {
         const Result result = run({ QStringLiteral("--help") });
         QCOMPARE(result.exitCode, 0);
-        for (const char *option :
-            { "--export-ics <FILE>", "--import-ics <FILE>", "--backup <FILE>", "--restore <FILE>" })
+        for (const char *option : { "--export-ics <FILE>", "--import-ics <FILE>", "--backup <FILE>",
+                 "--restore <FILE>", "--sync-setup <URL>", "--user <NAME>", "--password-file <FILE>",
+                 "--calendar <URL>", "--sync ", "--sync-forget" })
             QVERIFY2(result.out.contains(QLatin1String(option)), option);
     }
 

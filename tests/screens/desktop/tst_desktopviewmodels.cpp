@@ -18,6 +18,8 @@ private slots:
     void parse_data();
     void parse();
     void handedOverCommandsNameTheirFileWhole();
+    void parseSyncCommands_data();
+    void parseSyncCommands();
     void newEventWaitsUntilTaken();
     void switchWritesTheEntry();
     void failureBecomesState();
@@ -133,6 +135,72 @@ void TestDesktopViewModels::handedOverCommandsNameTheirFileWhole()
     QVERIFY(received);
     QCOMPARE(received->kind, TransferCommand::Kind::importICalendar);
     QCOMPARE(received->file, QDir(folder.path()).filePath("trips/summer.ics"));
+}
+
+void TestDesktopViewModels::parseSyncCommands_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // The command as the running app receives it; "" for a usage error.
+    QTest::addColumn<QString>("command");
+
+    QTest::newRow("setup") << QStringList { "--sync-setup", "https://dav.example.org/", "--user", "anna" }
+                           << "--sync-setup https://dav.example.org/ --user anna";
+    QTest::newRow("setup, all options")
+        << QStringList { "--sync-setup=https://dav.example.org/", "--user=anna", "--password-file", "pw",
+               "--calendar", "https://dav.example.org/cal/anna/x/" }
+        << "--sync-setup https://dav.example.org/ --user anna --calendar https://dav.example.org/cal/anna/x/ "
+           "--password-file @pw";
+    QTest::newRow("setup on loopback") << QStringList { "--sync-setup", "http://127.0.0.1:5232", "--user",
+        "a" } << "--sync-setup http://127.0.0.1:5232 --user a";
+    QTest::newRow("sync") << QStringList { "--sync" } << "--sync";
+    QTest::newRow("sync with password file")
+        << QStringList { "--sync", "--password-file=pw" } << "--sync --password-file @pw";
+    QTest::newRow("forget") << QStringList { "--sync-forget" } << "--sync-forget";
+
+    QTest::newRow("setup without user") << QStringList { "--sync-setup", "https://dav.example.org/" } << "";
+    QTest::newRow("setup with empty user")
+        << QStringList { "--sync-setup", "https://dav.example.org/", "--user=" } << "";
+    QTest::newRow("setup without server") << QStringList { "--sync-setup", "--user", "anna" } << "";
+    QTest::newRow("not a server") << QStringList { "--sync-setup", "dav.example.org", "--user", "anna" }
+                                  << "";
+    QTest::newRow("not http") << QStringList { "--sync-setup", "ftp://dav.example.org/", "--user", "anna" }
+                              << "";
+    QTest::newRow("empty password file") << QStringList { "--sync", "--password-file=" } << "";
+    QTest::newRow("user without setup") << QStringList { "--sync", "--user", "anna" } << "";
+    QTest::newRow("calendar without setup") << QStringList { "--calendar", "https://x/" } << "";
+    QTest::newRow("password file alone") << QStringList { "--password-file", "pw" } << "";
+    QTest::newRow("password file to forget")
+        << QStringList { "--sync-forget", "--password-file", "pw" } << "";
+    QTest::newRow("two sync commands") << QStringList { "--sync", "--sync-forget" } << "";
+    QTest::newRow("two users") << QStringList { "--sync-setup", "https://x/", "--user", "a", "--user", "b" }
+                               << "";
+    QTest::newRow("sync and import") << QStringList { "--sync", "--import-ics", "a.ics" } << "";
+    QTest::newRow("sync and a window") << QStringList { "--sync", "--new-event" } << "";
+}
+
+void TestDesktopViewModels::parseSyncCommands()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, command);
+    QTemporaryDir folder;
+    QVERIFY(QDir::setCurrent(folder.path()));
+    command.replace(QStringLiteral("@pw"), QDir(folder.path()).filePath(QStringLiteral("pw")));
+
+    const CountdownCommandLine parsed = CountdownCommandLine::parse(QStringList { "Countdown" } + arguments);
+    QCOMPARE(parsed.error.isEmpty(), !command.isEmpty());
+    QCOMPARE(parsed.sync.has_value(), !command.isEmpty());
+    QVERIFY(parsed.runsWithoutWindow());
+    if (!parsed.sync)
+        return;
+    QVERIFY(!parsed.transfer);
+    QVERIFY(parsed.needsOneInstance());
+    // What the running app is handed names the password's file whole, never the password.
+    const QStringList forwarded = parsed.sync->toArguments();
+    QCOMPARE(forwarded.join(u' '), command);
+    const CountdownCommandLine received
+        = CountdownCommandLine::parse(QStringList { "Countdown" } + forwarded);
+    QVERIFY(received.sync);
+    QCOMPARE(received.sync->toArguments(), forwarded);
 }
 
 void TestDesktopViewModels::newEventWaitsUntilTaken()
