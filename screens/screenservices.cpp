@@ -10,6 +10,8 @@ ScreenServices::ScreenServices(AppServices &services)
     , m_startAtLogin(Autostart(StartAtLoginViewModel::dialfaceEntry(QCoreApplication::applicationDirPath()),
           services.environment().autostartPath))
     , m_calendarAndBackup(services)
+    , m_eventConflicts(services.coreDataStack(), services.clock())
+    , m_syncSettings(nullptr, services.clock(), services.ticker())
 {
 }
 
@@ -19,4 +21,6 @@ void ScreenServices::exposeToQml()
     QmlInstance<CommandLineRequests>::set(&m_commandLineRequests);
     QmlInstance<StartAtLoginViewModel>::set(&m_startAtLogin);
     QmlInstance<CalendarAndBackupViewModel>::set(&m_calendarAndBackup);
+    QmlInstance<EventConflicts>::set(&m_eventConflicts);
+    QmlInstance<SyncSettingsViewModel>::set(&m_syncSettings);
 }

@@ -1,3 +1,4 @@
+#include "fakesynccontrol.h"
 #include "notificationpermissionservice.h"
 #include "notificationservice.h"
 #include "screentestapp.h"
@@ -41,9 +42,23 @@ public:
         m_run.app.services.countdownApp().notificationService()->permissionService()->checkPermissionStatus();
     }
 
+    // The sync section over an account the test ends by hand.
+    Q_INVOKABLE void useFakeSync()
+    {
+        m_sync = std::make_unique<FakeSyncControl>();
+        m_run.screens.syncSettings().setSyncControl(m_sync.get());
+    }
+    Q_INVOKABLE void finishSyncSetUp(const QString &error)
+    {
+        m_sync->finishSetUp(
+            error.isEmpty() ? SyncControl::Status::idle : SyncControl::Status::notSetUp, error);
+    }
+    Q_INVOKABLE QStringList syncCalls() const { return m_sync ? m_sync->calls : QStringList(); }
+
 private:
     ScreenTestApp &m_run;
     QList<QUrl> m_opened;
+    std::unique_ptr<FakeSyncControl> m_sync;
 };
 
 class Setup : public QObject
