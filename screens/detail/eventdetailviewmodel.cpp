@@ -416,7 +416,9 @@ QString EventDetailViewModel::conflictText(const SyncConflict &conflict) const
         QStringList names;
         for (const QString &name : EventFields::tagNamesFrom(conflict.value))
             names.append(Tag { {}, name, false, {}, {} }.displayName());
-        value = names.isEmpty() ? tr("None") : QLocale().createSeparatedList(names);
+        value = names.isEmpty()
+            ? tr("None")
+            : (m_timeSource ? m_timeSource->locale() : QLocale()).createSeparatedList(names);
         break;
     }
     }

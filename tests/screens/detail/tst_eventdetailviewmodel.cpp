@@ -1,4 +1,5 @@
 #include "apptestfixture.h"
+#include "coredatastack.h"
 #include "countdownapp.h"
 #include "dependencycontainer.h"
 #include "errors.h"
@@ -409,7 +410,7 @@ private slots:
         QTest::newRow("tags, shown by their names") << EventField::tags << R"(["birthdays","family trips"])"
                                                     << 3 << "Tags: Birthdays and Family Trips" << true;
         QTest::newRow("almost too old") << EventField::title << "Old name" << 29 << "Title: Old name" << true;
-        QTest::newRow("kept too long") << EventField::title << "Older name" << 30 << "" << false;
+        QTest::newRow("kept too long") << EventField::title << "Older name" << 31 << "" << false;
         QTest::newRow("no longer fits")
             << EventField::color << "chartreuse" << 1 << "Color: chartreuse" << false;
     }

@@ -232,11 +232,16 @@ TestCase {
         verify(findChild(view, "account").visible)
         verify(!form.visible)
 
+        // The rows move as the confirmation comes and goes: each tap waits for the laid-out frame.
+        waitForRendering(view)
         mouseClick(reveal(view, "stopSyncingButton"))
         verify(findChild(view, "stopConfirmation").visible)
+        waitForRendering(view)
         mouseClick(reveal(view, "cancelStopButton"))
         verify(!findChild(view, "stopConfirmation").visible)
+        waitForRendering(view)
         mouseClick(reveal(view, "stopSyncingButton"))
+        waitForRendering(view)
         mouseClick(reveal(view, "confirmStopButton"))
         compare(SettingsTestSupport.syncCalls().slice(-1), ["stopSyncing"])
         verify(findChild(view, "notSetUp").visible)

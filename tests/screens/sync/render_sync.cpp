@@ -5,6 +5,7 @@
 #include "applook.h"
 #include "appservices.h"
 #include "appthemesettings.h"
+#include "coredatastack.h"
 #include "countdownapp.h"
 #include "dependencycontainer.h"
 #include "eventservice.h"
