@@ -188,7 +188,13 @@ void EventService::updateEvent(
     const Event previous = m_eventRepository.fetchEvent(event.id);
     // The edited values and the tags are one save: on failure the event stays as it was.
     m_eventRepository.updateEventWithTags(event, tagsToStore(event));
-    const Event stored = m_eventRepository.fetchEvent(event.id);
+    followStoredChange(previous, notificationService, std::move(finished));
+}
+
+void EventService::followStoredChange(
+    const Event &previous, NotificationService &notificationService, std::function<void()> finished)
+{
+    const Event stored = m_eventRepository.fetchEvent(previous.id);
     replaceEvent(stored);
 
     QPointer<EventService> self(this);

@@ -81,6 +81,11 @@ public:
     // when it has none).
     void updateEvent(
         const Event &event, NotificationService &notificationService, std::function<void()> finished = {});
+    // What follows an update, for an event the store changed without this service (a value that lost a
+    // merge, brought back): its copy in the list, its notifications, the widget timelines and the live
+    // countdown offers. `previous` is the event as it was before.
+    void followStoredChange(
+        const Event &previous, NotificationService &notificationService, std::function<void()> finished = {});
     // The event leaves the widget record first, whether or not the deletion succeeds.
     void deleteEvent(const Event &event, NotificationService &notificationService);
     void archiveEvent(const Event &event, NotificationService &notificationService);

@@ -19,12 +19,15 @@ ScreenServices::ScreenServices(AppServices &services)
           services.environment().autostartPath))
     , m_calendarAndBackup(services)
     , m_services(services)
+    , m_eventConflicts(services.coreDataStack(), services.clock())
+    , m_syncSettings(nullptr, services.clock(), services.ticker())
 {
 }
 
 ScreenServices::~ScreenServices()
 {
-    // The service reports to the follow-up: it goes first.
+    // The service reports to the follow-up: it goes first, and the settings let go of it before.
+    m_syncSettings.setSyncControl(nullptr);
     m_syncService.reset();
 }
 
@@ -49,6 +52,7 @@ SyncService &ScreenServices::syncService()
     // anything waits to go up, so the list's reload after a sync starts none.
     QObject::connect(&container.eventService(), &EventService::eventsChanged, m_syncService.get(),
         &SyncService::localChange);
+    m_syncSettings.setSyncControl(m_syncService.get());
     return *m_syncService;
 }
 
@@ -70,4 +74,6 @@ void ScreenServices::exposeToQml()
     QmlInstance<CommandLineRequests>::set(&m_commandLineRequests);
     QmlInstance<StartAtLoginViewModel>::set(&m_startAtLogin);
     QmlInstance<CalendarAndBackupViewModel>::set(&m_calendarAndBackup);
+    QmlInstance<EventConflicts>::set(&m_eventConflicts);
+    QmlInstance<SyncSettingsViewModel>::set(&m_syncSettings);
 }

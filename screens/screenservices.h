@@ -2,7 +2,9 @@
 
 #include "calendarandbackupviewmodel.h"
 #include "commandlinerequests.h"
+#include "eventconflicts.h"
 #include "startatloginviewmodel.h"
+#include "syncsettingsviewmodel.h"
 #include "timesource.h"
 
 #include <memory>
@@ -16,8 +18,9 @@ class SyncStateRepository;
 
 // What the screens stand on beyond the app's services, built from them by the program's root before
 // QML starts: the time source of every time display, the requests of the command line and the
-// switch that starts the widgets at login, the calendar and backup transfers of the settings, and the
-// sync with the user's calendar server.
+// switch that starts the widgets at login, the settings' calendar and backup transfers and sync
+// section, the sync with the user's calendar server, and the values of events that lost a merge with
+// another device.
 class ScreenServices
 {
 public:
@@ -34,6 +37,9 @@ public:
     SyncControl &syncControl();
     // The app is up: syncs now if there is an account, then as the scheduler decides.
     void startSync();
+    EventConflicts &eventConflicts() { return m_eventConflicts; }
+    // Shows no account until the sync service is built, which hands itself over.
+    SyncSettingsViewModel &syncSettings() { return m_syncSettings; }
 
     // Hands the instances to QML's singletons; after AppServices::exposeToQml().
     void exposeToQml();
@@ -48,4 +54,6 @@ private:
     std::unique_ptr<KeychainSecretStore> m_secrets;
     std::unique_ptr<SyncFollowUp> m_syncFollowUp;
     std::unique_ptr<SyncService> m_syncService;
+    EventConflicts m_eventConflicts;
+    SyncSettingsViewModel m_syncSettings;
 };

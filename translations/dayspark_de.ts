@@ -851,6 +851,18 @@
         <source>More Actions</source>
         <translation>Weitere Aktionen</translation>
     </message>
+    <message>
+        <source>Changed on another device</source>
+        <translation>Auf einem anderen Gerät geändert</translation>
+    </message>
+    <message>
+        <source>Restore My Version</source>
+        <translation>Meine Version wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore my version: %1</source>
+        <translation>Meine Version wiederherstellen: %1</translation>
+    </message>
 </context>
 <context>
     <name>EventDetailViewModel</name>
@@ -905,6 +917,59 @@
     <message>
         <source>? This action cannot be undone.</source>
         <translation> löschen? Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>Emoji</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Zählung</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Archiviert</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A value that lost a merge with another device: the field&apos;s name, then the value.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>This value can no longer be brought back.</source>
+        <translation>Dieser Wert kann nicht mehr zurückgeholt werden.</translation>
     </message>
 </context>
 <context>
@@ -1902,10 +1967,189 @@ Version: </translation>
     </message>
 </context>
 <context>
+    <name>SyncSection</name>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Keep the same countdowns on all your devices through your calendar account (CalDAV).</source>
+        <translation>Behalte dieselben Countdowns auf all deinen Geräten – über dein Kalenderkonto (CalDAV).</translation>
+    </message>
+    <message>
+        <source>Add Account</source>
+        <translation>Konto hinzufügen</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Serveradresse</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>App password</source>
+        <translation>App-Passwort</translation>
+    </message>
+    <message>
+        <source>Create an app password for Dayspark in your account&apos;s security settings; it is kept in your keyring.</source>
+        <translation>Erstelle in den Sicherheitseinstellungen deines Kontos ein App-Passwort für Dayspark; es wird in deinem Schlüsselbund aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Verbinden…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Several calendars could hold your countdowns. Which one should be used?</source>
+        <translation>Mehrere Kalender könnten deine Countdowns enthalten. Welcher soll verwendet werden?</translation>
+    </message>
+    <message>
+        <source>Calendar: %1</source>
+        <translation>Kalender: %1</translation>
+    </message>
+    <message>
+        <source>Use Password</source>
+        <translation>Passwort verwenden</translation>
+    </message>
+    <message>
+        <source>It may have been reset or replaced. Upload this device&apos;s countdowns to it again, or stop syncing and keep them here only.</source>
+        <translation>Vielleicht wurde er zurückgesetzt oder ersetzt. Lade die Countdowns dieses Geräts erneut hoch oder beende die Synchronisierung und behalte sie nur hier.</translation>
+    </message>
+    <message>
+        <source>Upload Countdowns Again</source>
+        <translation>Countdowns erneut hochladen</translation>
+    </message>
+    <message>
+        <source>Stop Syncing</source>
+        <translation>Synchronisierung beenden</translation>
+    </message>
+    <message>
+        <source>This server keeps only titles and dates: colors, units and reminders stay on this device.</source>
+        <translation>Dieser Server speichert nur Titel und Daten: Farben, Einheiten und Erinnerungen bleiben auf diesem Gerät.</translation>
+    </message>
+    <message>
+        <source>Stop syncing with this account? Your countdowns stay on this device.</source>
+        <translation>Synchronisierung mit diesem Konto beenden? Deine Countdowns bleiben auf diesem Gerät.</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation>Jetzt synchronisieren</translation>
+    </message>
+    <message>
+        <source>Only this app syncs: while it is closed, nothing syncs.</source>
+        <translation>Nur diese App synchronisiert: Solange sie geschlossen ist, wird nichts synchronisiert.</translation>
+    </message>
+</context>
+<context>
     <name>SyncService</name>
     <message>
         <source>The server refused the user name or the password</source>
         <translation>Der Server hat den Benutzernamen oder das Passwort abgelehnt</translation>
+    </message>
+</context>
+<context>
+    <name>SyncSettingsViewModel</name>
+    <message>
+        <source>%1 @ %2</source>
+        <extracomment>The sync account: a user name at a server.</extracomment>
+        <translation>%1 @ %2</translation>
+    </message>
+    <message>
+        <source>Not set up</source>
+        <translation>Nicht eingerichtet</translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation>Verbinden…</translation>
+    </message>
+    <message>
+        <source>Choose the calendar for your countdowns</source>
+        <translation>Wähle den Kalender für deine Countdowns</translation>
+    </message>
+    <message>
+        <source>Syncing… %1 of %2</source>
+        <translation>Synchronisieren… %1 von %2</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation>Synchronisieren…</translation>
+    </message>
+    <message>
+        <source>Offline — will sync when the network is back</source>
+        <translation>Offline – wird synchronisiert, sobald das Netz zurück ist</translation>
+    </message>
+    <message>
+        <source>Password needed</source>
+        <translation>Passwort benötigt</translation>
+    </message>
+    <message>
+        <source>The server refused: %1</source>
+        <translation>Der Server hat abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The calendar on the server is empty. Nothing was deleted on this device.</source>
+        <translation>Der Kalender auf dem Server ist leer. Auf diesem Gerät wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>Enter the address of your calendar server.</source>
+        <translation>Gib die Adresse deines Kalenderservers ein.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a server address.</source>
+        <translation>„%1“ ist keine Serveradresse.</translation>
+    </message>
+    <message>
+        <source>Enter your user name.</source>
+        <translation>Gib deinen Benutzernamen ein.</translation>
+    </message>
+    <message>
+        <source>Enter the app password.</source>
+        <translation>Gib das App-Passwort ein.</translation>
+    </message>
+    <message>
+        <source>Syncing is not available in this version of the app.</source>
+        <translation>Synchronisieren ist in dieser Version der App nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Not synced yet</source>
+        <translation>Noch nicht synchronisiert</translation>
+    </message>
+    <message>
+        <source>Synced just now</source>
+        <translation>Gerade synchronisiert</translation>
+    </message>
+    <message>
+        <source>Synced 1 minute ago</source>
+        <translation>Vor 1 Minute synchronisiert</translation>
+    </message>
+    <message>
+        <source>Synced %1 minutes ago</source>
+        <translation>Vor %1 Minuten synchronisiert</translation>
+    </message>
+    <message>
+        <source>Synced 1 hour ago</source>
+        <translation>Vor 1 Stunde synchronisiert</translation>
+    </message>
+    <message>
+        <source>Synced %1 hours ago</source>
+        <translation>Vor %1 Stunden synchronisiert</translation>
+    </message>
+    <message>
+        <source>Synced 1 day ago</source>
+        <translation>Vor 1 Tag synchronisiert</translation>
+    </message>
+    <message>
+        <source>Synced %1 days ago</source>
+        <translation>Vor %1 Tagen synchronisiert</translation>
     </message>
 </context>
 <context>

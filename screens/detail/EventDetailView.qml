@@ -35,6 +35,7 @@ FocusScope {
         timeSource: TimeSource
         hapticService: HapticService
         userPreferences: UserPreferences
+        eventConflicts: EventConflicts
         eventId: root.eventId
         active: root.visible
         onCloseRequested: root.closeRequested()
@@ -160,6 +161,72 @@ FocusScope {
                                 font: Typography.subheadline
                                 color: Colors.primaryText
                             }
+                        }
+                    }
+                }
+            }
+
+            // Values of this event that lost to another device's change, each offered back.
+            Repeater {
+                model: vm.conflictTexts
+                delegate: Rectangle {
+                    id: conflictNotice
+                    required property string modelData
+                    required property int index
+                    objectName: "conflictNotice"
+                    x: 16
+                    width: content.width - 32
+                    height: noticeContent.implicitHeight + 28
+                    radius: 16
+                    color: Colors.complementary
+                    border.width: 1
+                    border.color: Colors.withAlpha(Colors.warningText, 0.5)
+                    Accessible.role: Accessible.Grouping
+                    Accessible.name: qsTr("Changed on another device")
+
+                    RowLayout {
+                        id: noticeContent
+                        x: 16
+                        y: 14
+                        width: parent.width - 32
+                        spacing: 12
+                        Symbol {
+                            Layout.alignment: Qt.AlignTop
+                            name: "clock.arrow.circlepath"
+                            size: 20
+                            color: Colors.warningText
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            Text {
+                                Layout.fillWidth: true
+                                text: qsTr("Changed on another device")
+                                font: Typography.withWeight(Typography.subheadline, Font.DemiBold)
+                                color: Colors.primaryText
+                                wrapMode: Text.WordWrap
+                            }
+                            Text {
+                                objectName: "conflictValue"
+                                Layout.fillWidth: true
+                                text: conflictNotice.modelData
+                                font: Typography.footnote
+                                color: Colors.secondaryText
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 3
+                                elide: Text.ElideRight
+                            }
+                        }
+                        Button {
+                            objectName: "restoreConflictButton"
+                            text: qsTr("Restore My Version")
+                            flat: true
+                            Material.foreground: Colors.accentText
+                            font: Typography.withWeight(Typography.subheadline, Font.DemiBold)
+                            Accessible.name: qsTr("Restore my version: %1").arg(conflictNotice.modelData)
+                            Keys.onReturnPressed: clicked()
+                            Keys.onEnterPressed: clicked()
+                            onClicked: vm.restoreConflict(conflictNotice.index)
                         }
                     }
                 }

@@ -1,6 +1,7 @@
 #include "eventdetailviewmodel.h"
 
 #include "errors.h"
+#include "eventfield.h"
 #include "eventservice.h"
 #include "hapticservice.h"
 #include "notificationservice.h"
@@ -26,6 +27,15 @@ void EventDetailViewModel::setEventService(EventService *service)
             = connect(service, &EventService::eventsChanged, this, &EventDetailViewModel::lookUp);
     emit eventServiceChanged();
     lookUp();
+}
+
+void EventDetailViewModel::setEventConflicts(EventConflicts *conflicts)
+{
+    if (conflicts == m_eventConflicts)
+        return;
+    m_eventConflicts = conflicts;
+    emit eventConflictsChanged();
+    loadConflicts();
 }
 
 void EventDetailViewModel::setNotificationService(NotificationService *service)
@@ -326,7 +336,112 @@ void EventDetailViewModel::lookUp()
     } else if (wasFound != m_isFound) {
         emit eventChanged();
     }
+    // A sync that changed the event may have kept a value of it.
+    loadConflicts();
     updateStatus();
+}
+
+void EventDetailViewModel::loadConflicts()
+{
+    QList<SyncConflict> conflicts;
+    if (m_eventConflicts && m_isFound) {
+        try {
+            conflicts = m_eventConflicts->conflicts(m_event.event().id);
+        } catch (const AppError &error) {
+            // The notice is an offer: without it the screen still shows the event.
+            qWarning(
+                "Could not read the kept values of an event: %s", qPrintable(error.localizedDescription()));
+        }
+    }
+    if (conflicts == m_conflicts)
+        return;
+    m_conflicts = conflicts;
+    emit conflictsChanged();
+}
+
+QStringList EventDetailViewModel::conflictTexts() const
+{
+    QStringList texts;
+    for (const SyncConflict &conflict : m_conflicts)
+        texts.append(conflictText(conflict));
+    return texts;
+}
+
+QString EventDetailViewModel::conflictText(const SyncConflict &conflict) const
+{
+    // The value read into a copy of the event, so that it is written like the event's own.
+    Event event = m_event.event();
+    const bool readable = EventFields::setValue(event, conflict.field, conflict.value);
+    QString value = conflict.value;
+    QString field;
+    switch (conflict.field) {
+    case EventField::title:
+        field = tr("Title");
+        break;
+    case EventField::emoji:
+        field = tr("Emoji");
+        break;
+    case EventField::date:
+        field = tr("Date");
+        if (readable && m_timeSource)
+            value = m_timeSource->abbreviatedDateTime(event.date, m_timeSource->revision());
+        break;
+    case EventField::color:
+        field = tr("Color");
+        if (readable)
+            value = displayName(event.color);
+        break;
+    case EventField::countMode:
+        field = tr("Count");
+        if (readable)
+            value = displayName(event.countMode);
+        break;
+    case EventField::timeDisplayMode:
+        field = tr("Units");
+        if (readable)
+            value = event.timeDisplayMode.summary();
+        break;
+    case EventField::reminderOption:
+        field = tr("Reminder");
+        if (readable)
+            value = displayName(event.reminderOption);
+        break;
+    case EventField::isArchived:
+        field = tr("Archived");
+        if (readable)
+            value = event.isArchived ? tr("Yes") : tr("No");
+        break;
+    case EventField::tags: {
+        field = tr("Tags");
+        QStringList names;
+        for (const QString &name : EventFields::tagNamesFrom(conflict.value))
+            names.append(Tag { {}, name, false, {}, {} }.displayName());
+        value = names.isEmpty()
+            ? tr("None")
+            : (m_timeSource ? m_timeSource->locale() : QLocale()).createSeparatedList(names);
+        break;
+    }
+    }
+    //: A value that lost a merge with another device: the field's name, then the value.
+    return tr("%1: %2").arg(field, value);
+}
+
+void EventDetailViewModel::restoreConflict(int index)
+{
+    if (index < 0 || index >= m_conflicts.size() || !m_eventConflicts)
+        return;
+    const SyncConflict conflict = m_conflicts.at(index);
+    const Event previous = m_event.event();
+    bool restored = false;
+    const bool ran = guarded([&] {
+        restored = m_eventConflicts->restore(conflict.id);
+        if (restored)
+            m_eventService->followStoredChange(previous, *m_notificationService);
+    });
+    if (ran && !restored)
+        showError(tr("This value can no longer be brought back."));
+    // The list changed and looked the event up again; the notice follows what is left.
+    loadConflicts();
 }
 
 void EventDetailViewModel::updateStatus()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cardstyledviewmodel.h"
+#include "eventconflicts.h"
 #include "eventservice.h"
 #include "eventvalue.h"
 #include "hapticservice.h"
@@ -37,6 +38,8 @@ class EventDetailViewModel : public CardStyledViewModel
     Q_PROPERTY(TimeSource *timeSource READ timeSource WRITE setTimeSource NOTIFY timeSourceChanged)
     Q_PROPERTY(
         HapticService *hapticService READ hapticService WRITE setHapticService NOTIFY hapticServiceChanged)
+    Q_PROPERTY(EventConflicts *eventConflicts READ eventConflicts WRITE setEventConflicts NOTIFY
+            eventConflictsChanged)
     // The canonical text of the shown event's id.
     Q_PROPERTY(QString eventId READ eventId WRITE setEventId NOTIFY eventIdChanged)
     // Whether the wall-clock ticker is listened to; the screen turns it off while hidden.
@@ -68,6 +71,10 @@ class EventDetailViewModel : public CardStyledViewModel
     // Set once the screen asked to be closed: it then keeps showing the event it closes on.
     Q_PROPERTY(bool isClosing READ isClosing NOTIFY isClosingChanged)
 
+    // The values of this event that lost a merge with another device's change and can be brought
+    // back, newest first, each as "Title: Mum's birthday".
+    Q_PROPERTY(QStringList conflictTexts READ conflictTexts NOTIFY conflictsChanged)
+
     // The last failure of an action, as the event service described it.
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorChanged)
     Q_PROPERTY(bool errorPresented READ errorPresented WRITE setErrorPresented NOTIFY errorChanged)
@@ -90,6 +97,8 @@ public:
     void setTimeSource(TimeSource *source);
     HapticService *hapticService() const { return m_hapticService; }
     void setHapticService(HapticService *service);
+    EventConflicts *eventConflicts() const { return m_eventConflicts; }
+    void setEventConflicts(EventConflicts *conflicts);
     QString eventId() const { return m_eventId; }
     void setEventId(const QString &id);
     bool isActive() const { return m_active; }
@@ -118,6 +127,8 @@ public:
     void setShowingShareSheet(bool showing);
     QString deleteConfirmationMessage() const;
     bool isClosing() const { return m_isClosing; }
+    QStringList conflictTexts() const;
+    const QList<SyncConflict> &conflicts() const { return m_conflicts; }
 
     QString errorMessage() const { return m_errorMessage; }
     bool errorPresented() const { return m_errorPresented; }
@@ -146,6 +157,10 @@ public:
     Q_INVOKABLE void cancelDelete();
     Q_INVOKABLE void confirmDelete();
 
+    // Brings back the value of `conflictTexts` at `index`: written as a change of this device, shown at
+    // once, and sent at the next sync.
+    Q_INVOKABLE void restoreConflict(int index);
+
     // Looks the event up again and brings the status up to date with the clock.
     Q_INVOKABLE void refresh();
 
@@ -154,6 +169,8 @@ signals:
     void notificationServiceChanged();
     void timeSourceChanged();
     void hapticServiceChanged();
+    void eventConflictsChanged();
+    void conflictsChanged();
     void eventIdChanged();
     void activeChanged();
     void eventChanged();
@@ -170,6 +187,9 @@ signals:
 
 private:
     void lookUp();
+    void loadConflicts();
+    // "Title: Mum's birthday": the field's name and the value as the rest of the screen writes it.
+    QString conflictText(const SyncConflict &conflict) const;
     void updateStatus();
     void updateListening();
     void disconnectTicker();
@@ -182,6 +202,8 @@ private:
     QPointer<NotificationService> m_notificationService;
     QPointer<TimeSource> m_timeSource;
     QPointer<HapticService> m_hapticService;
+    QPointer<EventConflicts> m_eventConflicts;
+    QList<SyncConflict> m_conflicts;
     QMetaObject::Connection m_eventsConnection;
     QMetaObject::Connection m_revisionConnection;
     QMetaObject::Connection m_tick;

@@ -74,6 +74,9 @@ FocusScope {
             CalendarAndBackupSection {
                 width: parent.width
             }
+            SyncSection {
+                width: parent.width
+            }
             SettingsSection {
                 width: parent.width
                 title: qsTr("Desktop")

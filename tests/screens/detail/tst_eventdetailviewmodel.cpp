@@ -1,13 +1,17 @@
 #include "apptestfixture.h"
+#include "coredatastack.h"
 #include "countdownapp.h"
 #include "dependencycontainer.h"
 #include "errors.h"
 #include "eventdetailviewmodel.h"
+#include "eventfield.h"
 #include "eventfixtures.h"
 #include "eventrepositoryprotocol.h"
 #include "eventservice.h"
 #include "hapticservice.h"
 #include "screenservices.h"
+#include "sqlitedatabase.h"
+#include "syncstaterepository.h"
 #include "tagrepositoryprotocol.h"
 #include "timesource.h"
 #include "userpreferences.h"
@@ -386,6 +390,94 @@ private slots:
         screen.haptics().setEnabled(false);
         screen.viewModel.close();
         QCOMPARE(screen.haptics().lightImpactGenerator().feedbackCount(), lights + 3);
+    }
+
+    // A value that lost a merge with another device is offered back while it is kept, and brought back
+    // through the store at once; one that no longer fits becomes an error, and the offer goes.
+    void conflictsAreOfferedAndRestored_data()
+    {
+        QTest::addColumn<EventField>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("daysAgo");
+        QTest::addColumn<QString>("text"); // empty: not offered
+        QTest::addColumn<bool>("restores");
+
+        QTest::newRow("title") << EventField::title << "Mum's birthday" << 1 << "Title: Mum's birthday"
+                               << true;
+        QTest::newRow("color") << EventField::color << "green" << 2 << "Color: green" << true;
+        QTest::newRow("reminder") << EventField::reminderOption << "1 Week Before" << 0
+                                  << "Reminder: 1 Week Before" << true;
+        QTest::newRow("tags, shown by their names") << EventField::tags << R"(["birthdays","family trips"])"
+                                                    << 3 << "Tags: Birthdays and Family Trips" << true;
+        QTest::newRow("almost too old") << EventField::title << "Old name" << 29 << "Title: Old name" << true;
+        QTest::newRow("kept too long") << EventField::title << "Older name" << 31 << "" << false;
+        QTest::newRow("no longer fits")
+            << EventField::color << "chartreuse" << 1 << "Color: chartreuse" << false;
+    }
+    void conflictsAreOfferedAndRestored()
+    {
+        QFETCH(EventField, field);
+        QFETCH(QString, value);
+        QFETCH(int, daysAgo);
+        QFETCH(QString, text);
+        QFETCH(bool, restores);
+        DetailScreen screen;
+        screen.viewModel.setEventConflicts(&screen.screens->eventConflicts());
+        const Event event = screen.open(QStringLiteral("Mum"), 20 * 86'400);
+        QVERIFY(screen.viewModel.conflictTexts().isEmpty());
+
+        // A sync keeps the value that lost, and the list reloads.
+        SyncStateRepository sync(screen.app.services.coreDataStack().viewContext(), &screen.app.clock);
+        sync.recordConflicts(event.id, { { field, value } }, screen.now().addDays(-daysAgo).addSecs(60));
+        QSignalSpy conflictsChanged(&screen.viewModel, &EventDetailViewModel::conflictsChanged);
+        screen.eventService().loadEvents(true);
+        QCOMPARE(conflictsChanged.count(), text.isEmpty() ? 0 : 1);
+        QCOMPARE(screen.viewModel.conflictTexts(), text.isEmpty() ? QStringList() : QStringList { text });
+        if (text.isEmpty())
+            return;
+
+        screen.app.clock.advance(1000);
+        screen.viewModel.restoreConflict(0);
+        const Event stored = screen.app.services.dependencyContainer().eventRepository().fetchEvent(event.id);
+        const Event shown = screen.viewModel.event().event();
+        QCOMPARE(shown, stored);
+        QCOMPARE(screen.viewModel.errorPresented(), !restores);
+        if (restores) {
+            QStringList storedNames;
+            for (const Tag &tag : stored.tags)
+                storedNames.append(tag.name);
+            QCOMPARE(EventFields::valueText(stored, storedNames, field), value);
+            QCOMPARE(stored.lastModified, screen.now());
+            QVERIFY(screen.viewModel.conflictTexts().isEmpty());
+        } else {
+            QCOMPARE(
+                screen.viewModel.errorMessage(), QStringLiteral("This value can no longer be brought back."));
+            QCOMPARE(stored, event);
+        }
+    }
+
+    void conflictThatCannotBeSavedStaysOffered()
+    {
+        DetailScreen screen;
+        screen.viewModel.setEventConflicts(&screen.screens->eventConflicts());
+        const Event event = screen.open(QStringLiteral("Mum"), 20 * 86'400);
+        SyncStateRepository sync(screen.app.services.coreDataStack().viewContext(), &screen.app.clock);
+        sync.recordConflicts(
+            event.id, { { EventField::title, QStringLiteral("Mum's birthday") } }, screen.now());
+        screen.viewModel.refresh();
+        QCOMPARE(screen.viewModel.conflictTexts().size(), 1);
+
+        screen.app.services.coreDataStack().persistenceContainer().database().execute(
+            "CREATE TEMP TRIGGER refuse BEFORE DELETE ON SyncConflict BEGIN SELECT RAISE(ABORT, 'disk "
+            "full'); END");
+        screen.viewModel.restoreConflict(0);
+        QVERIFY(screen.viewModel.errorPresented());
+        QVERIFY(!screen.viewModel.errorMessage().isEmpty());
+        // One save: the title did not change without the conflict going.
+        QCOMPARE(screen.app.services.dependencyContainer().eventRepository().fetchEvent(event.id).title,
+            QStringLiteral("Mum"));
+        QCOMPARE(screen.viewModel.event().title(), QStringLiteral("Mum"));
+        QCOMPARE(screen.viewModel.conflictTexts().size(), 1);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "fakesynccontrol.h"
 #include "quicktestsetup.h"
 #include "screentestapp.h"
 #include "settingsviewmodel.h"
@@ -33,9 +34,23 @@ public:
 
     Q_INVOKABLE void resetPermission() { m_run.resetNotificationPermission(); }
 
+    // The sync section over an account the test ends by hand.
+    Q_INVOKABLE void useFakeSync()
+    {
+        m_sync = std::make_unique<FakeSyncControl>();
+        m_run.screens.syncSettings().setSyncControl(m_sync.get());
+    }
+    Q_INVOKABLE void finishSyncSetUp(const QString &error)
+    {
+        m_sync->finishSetUp(
+            error.isEmpty() ? SyncControl::Status::idle : SyncControl::Status::notSetUp, error);
+    }
+    Q_INVOKABLE QStringList syncCalls() const { return m_sync ? m_sync->calls : QStringList(); }
+
 private:
     ScreenTestApp &m_run;
     QList<QUrl> m_opened;
+    std::unique_ptr<FakeSyncControl> m_sync;
 };
 
 class Setup : public AppQuickTestSetup<ScreenTestApp>

@@ -182,4 +182,68 @@ TestCase {
         keyClick(Qt.Key_Escape)
         compare(view.closes, 2)
     }
+
+    function typeText(text) {
+        for (const character of text)
+            keyClick(character)
+    }
+
+    // Adding an account by keyboard alone: the form keeps what was typed through a refusal, Escape
+    // leaves the form and not the settings, and stopping asks first.
+    function test_syncAccountByKeyboard() {
+        SettingsTestSupport.useFakeSync()
+        const view = makeView()
+        mouseClick(reveal(view, "addAccountButton"))
+        const form = findChild(view, "accountForm")
+        verify(form.visible)
+        const server = findChild(view, "serverField")
+        tryVerify(() => server.activeFocus)
+        typeText("dav.example.org")
+        keyClick(Qt.Key_Tab)
+        typeText("alice")
+        keyClick(Qt.Key_Tab)
+        verify(findChild(view, "passwordField").activeFocus)
+        // Enter before the password is given: said in words, nothing sent.
+        keyClick(Qt.Key_Return)
+        compare(findChild(view, "formError").text, "Enter the app password.")
+        compare(SettingsTestSupport.syncCalls(), [])
+        typeText("secret")
+        keyClick(Qt.Key_Return)
+        compare(SettingsTestSupport.syncCalls(), ["setUp https://dav.example.org alice secret"])
+        verify(findChild(view, "connectingIndicator").visible)
+        verify(!server.enabled)
+
+        SettingsTestSupport.finishSyncSetUp("The server did not accept this password.")
+        compare(findChild(view, "formError").text, "The server did not accept this password.")
+        compare(server.text, "dav.example.org")
+        compare(findChild(view, "passwordField").text, "secret")
+        server.forceActiveFocus()
+        keyClick(Qt.Key_Escape)
+        verify(!form.visible)
+        verify(findChild(view, "addAccountButton").visible)
+        compare(view.closes, 0)
+
+        // Again, this time stored.
+        mouseClick(reveal(view, "addAccountButton"))
+        tryVerify(() => server.activeFocus)
+        compare(server.text, "dav.example.org")
+        keyClick(Qt.Key_Return)
+        SettingsTestSupport.finishSyncSetUp("")
+        verify(findChild(view, "account").visible)
+        verify(!form.visible)
+
+        // The rows move as the confirmation comes and goes: each tap waits for the laid-out frame.
+        waitForRendering(view)
+        mouseClick(reveal(view, "stopSyncingButton"))
+        verify(findChild(view, "stopConfirmation").visible)
+        waitForRendering(view)
+        mouseClick(reveal(view, "cancelStopButton"))
+        verify(!findChild(view, "stopConfirmation").visible)
+        waitForRendering(view)
+        mouseClick(reveal(view, "stopSyncingButton"))
+        waitForRendering(view)
+        mouseClick(reveal(view, "confirmStopButton"))
+        compare(SettingsTestSupport.syncCalls().slice(-1), ["stopSyncing"])
+        verify(findChild(view, "notSetUp").visible)
+    }
 }
