@@ -165,13 +165,13 @@ private:
     Transport &m_inner;
 };
 
-std::optional<SyncOutcome> runOnce(SyncEngine &engine)
+std::optional<SyncOutcome> runOnce(SyncEngine &engine, int timeoutMs = 120000)
 {
     std::optional<SyncOutcome> outcome;
     const QMetaObject::Connection connection = QObject::connect(
         &engine, &SyncEngine::finished, [&](const SyncOutcome &ended) { outcome = ended; });
     if (engine.start()) {
-        QDeadlineTimer deadline(120000);
+        QDeadlineTimer deadline(timeoutMs);
         while (!outcome && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     }
@@ -278,12 +278,17 @@ void BM_engineFirstUpload(benchmark::State &state)
         counting.maxInFlight = 0;
         state.ResumeTiming();
 
-        const std::optional<SyncOutcome> outcome = runOnce(engine);
+        // A thousand PUTs of about 77 ms each, four at a time, on a busy machine: minutes at worst.
+        const std::optional<SyncOutcome> outcome = runOnce(engine, 900000);
 
         state.PauseTiming();
         requests = counting.count;
         if (!outcome || outcome->state != SyncOutcome::State::done || outcome->summary.sent != eventCount) {
-            state.SkipWithError("the first upload did not send every event");
+            const QString why = !outcome ? QStringLiteral("no end")
+                : outcome->error         ? outcome->error->userText() + u' ' + outcome->error->detail()
+                                         : QStringLiteral("%1 sent").arg(outcome->summary.sent);
+            state.SkipWithError(
+                qPrintable(QStringLiteral("the first upload did not send every event: ") + why));
             return;
         }
         state.ResumeTiming();

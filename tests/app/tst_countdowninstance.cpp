@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDir>
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
@@ -164,6 +165,46 @@ private slots:
         cleanup();
         if (onBus)
             m_bus.stop();
+    }
+
+    // The sync commands change the store too: the running app carries them out. A password typed or
+    // piped in reaches it as the name of a private file, gone once the app answered.
+    void syncCommandsWhileTheAppRunsAreCarriedOutByTheApp()
+    {
+        const QString address = QStringLiteral("unix:path=") + m_home.filePath(QStringLiteral("no-bus"));
+        const auto first = launch(address);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socketPath()), startTimeoutMs);
+        QTemporaryDir elsewhere;
+        QProcessEnvironment own;
+        own.insert(QStringLiteral("XDG_DATA_HOME"), elsewhere.filePath(QStringLiteral("data")));
+
+        const auto sync = launch(address, { QStringLiteral("--sync") }, own, {}, QProcess::SeparateChannels);
+        QVERIFY(sync->waitForFinished(startTimeoutMs));
+        QCOMPARE(sync->exitCode(), 1);
+        const QString noAccount = QString::fromUtf8(sync->readAllStandardError());
+        QVERIFY2(noAccount.contains(QLatin1String("--sync-setup")), qPrintable(noAccount));
+
+        // Nothing listens on port 9 of this machine: the app's setup fails, and says why.
+        const auto setUp = launch(address,
+            { QStringLiteral("--sync-setup"), QStringLiteral("http://127.0.0.1:9/"), QStringLiteral("--user"),
+                QStringLiteral("anna") },
+            own, {}, QProcess::SeparateChannels);
+        setUp->write("secret\n");
+        setUp->closeWriteChannel();
+        QVERIFY(setUp->waitForFinished(startTimeoutMs));
+        QCOMPARE(setUp->exitCode(), 1);
+        QVERIFY(!setUp->readAllStandardError().isEmpty());
+        const QStringList leftOver = QDir(m_home.filePath(QStringLiteral("XDG_RUNTIME_DIR")))
+                                         .entryList({ QStringLiteral("countdown-password-*") }, QDir::Files);
+        QVERIFY2(leftOver.isEmpty(), qPrintable(leftOver.join(u' ')));
+
+        const auto forget
+            = launch(address, { QStringLiteral("--sync-forget") }, own, {}, QProcess::SeparateChannels);
+        QVERIFY(forget->waitForFinished(startTimeoutMs));
+        QCOMPARE(forget->exitCode(), 0);
+        QVERIFY(!QFile::exists(elsewhere.filePath(QStringLiteral("data"))));
+        QCOMPARE(first->state(), QProcess::Running);
+        cleanup();
     }
 
     // A later start can name anything as its file; the running app refuses what is not a regular file

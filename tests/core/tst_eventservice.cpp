@@ -477,6 +477,50 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EventError, m_storeEvents->fetchEvent(stored.id));
     }
 
+    // Another writer (a sync) changed the store: the app follows as after its own changes, once.
+    void followsChangesStoredElsewhere()
+    {
+        const Event kept = m_service->createEvent(
+            makeEvent(QStringLiteral("Kept"), 2 * 86400, ReminderOption::oneDay), *m_notifications);
+        const Event moved = m_service->createEvent(
+            makeEvent(QStringLiteral("Moved"), 3 * 86400, ReminderOption::oneDay), *m_notifications);
+        const Event gone = m_service->createEvent(
+            makeEvent(QStringLiteral("Gone"), 4 * 86400, ReminderOption::oneDay), *m_notifications);
+        m_widgetEvents->addWidgetEvent(gone.id);
+        QCoreApplication::processEvents();
+
+        const quint64 unchangedToken = m_widgetCenter->currentToken();
+        m_service->followStoredChanges({}, {}, {}, *m_notifications);
+        QCOMPARE(m_widgetCenter->currentToken(), unchangedToken);
+
+        const Event added = m_storeEvents->createEvent(
+            makeEvent(QStringLiteral("Added"), 10 * 86400, ReminderOption::oneWeek));
+        Event movedNow = moved;
+        movedNow.date = moved.date.addDays(10);
+        movedNow.reminderOption = ReminderOption::none;
+        m_storeEvents->updateEvent(movedNow);
+        movedNow = m_storeEvents->fetchEvent(moved.id);
+        m_storeEvents->deleteEvent(gone);
+        QSignalSpy changed(m_service.get(), &EventService::eventsChanged);
+
+        m_service->followStoredChanges({ added }, { { movedNow, moved } }, { gone }, *m_notifications);
+        QCoreApplication::processEvents();
+        QVERIFY(!changed.isEmpty());
+        QStringList titles;
+        for (const Event &event : m_service->events())
+            titles.append(event.title);
+        titles.sort();
+        QCOMPARE(titles,
+            (QStringList { QStringLiteral("Added"), QStringLiteral("Kept"), QStringLiteral("Moved") }));
+        QStringList expected = expectedIdentifiers(kept.id, ReminderOption::oneDay)
+            + expectedIdentifiers(added.id, ReminderOption::oneWeek)
+            + expectedIdentifiers(moved.id, ReminderOption::none);
+        expected.sort();
+        QCOMPARE(pendingIdentifiers(*m_center), expected);
+        QVERIFY(m_widgetEvents->getWidgetEvents().isEmpty());
+        QCOMPARE(m_widgetCenter->currentToken(), unchangedToken + 1);
+    }
+
     void deleteOfAnUnknownEvent()
     {
         const Event unknown = makeEvent(QStringLiteral("Never stored"), 86400);
