@@ -21,6 +21,11 @@ TestCase {
         }
     }
 
+    Component {
+        id: sizedListComponent
+        EventListView {}
+    }
+
     function createList() {
         const view = createTemporaryObject(listComponent, testCase)
         verify(view)
@@ -29,7 +34,7 @@ TestCase {
 
     // The list at the size of a window other than the phone's.
     function createSizedList(width, height) {
-        const view = createTemporaryObject(listComponent, testCase, { width: width, height: height })
+        const view = createTemporaryObject(sizedListComponent, testCase, { width: width, height: height })
         verify(view)
         return view
     }
