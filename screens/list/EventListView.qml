@@ -780,6 +780,10 @@ FocusScope {
             radius: 20
             color: Colors.dominant
         }
+        // The window behind a dialog darkens in either look, as behind the settings.
+        Overlay.modal: Rectangle {
+            color: Qt.rgba(0, 0, 0, 0.35)
+        }
         enter: Transition {
             NumberAnimation {
                 property: "y"
@@ -832,6 +836,10 @@ FocusScope {
             visible: detailScreen.asDialog
             radius: 20
             color: Colors.dominant
+        }
+        // The window behind a dialog darkens in either look, as behind the settings.
+        Overlay.modal: Rectangle {
+            color: Qt.rgba(0, 0, 0, 0.35)
         }
         enter: Transition {
             ParallelAnimation {
