@@ -144,6 +144,15 @@ Popup {
     onAboutToShow: {
         const focused = parent ? parent.Window.activeFocusItem : null
         opener = anchorItem ? anchorItem : focused
+        measureOpener()
+    }
+    onOpened: {
+        // The screen the control is on may still have been sliding in when the tray began to open.
+        measureOpener()
+        HapticService.lightImpact()
+    }
+
+    function measureOpener() {
         // A whole screen or list with the keyboard is no control to stand beside.
         const beside = opener && parent && opener.visible && opener.width < parent.width / 2 && opener.height < 200
         if (beside) {
@@ -153,7 +162,6 @@ Popup {
             openerRect = Qt.rect(0, 0, 0, 0)
         }
     }
-    onOpened: HapticService.lightImpact()
     // The owner's flag is the owner's to clear (a binding to a service stays intact).
     onClosed: {
         dragOffset = 0
