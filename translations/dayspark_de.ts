@@ -1029,6 +1029,10 @@
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Add Event</source>
+        <translation>Ereignis hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>EventListViewModel</name>

@@ -1029,6 +1029,10 @@
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Add Event</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EventListViewModel</name>

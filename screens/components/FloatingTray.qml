@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import Dayspark.Core
 import Dayspark.Look
 import Dayspark.Screens
@@ -8,8 +9,10 @@ import Dayspark.Screens
 // the sides and `bottomPadding` above the bottom, as tall as its content up to `maxDetent` of the
 // window. It slides up from the bottom edge while fading in. Dragging it down, Escape or a tap beside
 // it closes it (unless `interactiveDismissDisabled`) and emits `dismissed`, on which the owner sets
-// its flag back to false. Wide windows keep it at a readable width, centred. No shadow: the card floats on
-// the dimmed screen.
+// its flag back to false. No shadow: the card floats on the dimmed screen.
+// Off a phone it is a popover instead: beside the control that opened it (the one that had the
+// keyboard, or `anchorItem`), in the middle of the window when there is none, and it does not drag.
+// Either way the control that opened it has the keyboard back once it closes.
 Popup {
     id: tray
 
@@ -18,13 +21,19 @@ Popup {
     property bool presented: false
     // The widest the card grows on wide windows.
     property real maxCardWidth: 560
+    // How wide it is as a popover.
+    property real popoverWidth: 420
+    // The control it opens from; the one with the keyboard when it opens, unless given.
+    property Item anchorItem: null
+    readonly property bool asPopover: parent ? Breakpoints.sizeClass(parent.width) !== Breakpoints.Compact : false
     default property alias content: holder.data
 
     // The user closed it (drag, Escape, tap beside it), as against the owner clearing `presented`.
     signal dismissed()
 
     readonly property real widthBetweenMargins: parent ? parent.width - 2 * config.horizontalPadding : 0
-    readonly property real maxHeight: parent ? parent.height * config.maxDetent - config.bottomPadding : 0
+    readonly property real maxHeight: !parent ? 0 : asPopover ? parent.height - 2 * Breakpoints.dialogMargin
+                                                               : parent.height * config.maxDetent - config.bottomPadding
     readonly property real restingY: parent ? parent.height - config.bottomPadding - height : 0
     // How far the card is dragged down from its resting place.
     property real dragOffset: 0
@@ -36,10 +45,28 @@ Popup {
     padding: 0
     closePolicy: config.interactiveDismissDisabled ? Popup.NoAutoClose : Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
-    width: Math.min(widthBetweenMargins, maxCardWidth)
+    width: asPopover ? Breakpoints.dialogExtent(parent.width, popoverWidth) : Math.min(widthBetweenMargins, maxCardWidth)
     height: Math.min(holder.childrenRect.height, maxHeight)
-    x: parent ? (parent.width - width) / 2 : 0
-    y: restingY + dragOffset
+    x: asPopover ? popoverPlace.x : parent ? (parent.width - width) / 2 : 0
+    y: (asPopover ? popoverPlace.y : restingY) + dragOffset
+
+    // Where the opening control was when the tray opened, in the window.
+    property rect openerRect: Qt.rect(0, 0, 0, 0)
+    property Item opener: null
+    // Below the control if it fits there, else above it, else in the middle; never off the window.
+    readonly property point popoverPlace: {
+        if (!parent)
+            return Qt.point(0, 0)
+        const margin = Breakpoints.dialogMargin
+        const middle = Qt.point((parent.width - width) / 2, (parent.height - height) / 2)
+        if (openerRect.width <= 0)
+            return middle
+        const below = openerRect.y + openerRect.height + 8
+        const above = openerRect.y - 8 - height
+        const top = below + height <= parent.height - margin ? below : above >= margin ? above : middle.y
+        const left = openerRect.x + (openerRect.width - width) / 2
+        return Qt.point(Math.max(margin, Math.min(parent.width - width - margin, left)), top)
+    }
 
     background: Rectangle {
         radius: tray.config.cornerRadius
@@ -60,7 +87,7 @@ Popup {
             id: drag
             target: null
             xAxis.enabled: false
-            enabled: !tray.config.interactiveDismissDisabled
+            enabled: !tray.config.interactiveDismissDisabled && !tray.asPopover
             onTranslationChanged: tray.dragOffset = Math.max(0, translation.y)
             onActiveChanged: {
                 if (active)
@@ -91,7 +118,7 @@ Popup {
         }
         NumberAnimation {
             property: "dragOffset"
-            from: tray.height + tray.config.bottomPadding
+            from: tray.asPopover ? 12 : tray.height + tray.config.bottomPadding
             to: 0
             duration: 300
             easing.type: Easing.OutCubic
@@ -106,7 +133,7 @@ Popup {
         }
         NumberAnimation {
             property: "dragOffset"
-            to: tray.height + tray.config.bottomPadding
+            to: tray.asPopover ? 12 : tray.height + tray.config.bottomPadding
             duration: 200
             easing.type: Easing.InCubic
         }
@@ -114,10 +141,33 @@ Popup {
 
     onPresentedChanged: presented ? open() : close()
     Component.onCompleted: if (presented) open()
-    onOpened: HapticService.lightImpact()
+    onAboutToShow: {
+        const focused = parent ? parent.Window.activeFocusItem : null
+        opener = anchorItem ? anchorItem : focused
+        measureOpener()
+    }
+    onOpened: {
+        // The screen the control is on may still have been sliding in when the tray began to open.
+        measureOpener()
+        HapticService.lightImpact()
+    }
+
+    function measureOpener() {
+        // A whole screen or list with the keyboard is no control to stand beside.
+        const beside = opener && parent && opener.visible && opener.width < parent.width / 2 && opener.height < 200
+        if (beside) {
+            const place = opener.mapToItem(parent, 0, 0)
+            openerRect = Qt.rect(place.x, place.y, opener.width, opener.height)
+        } else {
+            openerRect = Qt.rect(0, 0, 0, 0)
+        }
+    }
     // The owner's flag is the owner's to clear (a binding to a service stays intact).
     onClosed: {
         dragOffset = 0
+        if (opener && opener.visible && opener.enabled)
+            opener.forceActiveFocus()
+        opener = null
         if (presented)
             dismissed()
     }

@@ -44,7 +44,11 @@ Item {
     }
 
     TapHandler {
-        onTapped: root.activated()
+        // With the keyboard on it, the picker opens beside it and hands the keyboard back to it.
+        onTapped: {
+            root.forceActiveFocus()
+            root.activated()
+        }
     }
     HoverHandler {
         cursorShape: Qt.PointingHandCursor

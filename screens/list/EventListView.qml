@@ -14,11 +14,17 @@ FocusScope {
     id: root
 
     readonly property EventListViewModel viewModel: model
-    readonly property alias list: list
+    // The view of the cards that the width asks for: the list, or the grid on a wide window.
+    readonly property Flickable list: gridded ? grid : cardList
     readonly property alias topBar: bar
     readonly property alias sortMenu: sortMenu
-    // The widest the list grows on a wide window, for a readable column.
-    property real maximumColumnWidth: 640
+    // The widest the list grows on a window that is not wide enough for the grid.
+    property real maximumColumnWidth: Breakpoints.readableWidth
+    // What the width asks for: a phone's column with the floating add button, a readable column with
+    // the add button in the header, or a grid of cards.
+    readonly property bool compact: Breakpoints.sizeClass(width) === Breakpoints.Compact
+    readonly property int columns: Breakpoints.columns(width)
+    readonly property bool gridded: columns > 1
 
     focus: true
 
@@ -41,31 +47,32 @@ FocusScope {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width, root.maximumColumnWidth)
+        width: root.gridded ? root.columns * Breakpoints.cardWidth : Math.min(parent.width, root.maximumColumnWidth)
     }
 
     ListView {
-        id: list
+        id: cardList
         objectName: "eventList"
         anchors.fill: column
-        enabled: !root.covered
+        visible: !root.gridded
+        enabled: !root.covered && visible
         // The header bar lies over the top of the list as an inset; the cards scroll beneath it.
         topMargin: bar.expandedHeight
         spacing: 16
-        focus: true
+        focus: !root.gridded
         clip: false
         keyNavigationEnabled: true
         highlightFollowsCurrentItem: false
         boundsBehavior: Flickable.DragAndOvershootBounds
         ScrollBar.vertical: null
-        model: root.viewModel.listState === EventListViewModel.List ? root.viewModel.filteredEvents : null
+        model: !root.gridded && root.viewModel.listState === EventListViewModel.List ? root.viewModel.filteredEvents : null
         currentIndex: -1
         Accessible.name: qsTr("Events")
 
         // Where the top of the content is relative to its resting place: negative once moved up.
         readonly property real restingContentY: originY - topMargin
         readonly property real scrollOffset: -(contentY - restingContentY)
-        onScrollOffsetChanged: root.viewModel.scrollTracker.scrollOffset = scrollOffset
+        onScrollOffsetChanged: if (visible) root.viewModel.scrollTracker.scrollOffset = scrollOffset
         // The bar and the strip above the cards change height (search, tags arriving); at rest the list
         // stays at rest instead of sliding under the bar.
         property bool resting: true
@@ -77,25 +84,7 @@ FocusScope {
         onMovementEnded: resting = contentY - restingContentY < 1
         Component.onCompleted: contentY = restingContentY
 
-        header: Column {
-            width: list.width
-            // The collapse marker: the top of the content.
-            Item {
-                width: parent.width
-                height: 0
-            }
-            TagFilterBar {
-                objectName: "tagFilterBar"
-                width: parent.width
-                tagFilterService: root.viewModel.tagFilterService
-                eventColor: Colors.accentColor
-                onToggled: tagId => root.viewModel.toggleTag(tagId)
-            }
-            Item {
-                width: parent.width
-                height: 8
-            }
-        }
+        header: root.gridded ? null : cardsHeader
 
         delegate: Item {
             id: cardItem
@@ -103,12 +92,12 @@ FocusScope {
 
             required property int index
             required property eventValue event
-            readonly property bool focused: ListView.isCurrentItem && list.activeFocus && list.keyboardNavigating
+            readonly property bool focused: ListView.isCurrentItem && cardList.activeFocus && cardList.keyboardNavigating
 
             // The cards keep 12 points of their own on each side: 4 more line them up with the
             // strip's 16.
             x: 4
-            width: list.width - 8
+            width: cardList.width - 8
             height: card.implicitHeight
 
             // The list always puts the card itself where it belongs; what moves is an offset that
@@ -137,7 +126,7 @@ FocusScope {
             }
             ListView.onAdd: {
                 spring.stop()
-                rise.from = Math.max(0, list.contentY + list.height - y)
+                rise.from = Math.max(0, cardList.contentY + cardList.height - y)
                 entrance.restart()
             }
             ParallelAnimation {
@@ -167,7 +156,7 @@ FocusScope {
                 event: cardItem.event
                 cardStyle: root.viewModel.cardStyle
                 onOpened: {
-                    list.currentIndex = cardItem.index
+                    cardList.currentIndex = cardItem.index
                     root.viewModel.selectEvent(cardItem.index)
                 }
                 onContextMenuRequested: position => root.showCardMenu(cardItem.index, card, position)
@@ -196,7 +185,7 @@ FocusScope {
             ParallelAnimation {
                 NumberAnimation {
                     property: "x"
-                    to: -list.width
+                    to: -cardList.width
                     duration: 400
                     easing.type: Easing.InOutQuad
                 }
@@ -208,8 +197,282 @@ FocusScope {
             }
         }
 
-        footer: Column {
-            width: list.width
+        footer: root.gridded ? null : cardsFooter
+
+        Keys.onReturnPressed: root.openCurrent(cardList)
+        Keys.onEnterPressed: root.openCurrent(cardList)
+        Keys.onSpacePressed: root.openCurrent(cardList)
+        Keys.onPressed: event => root.moveThroughCards(cardList, 1, event)
+
+        function settle() {
+            if (resting)
+                contentY = restingContentY
+        }
+    }
+
+    // On a wide window the cards stand side by side at their designed width, in rows as tall as the
+    // tallest card, so that the keyboard's up and down keep to a column.
+    GridView {
+        id: grid
+        objectName: "eventGrid"
+        anchors.fill: column
+        focus: root.gridded
+        visible: root.gridded
+        enabled: !root.covered && visible
+        topMargin: bar.expandedHeight
+        cellWidth: Breakpoints.cardWidth
+        cellHeight: tallestCard + 16
+        clip: false
+        keyNavigationEnabled: false
+        highlightFollowsCurrentItem: false
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        model: root.gridded && root.viewModel.listState === EventListViewModel.List ? root.viewModel.filteredEvents : null
+        currentIndex: -1
+        Accessible.name: qsTr("Events")
+        header: root.gridded ? cardsHeader : null
+        footer: root.gridded ? cardsFooter : null
+
+        // The tallest card made so far; it starts again when the style, and so every card, changes.
+        property real tallestCard: 0
+        readonly property real restingContentY: originY - topMargin
+        readonly property real scrollOffset: -(contentY - restingContentY)
+        onScrollOffsetChanged: if (visible) root.viewModel.scrollTracker.scrollOffset = scrollOffset
+        property bool resting: true
+        property bool keyboardNavigating: false
+        onRestingContentYChanged: if (resting) Qt.callLater(settle)
+        onMovementStarted: resting = false
+        onMovementEnded: resting = contentY - restingContentY < 1
+        Component.onCompleted: contentY = restingContentY
+        Connections {
+            target: root.viewModel
+            function onCardStyleChanged() { grid.tallestCard = 0 }
+        }
+
+        delegate: Item {
+            id: cell
+            objectName: "eventCardItem"
+
+            required property int index
+            required property eventValue event
+            readonly property bool focused: GridView.isCurrentItem && grid.activeFocus && grid.keyboardNavigating
+
+            width: grid.cellWidth
+            height: gridCard.implicitHeight
+            onHeightChanged: grid.tallestCard = Math.max(grid.tallestCard, height)
+            Component.onCompleted: grid.tallestCard = Math.max(grid.tallestCard, height)
+
+            // As in the list: the grid puts the card where it belongs at once, and an offset from where
+            // it was springs back to nothing.
+            property point placed: Qt.point(NaN, NaN)
+            transform: Translate {
+                id: cellOffset
+            }
+            function follow() {
+                const from = placed
+                placed = Qt.point(x, y)
+                if (isNaN(from.x) || (Math.abs(x - from.x) < 40 && Math.abs(y - from.y) < 40))
+                    return
+                cellOffset.x += from.x - x
+                cellOffset.y += from.y - y
+                cellSpring.restart()
+            }
+            onXChanged: follow()
+            onYChanged: follow()
+            ParallelAnimation {
+                id: cellSpring
+                SpringAnimation {
+                    target: cellOffset
+                    property: "x"
+                    to: 0
+                    spring: 4
+                    damping: 0.35
+                    epsilon: 0.25
+                }
+                SpringAnimation {
+                    target: cellOffset
+                    property: "y"
+                    to: 0
+                    spring: 4
+                    damping: 0.35
+                    epsilon: 0.25
+                }
+            }
+            GridView.onAdd: {
+                cellSpring.stop()
+                cellRise.from = Math.max(0, Math.min(120, grid.contentY + grid.height - y))
+                cellEntrance.restart()
+            }
+            ParallelAnimation {
+                id: cellEntrance
+                NumberAnimation {
+                    target: cell
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: 400
+                    easing.type: Easing.OutCubic
+                }
+                NumberAnimation {
+                    id: cellRise
+                    target: cellOffset
+                    property: "y"
+                    to: 0
+                    duration: 600
+                    easing.type: Easing.OutBack
+                    easing.overshoot: 0.8
+                }
+            }
+
+            EventCardManager {
+                id: gridCard
+                width: parent.width
+                event: cell.event
+                cardStyle: root.viewModel.cardStyle
+                onOpened: {
+                    grid.currentIndex = cell.index
+                    root.viewModel.selectEvent(cell.index)
+                }
+                onContextMenuRequested: position => root.showCardMenu(cell.index, gridCard, position)
+            }
+
+            Rectangle {
+                anchors.fill: gridCard
+                anchors.leftMargin: 8
+                anchors.rightMargin: 8
+                anchors.topMargin: -4
+                anchors.bottomMargin: -4
+                radius: 24
+                color: "transparent"
+                border.width: 2
+                border.color: Colors.accentColor
+                visible: cell.focused
+            }
+        }
+
+        remove: Transition {
+            ParallelAnimation {
+                NumberAnimation {
+                    property: "scale"
+                    to: 0.8
+                    duration: 300
+                    easing.type: Easing.InQuad
+                }
+                NumberAnimation {
+                    property: "opacity"
+                    to: 0
+                    duration: 300
+                }
+            }
+        }
+
+        Keys.onReturnPressed: root.openCurrent(grid)
+        Keys.onEnterPressed: root.openCurrent(grid)
+        Keys.onSpacePressed: root.openCurrent(grid)
+        Keys.onPressed: event => root.moveThroughCards(grid, root.columns, event)
+
+        function settle() {
+            if (resting)
+                contentY = restingContentY
+        }
+    }
+
+    // Whichever view shows the cards has the keyboard when the width changes the view.
+    onGriddedChanged: {
+        const other = gridded ? cardList : grid
+        other.keyboardNavigating = false
+        if (other.activeFocus || activeFocus)
+            list.forceActiveFocus()
+        list.contentY = list.restingContentY
+        list.resting = true
+    }
+
+    function openCurrent(view) {
+        if (view.currentIndex >= 0)
+            root.viewModel.selectEvent(view.currentIndex)
+    }
+
+    function scrollBy(view, distance) {
+        const bottom = Math.max(view.restingContentY, view.originY + view.contentHeight - view.height)
+        view.contentY = Math.max(view.restingContentY, Math.min(bottom, view.contentY + distance))
+        view.resting = view.contentY - view.restingContentY < 1
+    }
+
+    // Shows the card at `index` whole, below the header bar that lies over the top of the view.
+    function reveal(view, index) {
+        view.positionViewAtIndex(index, GridView.Contain)
+        const item = view.itemAtIndex(index)
+        if (item && item.y < view.contentY + bar.height)
+            view.contentY = Math.max(view.restingContentY, item.y - bar.height - 8)
+        view.resting = view.contentY - view.restingContentY < 1
+    }
+
+    // The keys of the cards' view, `columns` cards to a row: the arrows, Home and End move the current
+    // card (Ctrl+Home also scrolls back to the very top), the Page keys scroll, the Menu key opens the
+    // current card's menu.
+    function moveThroughCards(view, columns, event) {
+        if ([Qt.Key_Tab, Qt.Key_Backtab].includes(event.key))
+            view.keyboardNavigating = true
+        if (event.key === Qt.Key_PageDown) {
+            scrollBy(view, view.height * 0.8)
+            event.accepted = true
+        } else if (event.key === Qt.Key_PageUp) {
+            scrollBy(view, -view.height * 0.8)
+            event.accepted = true
+        } else if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers & Qt.ShiftModifier)) {
+            if (view.currentItem)
+                root.showCardMenu(view.currentIndex, view.currentItem, Qt.point(24, 24))
+            event.accepted = true
+        } else if (event.key === Qt.Key_Home && event.modifiers & Qt.ControlModifier) {
+            view.keyboardNavigating = true
+            view.contentY = view.restingContentY
+            view.resting = true
+            view.currentIndex = view.count > 0 ? 0 : -1
+            event.accepted = true
+        } else if (GridNavigation.handles(event.key) && !(event.modifiers & (Qt.ControlModifier | Qt.AltModifier))) {
+            view.keyboardNavigating = true
+            const next = GridNavigation.step(view.currentIndex, view.count, columns, event.key)
+            // Left and right in the list are not the list's to take.
+            if (next === view.currentIndex && columns === 1 && [Qt.Key_Left, Qt.Key_Right].includes(event.key))
+                return
+            if (next >= 0) {
+                view.currentIndex = next
+                reveal(view, next)
+            }
+            event.accepted = true
+        }
+    }
+
+    // The tag strip above the cards and what follows them (loading, the empty state, paging), for
+    // whichever view shows the cards.
+    Component {
+        id: cardsHeader
+
+        Column {
+            width: root.list.width
+            // The collapse marker: the top of the content.
+            Item {
+                width: parent.width
+                height: 0
+            }
+            TagFilterBar {
+                objectName: "tagFilterBar"
+                width: parent.width
+                tagFilterService: root.viewModel.tagFilterService
+                eventColor: Colors.accentColor
+                onToggled: tagId => root.viewModel.toggleTag(tagId)
+            }
+            Item {
+                width: parent.width
+                height: 8
+            }
+        }
+    }
+
+    Component {
+        id: cardsFooter
+
+        Column {
+            width: root.list.width
             topPadding: root.viewModel.listState === EventListViewModel.List ? 16 : 80
             spacing: 16
 
@@ -260,51 +523,12 @@ FocusScope {
                 anchors.horizontalCenter: parent.horizontalCenter
             }
 
-            // Keeps the last card clear of the add button.
+            // Keeps the last card clear of the floating add button.
             Item {
+                visible: root.compact
                 width: parent.width
                 height: 100
             }
-        }
-
-        Keys.onReturnPressed: openCurrent()
-        Keys.onEnterPressed: openCurrent()
-        Keys.onSpacePressed: openCurrent()
-        Keys.onPressed: event => {
-            if ([Qt.Key_Up, Qt.Key_Down, Qt.Key_Tab, Qt.Key_Backtab, Qt.Key_Home, Qt.Key_End].includes(event.key))
-                keyboardNavigating = true
-            if (event.key === Qt.Key_PageDown) {
-                scrollBy(height * 0.8)
-                event.accepted = true
-            } else if (event.key === Qt.Key_PageUp) {
-                scrollBy(-height * 0.8)
-                event.accepted = true
-            } else if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers & Qt.ShiftModifier)) {
-                if (currentItem)
-                    root.showCardMenu(currentIndex, currentItem, Qt.point(24, 24))
-                event.accepted = true
-            } else if (event.key === Qt.Key_Home && event.modifiers & Qt.ControlModifier) {
-                contentY = restingContentY
-                resting = true
-                currentIndex = count > 0 ? 0 : -1
-                event.accepted = true
-            }
-        }
-
-        function settle() {
-            if (resting)
-                contentY = restingContentY
-        }
-
-        function openCurrent() {
-            if (currentIndex >= 0)
-                root.viewModel.selectEvent(currentIndex)
-        }
-
-        function scrollBy(distance) {
-            const bottom = Math.max(restingContentY, originY + contentHeight - height)
-            contentY = Math.max(restingContentY, Math.min(bottom, contentY + distance))
-            resting = contentY - restingContentY < 1
         }
     }
 
@@ -324,6 +548,15 @@ FocusScope {
         trailing: Component {
             Row {
                 spacing: 8
+
+                // Off a phone the add button sits with the others rather than over the cards.
+                NavBarButton {
+                    objectName: "addHeaderButton"
+                    visible: !root.compact
+                    iconName: "plus"
+                    text: qsTr("Add Event")
+                    onClicked: root.viewModel.requestAddEvent()
+                }
 
                 SearchButtonView {
                     objectName: "searchButton"
@@ -457,7 +690,8 @@ FocusScope {
     AddButton {
         id: addButton
         objectName: "addButton"
-        enabled: !root.covered
+        visible: root.compact
+        enabled: !root.covered && visible
         anchors.right: column.right
         anchors.bottom: parent.bottom
         anchors.margins: 20
@@ -476,17 +710,17 @@ FocusScope {
     function showCardMenu(row, card, position) {
         if (root.covered || !root.viewModel.showCardMenu(row))
             return
-        list.currentIndex = row
+        root.list.currentIndex = row
         cardMenu.popup(card, position.x, position.y)
     }
 
     function toggleSearch() {
-        list.keyboardNavigating = false
+        root.list.keyboardNavigating = false
         root.viewModel.toggleSearch()
         if (root.viewModel.searchService.isSearchActive)
             bar.searchBar.focusField()
         else
-            list.forceActiveFocus()
+            root.list.forceActiveFocus()
     }
 
     readonly property bool presenting: addSheet.opened || detailScreen.opened || settingsSheet.opened
@@ -517,24 +751,40 @@ FocusScope {
         onActivated: root.toggleSearch()
     }
 
-    // The add screen comes up over the whole window.
+    // The add screen comes up over the whole window of a phone; on a larger window, as a dialog of
+    // the form's own size in the middle.
     Popup {
         id: addSheet
         objectName: "addSheet"
+        readonly property bool asDialog: !root.compact
         parent: Overlay.overlay
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
+        width: !parent ? 0 : asDialog ? Breakpoints.dialogExtent(parent.width, root.maximumColumnWidth) : parent.width
+        height: !parent ? 0 : asDialog ? Breakpoints.dialogExtent(parent.height, 860) : parent.height
+        x: parent ? (parent.width - width) / 2 : 0
+        y: restingY
+        readonly property real restingY: parent ? (parent.height - height) / 2 : 0
         modal: true
         focus: true
         padding: 0
+        // The dialog's rounded corners lie in its padding, in the form's own colour.
+        topPadding: asDialog ? 20 : 0
+        bottomPadding: asDialog ? 20 : 0
         // The form handles Escape itself: a tray of its own closes first.
         closePolicy: Popup.NoAutoClose
-        background: null
+        background: Rectangle {
+            visible: addSheet.asDialog
+            radius: 20
+            color: Colors.dominant
+        }
+        // The window behind a dialog darkens in either look, as behind the settings.
+        Overlay.modal: Rectangle {
+            color: Qt.rgba(0, 0, 0, 0.35)
+        }
         enter: Transition {
             NumberAnimation {
                 property: "y"
-                from: addSheet.height
-                to: 0
+                from: addSheet.parent ? addSheet.parent.height : addSheet.height
+                to: addSheet.restingY
                 duration: 350
                 easing.type: Easing.OutCubic
             }
@@ -542,8 +792,7 @@ FocusScope {
         exit: Transition {
             NumberAnimation {
                 property: "y"
-                from: 0
-                to: addSheet.height
+                to: addSheet.parent ? addSheet.parent.height : addSheet.height
                 duration: 300
                 easing.type: Easing.InCubic
             }
@@ -562,18 +811,32 @@ FocusScope {
         }
     }
 
-    // The detail screen grows in from the list and grows out as it goes.
+    // The detail screen grows in from the list and grows out as it goes: over the whole window of a
+    // phone, as a dialog in the middle of a larger one.
     Popup {
         id: detailScreen
         objectName: "detailScreen"
+        readonly property bool asDialog: !root.compact
         parent: Overlay.overlay
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
+        width: !parent ? 0 : asDialog ? Breakpoints.dialogExtent(parent.width, root.maximumColumnWidth) : parent.width
+        height: !parent ? 0 : asDialog ? Breakpoints.dialogExtent(parent.height, 860) : parent.height
+        x: parent ? (parent.width - width) / 2 : 0
+        y: parent ? (parent.height - height) / 2 : 0
         modal: true
         focus: true
         padding: 0
-        closePolicy: Popup.CloseOnEscape
-        background: null
+        topPadding: asDialog ? 20 : 0
+        bottomPadding: asDialog ? 20 : 0
+        closePolicy: asDialog ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.CloseOnEscape
+        background: Rectangle {
+            visible: detailScreen.asDialog
+            radius: 20
+            color: Colors.dominant
+        }
+        // The window behind a dialog darkens in either look, as behind the settings.
+        Overlay.modal: Rectangle {
+            color: Qt.rgba(0, 0, 0, 0.35)
+        }
         enter: Transition {
             ParallelAnimation {
                 NumberAnimation {

@@ -5,7 +5,8 @@ target_sources(dayspark_screens PRIVATE
     list/scrolltrackingservice.h list/scrolltrackingservice.cpp
     list/eventrowsmodel.h list/eventrowsmodel.cpp
     list/toaststate.h list/toaststate.cpp
-    list/eventlistviewmodel.h list/eventlistviewmodel.cpp)
+    list/eventlistviewmodel.h list/eventlistviewmodel.cpp
+    list/gridnavigation.h list/gridnavigation.cpp)
 target_include_directories(dayspark_screens PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/list)
 qt_target_qml_sources(dayspark_screens QML_FILES
     list/EventListView.qml

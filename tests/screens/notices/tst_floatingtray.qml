@@ -6,6 +6,7 @@ TestCase {
     id: testCase
     name: "FloatingTray"
     when: windowShown
+    visible: true
     width: 1200
     height: 800
 
@@ -52,12 +53,54 @@ TestCase {
         compare(tray.y + tray.height, host.height - 15)
     }
 
-    // Wide windows keep a readable card, centred.
-    function test_wideWindowsCentreTheCard() {
+    // Off a phone the tray is a popover of its own width: in the middle of the window when nothing
+    // anchors it, and it does not drag away.
+    function test_wideWindowsCentreThePopover() {
         host.width = 1200
         const tray = openTray()
-        compare(tray.width, tray.maxCardWidth)
-        compare(tray.x, (1200 - tray.maxCardWidth) / 2)
+        verify(tray.asPopover)
+        compare(tray.width, tray.popoverWidth)
+        compare(tray.x, (1200 - tray.popoverWidth) / 2)
+        tryCompare(tray, "y", (host.height - 220) / 2)
+        const content = findChild(tray.contentItem, "trayContent")
+        mouseDrag(content, content.width / 2, 40, 0, 160, Qt.LeftButton, Qt.NoModifier, 10)
+        wait(0)
+        compare(tray.opened, true)
+        compare(tray.dismissals, 0)
+        host.width = 390
+    }
+
+    Component {
+        id: opener
+        Rectangle {
+            parent: host
+            width: 120
+            height: 40
+            activeFocusOnTab: true
+        }
+    }
+
+    // A popover stands below the control it opened from, or above it where the window ends below;
+    // it stays inside the window; Escape closes it and gives the control the keyboard back.
+    function test_popoverStandsBesideItsControl_data() {
+        return [
+            { tag: "below", x: 500, y: 100, tray: { x: 560 - 210, y: 100 + 40 + 8 } },
+            { tag: "above, near the bottom", x: 500, y: 700, tray: { x: 560 - 210, y: 700 - 8 - 220 } },
+            { tag: "kept inside at the right", x: 1150, y: 100, tray: { x: 1200 - 24 - 420, y: 148 } },
+        ]
+    }
+
+    function test_popoverStandsBesideItsControl(data) {
+        host.width = 1200
+        const control = createTemporaryObject(opener, testCase, { x: data.x, y: data.y })
+        control.forceActiveFocus()
+        const tray = openTray()
+        compare(tray.x, data.tray.x)
+        tryCompare(tray, "y", data.tray.y)
+        verify(!control.activeFocus)
+        keyClick(Qt.Key_Escape)
+        tryCompare(tray, "visible", false)
+        verify(control.activeFocus)
         host.width = 390
     }
 

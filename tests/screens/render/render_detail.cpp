@@ -1,5 +1,6 @@
 // Writes PNGs of the detail screen, its share sheet and the shared picture in each card style, light
-// and dark, narrow and wide, over a temporary store, for looking at. Not a test: nothing is compared.
+// and dark, at phone and desktop widths, over a temporary store, for looking at. Not a test: nothing is
+// compared.
 #include "applook.h"
 #include "appservices.h"
 #include "appthemesettings.h"
@@ -64,8 +65,8 @@ int main(int argc, char *argv[])
 
     const std::pair<const char *, EventCardStyle> styles[] = { { "simple", EventCardStyle::simple },
         { "gradient", EventCardStyle::gradient }, { "modern", EventCardStyle::modern } };
-    const std::pair<const char *, QSize> sizes[]
-        = { { "narrow", QSize(390, 844) }, { "wide", QSize(1200, 800) } };
+    const std::pair<const char *, QSize> sizes[] = { { "360", QSize(360, 740) }, { "390", QSize(390, 844) },
+        { "900", QSize(900, 800) }, { "1440", QSize(1440, 900) } };
 
     int written = 0;
     for (const auto &[styleName, style] : styles) {
@@ -124,7 +125,7 @@ int main(int argc, char *argv[])
 
                 const auto models = object->findChildren<ShareSheetViewModel *>();
                 ShareSheetViewModel *viewModel = models.isEmpty() ? nullptr : models.first();
-                if (viewModel && sizeName == std::string_view("narrow")) {
+                if (viewModel && sizeName == std::string_view("390")) {
                     viewModel->setUrlOpener([](const QUrl &) { return true; });
                     viewModel->setCacheFolder(dir.filePath(QStringLiteral("cache")));
                     if (!QTest::qWaitFor([&] { return viewModel->canShare(); }, 2000))

@@ -1,5 +1,5 @@
-// Writes PNGs of the settings and onboarding screens (light and dark, narrow and wide) for looking
-// at, and the frames of the six onboarding clips, which scripts/make-onboarding-clips encodes. Each
+// Writes PNGs of the settings and onboarding screens (light and dark, at phone and desktop widths) for
+// looking at, and the frames of the six onboarding clips, which scripts/make-onboarding-clips encodes. Each
 // picture comes from the real screens over a temporary store filled with sample events, on a clock
 // set here. Not a test: nothing is compared.
 //
@@ -253,8 +253,8 @@ bool renderScreens(const QString &outDir)
             "OnboardingView { anchors.fill: parent; appStateManager: m; Component.onCompleted: "
             "viewModel.currentPage = 5 } }" },
     };
-    const std::pair<const char *, QSize> sizes[]
-        = { { "narrow", QSize(390, 844) }, { "wide", QSize(1200, 800) } };
+    const std::pair<const char *, QSize> sizes[] = { { "360", QSize(360, 740) }, { "390", QSize(390, 844) },
+        { "900", QSize(900, 800) }, { "1440", QSize(1440, 900) } };
     for (const Shot &shot : shots) {
         for (const bool dark : { false, true }) {
             for (const auto &[sizeName, size] : sizes) {

@@ -21,10 +21,148 @@ TestCase {
         }
     }
 
+    Component {
+        id: sizedListComponent
+        EventListView {}
+    }
+
     function createList() {
         const view = createTemporaryObject(listComponent, testCase)
         verify(view)
         return view
+    }
+
+    // The list at the size of a window other than the phone's.
+    function createSizedList(width, height) {
+        const view = createTemporaryObject(sizedListComponent, testCase, { width: width, height: height })
+        verify(view)
+        return view
+    }
+
+    // The cards the view made, by their place in the model.
+    function madeCards(view) {
+        const cards = []
+        const children = view.list.contentItem.children
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].objectName === "eventCardItem")
+                cards.push(children[i])
+        }
+        return cards.sort((a, b) => a.index - b.index)
+    }
+
+    function test_eachWidthHasItsLayout_data() {
+        return [
+            { tag: "smallest phone", width: 360, view: "eventList", columns: 1, floatingAdd: true },
+            { tag: "phone", width: 390, view: "eventList", columns: 1, floatingAdd: true },
+            { tag: "tablet", width: 700, view: "eventList", columns: 1, floatingAdd: false },
+            { tag: "small desktop", width: 900, view: "eventGrid", columns: 2, floatingAdd: false },
+            { tag: "desktop", width: 1440, view: "eventGrid", columns: 3, floatingAdd: false },
+        ]
+    }
+
+    function test_eachWidthHasItsLayout(data) {
+        for (const title of ["Grid one", "Grid two", "Grid three", "Grid four"])
+            ListTestSupport.addEvent(title, 6)
+        const view = createSizedList(data.width, 800)
+        view.viewModel.appear()
+        tryVerify(() => view.list.count >= 4)
+        compare(view.list.objectName, data.view)
+        verify(view.list.visible)
+        tryVerify(() => madeCards(view).length >= 4)
+        const cards = madeCards(view)
+
+        // The first row holds `columns` cards side by side at one height; the next card starts a row.
+        for (let i = 1; i < data.columns; ++i) {
+            compare(cards[i].y, cards[0].y, "card " + i)
+            compare(cards[i].x - cards[i - 1].x, 390, "card " + i)
+        }
+        verify(cards[data.columns].y >= cards[0].y + cards[0].height)
+        // A grid's cards keep the width they were drawn for; the list's fill its column.
+        if (data.columns > 1)
+            compare(cards[0].width, 390)
+        // The grid stands in the middle of the window.
+        const first = cards[0].mapToItem(view, 0, 0)
+        const last = cards[data.columns - 1].mapToItem(view, cards[data.columns - 1].width, 0)
+        verify(Math.abs(first.x - (view.width - last.x)) <= 1, first.x + " against " + (view.width - last.x))
+
+        // On a phone the add button floats in the corner; elsewhere it is one of the header's buttons,
+        // and it is the same action.
+        compare(findChild(view, "addButton").visible, data.floatingAdd)
+        const headerAdd = findChild(view, "addHeaderButton")
+        compare(headerAdd.visible, !data.floatingAdd)
+        compare(headerAdd.Accessible.name, "Add Event")
+        mouseClick(data.floatingAdd ? findChild(view, "addButton") : headerAdd)
+        verify(view.viewModel.openAddEventView)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !view.viewModel.openAddEventView)
+    }
+
+    // The keys move the current card through the grid as they move it through the list; Return opens
+    // it. `from` is the current card before `keys`; the grid is three cards wide.
+    function test_keysMoveThroughTheGrid_data() {
+        return [
+            { tag: "down from nothing starts at the first", from: -1, keys: [Qt.Key_Down], to: 0 },
+            { tag: "right", from: 0, keys: [Qt.Key_Right], to: 1 },
+            { tag: "right on past the row's end", from: 2, keys: [Qt.Key_Right], to: 3 },
+            { tag: "left at the first stays", from: 0, keys: [Qt.Key_Left], to: 0 },
+            { tag: "down keeps to the column", from: 1, keys: [Qt.Key_Down], to: 4 },
+            { tag: "down then up comes back", from: 2, keys: [Qt.Key_Down, Qt.Key_Up], to: 2 },
+            { tag: "up on the first row stays", from: 1, keys: [Qt.Key_Up], to: 1 },
+            { tag: "end", from: 0, keys: [Qt.Key_End], to: "last" },
+            { tag: "home", from: 5, keys: [Qt.Key_Home], to: 0 },
+        ]
+    }
+
+    function test_keysMoveThroughTheGrid(data) {
+        for (const title of ["Key one", "Key two", "Key three", "Key four", "Key five", "Key six",
+                             "Key seven"])
+            ListTestSupport.addEvent(title, 9)
+        const view = createSizedList(1440, 900)
+        view.viewModel.appear()
+        tryVerify(() => view.list.count >= 7)
+        compare(view.columns, 3)
+        const grid = view.list
+        grid.forceActiveFocus()
+        grid.currentIndex = data.from
+        for (const key of data.keys)
+            keyClick(key)
+        const expected = data.to === "last" ? grid.count - 1 : data.to
+        compare(grid.currentIndex, expected)
+        // The current card shows, with the ring of the keyboard around it.
+        verify(grid.currentItem)
+        verify(grid.currentItem.focused)
+        const place = grid.currentItem.mapToItem(view, 0, 0)
+        verify(place.y >= findChild(view, "topBar").height - 1 && place.y + grid.currentItem.height <= view.height + 1,
+               "card at " + place.y)
+
+        keyClick(Qt.Key_Return)
+        tryVerify(() => view.viewModel.hasSelectedEvent)
+        compare(view.viewModel.selectedEvent.eventId, grid.currentItem.event.eventId)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !view.viewModel.hasSelectedEvent)
+    }
+
+    // The Page keys scroll the grid as they scroll the list, and Ctrl+Home goes back to the top.
+    function test_pageKeysScrollTheGrid() {
+        for (let i = 0; i < 12; ++i)
+            ListTestSupport.addEvent("Page " + i, 12)
+        const view = createSizedList(900, 600)
+        view.viewModel.appear()
+        tryVerify(() => view.list.count >= 12)
+        const grid = view.list
+        compare(grid.objectName, "eventGrid")
+        grid.forceActiveFocus()
+        const top = grid.contentY
+        keyClick(Qt.Key_PageDown)
+        verify(grid.contentY > top + 100, grid.contentY + " from " + top)
+        keyClick(Qt.Key_PageUp)
+        compare(grid.contentY, top)
+        keyClick(Qt.Key_End)
+        compare(grid.currentIndex, grid.count - 1)
+        verify(grid.contentY > top)
+        keyClick(Qt.Key_Home, Qt.ControlModifier)
+        compare(grid.currentIndex, 0)
+        compare(grid.contentY, top)
     }
 
     function test_1_emptyThenListStates() {

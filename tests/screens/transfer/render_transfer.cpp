@@ -1,6 +1,6 @@
 // Writes PNGs of the calendar and backup section on its own (idle, reading, the import preview, the
-// summary, a failure), light and dark, narrow and wide, over a temporary app. Not a test: nothing is
-// compared. Usage: render_transfer OUTDIR FIXTURE.ics
+// summary, a failure), light and dark, at phone and desktop widths, over a temporary app. Not a test: nothing
+// is compared. Usage: render_transfer OUTDIR FIXTURE.ics
 #include "applook.h"
 #include "appservices.h"
 #include "appthemesettings.h"
@@ -80,8 +80,8 @@ int main(int argc, char *argv[])
     AppLook::apply();
 
     const char *states[] = { "idle", "preview", "finished", "failed", "restore" };
-    const std::pair<const char *, QSize> sizes[]
-        = { { "narrow", QSize(390, 844) }, { "wide", QSize(1200, 800) } };
+    const std::pair<const char *, QSize> sizes[] = { { "360", QSize(360, 740) }, { "390", QSize(390, 844) },
+        { "900", QSize(900, 800) }, { "1440", QSize(1440, 900) } };
     int written = 0;
     for (const char *state : states) {
         for (const bool dark : { false, true }) {
