@@ -363,7 +363,7 @@ SettingsSection {
                     // Side by side when both fit, else one above the other.
                     GridLayout {
                         Layout.fillWidth: true
-                        columns: uploadAgain.implicitWidth + stopAfterEmptied.implicitWidth + 8 <= width ? 2 : 1
+                        columns: uploadAgain.implicitWidth + stopAfterEmptied.implicitWidth + 8 <= content.width ? 2 : 1
                         columnSpacing: 8
                         rowSpacing: 8
                         ActionButton {
@@ -414,18 +414,19 @@ SettingsSection {
                         Accessible.role: Accessible.AlertMessage
                         Accessible.name: text
                     }
-                    RowLayout {
+                    GridLayout {
                         Layout.fillWidth: true
-                        spacing: 8
-                        Item {
-                            Layout.fillWidth: true
-                        }
+                        columns: cancelStop.implicitWidth + confirmStop.implicitWidth + 8 <= content.width ? 2 : 1
+                        columnSpacing: 8
+                        rowSpacing: 8
                         ActionButton {
+                            id: cancelStop
                             objectName: "cancelStopButton"
                             text: qsTr("Cancel")
                             onClicked: root.viewModel.cancelStop()
                         }
                         ActionButton {
+                            id: confirmStop
                             objectName: "confirmStopButton"
                             prominent: true
                             text: qsTr("Stop Syncing")
@@ -437,7 +438,7 @@ SettingsSection {
                 GridLayout {
                     visible: !root.viewModel.confirmingStop && !root.viewModel.serverEmptied
                     Layout.fillWidth: true
-                    columns: syncNowButton.implicitWidth + stopButton.implicitWidth + 8 <= width ? 2 : 1
+                    columns: syncNowButton.implicitWidth + stopButton.implicitWidth + 8 <= content.width ? 2 : 1
                     columnSpacing: 8
                     rowSpacing: 8
                     ActionButton {
