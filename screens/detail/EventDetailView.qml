@@ -216,17 +216,35 @@ FocusScope {
                                 maximumLineCount: 3
                                 elide: Text.ElideRight
                             }
-                        }
-                        Button {
-                            objectName: "restoreConflictButton"
-                            text: qsTr("Restore My Version")
-                            flat: true
-                            Material.foreground: Colors.accentText
-                            font: Typography.withWeight(Typography.subheadline, Font.DemiBold)
-                            Accessible.name: qsTr("Restore my version: %1").arg(conflictNotice.modelData)
-                            Keys.onReturnPressed: clicked()
-                            Keys.onEnterPressed: clicked()
-                            onClicked: vm.restoreConflict(conflictNotice.index)
+                            AbstractButton {
+                                id: restoreButton
+                                objectName: "restoreConflictButton"
+                                Layout.topMargin: 6
+                                Layout.maximumWidth: parent.width
+                                implicitWidth: implicitContentWidth + 24
+                                implicitHeight: implicitContentHeight + 12
+                                text: qsTr("Restore My Version")
+                                focusPolicy: Qt.StrongFocus
+                                Accessible.role: Accessible.Button
+                                Accessible.name: qsTr("Restore my version: %1").arg(conflictNotice.modelData)
+                                Keys.onReturnPressed: clicked()
+                                Keys.onEnterPressed: clicked()
+                                onClicked: vm.restoreConflict(conflictNotice.index)
+                                background: Rectangle {
+                                    radius: height / 2
+                                    color: Colors.withAlpha(Colors.accentColor, restoreButton.down ? 0.24 : 0.12)
+                                    border.width: restoreButton.visualFocus ? 2 : 0
+                                    border.color: Colors.focusRing
+                                }
+                                contentItem: Text {
+                                    text: restoreButton.text
+                                    font: Typography.withWeight(Typography.subheadline, Font.DemiBold)
+                                    color: Colors.accentText
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                    elide: Text.ElideRight
+                                }
+                            }
                         }
                     }
                 }

@@ -58,6 +58,8 @@ SettingsSection {
     component FormField: TextField {
         id: field
         Layout.fillWidth: true
+        leftPadding: 12
+        rightPadding: 12
         color: Colors.primaryText
         Material.accent: Colors.accentColor
         placeholderTextColor: Colors.secondaryText
@@ -133,19 +135,35 @@ SettingsSection {
                     event.accepted = true
                 }
 
+                Line {
+                    text: qsTr("Server address")
+                    color: Colors.primaryText
+                    Accessible.ignored: true
+                }
                 FormField {
                     id: serverField
                     objectName: "serverField"
-                    placeholderText: qsTr("Server address")
+                    placeholderText: "https://dav.example.org"
+                    Accessible.name: qsTr("Server address")
                     inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                     text: root.viewModel.serverAddress
                     onTextEdited: root.viewModel.serverAddress = text
+                }
+                Line {
+                    text: qsTr("User name")
+                    color: Colors.primaryText
+                    Accessible.ignored: true
                 }
                 FormField {
                     objectName: "userField"
                     placeholderText: qsTr("User name")
                     text: root.viewModel.userName
                     onTextEdited: root.viewModel.userName = text
+                }
+                Line {
+                    text: qsTr("App password")
+                    color: Colors.primaryText
+                    Accessible.ignored: true
                 }
                 FormField {
                     objectName: "passwordField"
@@ -260,18 +278,22 @@ SettingsSection {
                     }
                 }
 
-                RowLayout {
+                // Laid out by hand: a wrapping text beside a symbol misleads a row layout's height.
+                Item {
                     Layout.fillWidth: true
-                    spacing: 8
+                    implicitHeight: Math.max(stateText.implicitHeight, 20)
                     BusyIndicator {
                         visible: root.viewModel.tone === SyncSettingsViewModel.Busy
                         running: visible
-                        implicitWidth: 20
-                        implicitHeight: 20
+                        width: 20
+                        height: 20
+                        padding: 0
                         Material.accent: Colors.accentColor
                     }
                     Symbol {
                         visible: root.viewModel.tone !== SyncSettingsViewModel.Busy
+                        width: 20
+                        height: 20
                         name: root.viewModel.tone === SyncSettingsViewModel.Normal ? "checkmark.circle.fill"
                                                                                     : "exclamationmark.triangle.fill"
                         size: 18
@@ -280,7 +302,8 @@ SettingsSection {
                     Text {
                         id: stateText
                         objectName: "statusText"
-                        Layout.fillWidth: true
+                        x: 28
+                        width: parent.width - 28
                         text: root.viewModel.statusText
                         font: Typography.subheadline
                         color: root.viewModel.tone === SyncSettingsViewModel.Problem ? Colors.errorText
@@ -337,16 +360,21 @@ SettingsSection {
                         color: Colors.primaryText
                         text: qsTr("It may have been reset or replaced. Upload this device's countdowns to it again, or stop syncing and keep them here only.")
                     }
-                    Flow {
+                    // Side by side when both fit, else one above the other.
+                    GridLayout {
                         Layout.fillWidth: true
-                        spacing: 8
+                        columns: uploadAgain.implicitWidth + stopAfterEmptied.implicitWidth + 8 <= content.width ? 2 : 1
+                        columnSpacing: 8
+                        rowSpacing: 8
                         ActionButton {
+                            id: uploadAgain
                             objectName: "uploadAgainButton"
                             prominent: true
                             text: qsTr("Upload Countdowns Again")
                             onClicked: root.viewModel.uploadAllAgain()
                         }
                         ActionButton {
+                            id: stopAfterEmptied
                             objectName: "stopAfterEmptiedButton"
                             destructive: true
                             text: qsTr("Stop Syncing")
@@ -386,18 +414,19 @@ SettingsSection {
                         Accessible.role: Accessible.AlertMessage
                         Accessible.name: text
                     }
-                    RowLayout {
+                    GridLayout {
                         Layout.fillWidth: true
-                        spacing: 8
-                        Item {
-                            Layout.fillWidth: true
-                        }
+                        columns: cancelStop.implicitWidth + confirmStop.implicitWidth + 8 <= content.width ? 2 : 1
+                        columnSpacing: 8
+                        rowSpacing: 8
                         ActionButton {
+                            id: cancelStop
                             objectName: "cancelStopButton"
                             text: qsTr("Cancel")
                             onClicked: root.viewModel.cancelStop()
                         }
                         ActionButton {
+                            id: confirmStop
                             objectName: "confirmStopButton"
                             prominent: true
                             text: qsTr("Stop Syncing")
@@ -406,11 +435,14 @@ SettingsSection {
                     }
                 }
 
-                Flow {
+                GridLayout {
                     visible: !root.viewModel.confirmingStop && !root.viewModel.serverEmptied
                     Layout.fillWidth: true
-                    spacing: 8
+                    columns: syncNowButton.implicitWidth + stopButton.implicitWidth + 8 <= content.width ? 2 : 1
+                    columnSpacing: 8
+                    rowSpacing: 8
                     ActionButton {
+                        id: syncNowButton
                         objectName: "syncNowButton"
                         prominent: true
                         text: qsTr("Sync Now")
@@ -418,6 +450,7 @@ SettingsSection {
                         onClicked: root.viewModel.syncNow()
                     }
                     ActionButton {
+                        id: stopButton
                         objectName: "stopSyncingButton"
                         destructive: true
                         text: qsTr("Stop Syncing")
