@@ -2096,10 +2096,6 @@ Version: </translation>
         <translation>Passwort benötigt</translation>
     </message>
     <message>
-        <source>The server refused: %1</source>
-        <translation>Der Server hat abgelehnt: %1</translation>
-    </message>
-    <message>
         <source>The calendar on the server is empty. Nothing was deleted on this device.</source>
         <translation>Der Kalender auf dem Server ist leer. Auf diesem Gerät wurde nichts gelöscht.</translation>
     </message>

@@ -2070,10 +2070,6 @@ Version: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The server refused: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The calendar on the server is empty. Nothing was deleted on this device.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -164,7 +164,9 @@ QString SyncSettingsViewModel::statusText() const
     case Status::passwordNeeded:
         return tr("Password needed");
     case Status::failed:
-        return tr("The server refused: %1").arg(m_control->errorText());
+        // The service words the failure in full ("The server refused: 403 Forbidden", "The server is busy
+        // or failing (503) …"): wrapping it again would say "refused" of a server that only failed.
+        return m_control->errorText();
     case Status::serverEmptied:
         return tr("The calendar on the server is empty. Nothing was deleted on this device.");
     }

@@ -85,7 +85,7 @@ void prepare(const QString &state, FakeSyncControl &control, SyncSettingsViewMod
         control.set(Status::passwordNeeded);
     } else if (state == QLatin1String("refused")) {
         account();
-        control.setErrorText(QStringLiteral("507 Insufficient Storage"));
+        control.setErrorText(QStringLiteral("The server refused: 507 Insufficient Storage"));
         control.set(Status::failed);
     } else if (state == QLatin1String("emptied")) {
         account();

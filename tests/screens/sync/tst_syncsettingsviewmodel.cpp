@@ -108,7 +108,7 @@ private slots:
             QStringLiteral("Countdowns"));
         if (lastSyncAgo >= 0)
             settings.control.setLastSync(settings.now().addSecs(-lastSyncAgo));
-        settings.control.setErrorText(QStringLiteral("403 Forbidden"));
+        settings.control.setErrorText(QStringLiteral("The server refused: 403 Forbidden"));
         settings.control.setProgress(done, total);
         settings.control.set(status);
 
