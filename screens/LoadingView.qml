@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Dayspark.Look
 import Dayspark.Screens
 
@@ -46,24 +45,14 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 80
             height: 80
-            source: "images/app_logo.png"
-            // Crisp at the top of the pulse and on dense screens.
+            // The corners are cut in the picture itself: a mask would be a layer and a shader pass
+            // in every frame of the pulse.
+            source: "images/app_logo_rounded.png"
             sourceSize: Qt.size(256, 256)
             fillMode: Image.PreserveAspectCrop
             smooth: true
             mipmap: true
             scale: root.pulse
-
-            layer.enabled: true
-            layer.textureSize: Qt.size(width * 3, height * 3)
-            layer.smooth: true
-            layer.effect: OpacityMask {
-                maskSource: Rectangle {
-                    width: logo.width
-                    height: logo.height
-                    radius: 16
-                }
-            }
         }
 
         Text {

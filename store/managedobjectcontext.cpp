@@ -356,17 +356,37 @@ void ManagedObjectContext::reviveFromTombstone(const EventEntity &event)
 {
     // An event deleted and then brought back (a restored backup) is still the server's copy: it goes up
     // as an update of that copy rather than a deletion and a new event.
+    //
+    // Looked up first and written only when found: nearly every insert is a new event, and an UPDATE
+    // reading the tombstone through a subquery in FROM builds and drops a temporary table each time,
+    // which cost more than the rest of creating the event.
+    const StoreValue id = toStoreValue(event.id);
+    std::optional<QString> found[2];
+    {
+        SqliteStatement tombstone
+            = m_database.prepare("SELECT href, etag FROM SyncTombstone WHERE eventId = ? LIMIT 1");
+        bindValue(tombstone, 1, id);
+        if (!tombstone.step())
+            return;
+        for (int column = 0; column < 2; ++column) {
+            if (!tombstone.isNull(column))
+                found[column] = tombstone.text(column);
+        }
+    }
     SqliteStatement revive
-        = m_database.prepare("UPDATE EventSyncState SET href = t.href, etag = t.etag FROM "
-                             "(SELECT href, etag FROM SyncTombstone WHERE eventId = ?1 LIMIT 1) AS t "
-                             "WHERE event = ?2");
-    bindValue(revive, 1, toStoreValue(event.id));
-    revive.bind(2, event.objectId);
+        = m_database.prepare("UPDATE EventSyncState SET href = ?, etag = ? WHERE event = ?");
+    for (int column = 0; column < 2; ++column) {
+        if (found[column])
+            revive.bind(column + 1, *found[column]);
+        else
+            revive.bindNull(column + 1);
+    }
+    revive.bind(3, event.objectId);
     revive.exec();
     if (m_database.changes() == 0)
         return;
     SqliteStatement forget = m_database.prepare("DELETE FROM SyncTombstone WHERE eventId = ?");
-    bindValue(forget, 1, toStoreValue(event.id));
+    bindValue(forget, 1, id);
     forget.exec();
 }
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Dayspark.Core
 import Dayspark.Look
 
@@ -20,21 +19,22 @@ Item {
 
     implicitHeight: 50
 
+    // A shared picture rather than a layer over the field: a layer would be drawn and blurred again
+    // at every blink of the cursor.
+    SoftShadow {
+        anchors.fill: fieldBackground
+        cornerRadius: fieldBackground.radius
+        blurRadius: 2
+        verticalOffset: 1
+        color: Qt.rgba(0, 0, 0, Colors.dark ? 0.3 : 0.1)
+    }
+
     Rectangle {
         id: fieldBackground
         anchors.fill: parent
         anchors.margins: 4
         radius: 10
         color: Colors.complementary
-        layer.enabled: true
-        layer.effect: DropShadow {
-            // Blurred again only when its source changes, not in every frame the window draws.
-            cached: true
-            verticalOffset: 1
-            radius: 2
-            samples: 5
-            color: Qt.rgba(0, 0, 0, Colors.dark ? 0.3 : 0.1)
-        }
 
         Row {
             anchors.fill: parent

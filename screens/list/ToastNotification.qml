@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Dayspark.Look
 import Dayspark.Screens
 
@@ -20,6 +19,16 @@ Item {
     Accessible.role: Accessible.AlertMessage
     Accessible.name: message
 
+    // A shared picture, not a layer blurred whenever the pill's text changes. The pill lets a fifth
+    // of it through, as the shadow of its own translucent shape would.
+    SoftShadow {
+        anchors.fill: pill
+        cornerRadius: pill.radius
+        blurRadius: 8
+        verticalOffset: 4
+        color: Qt.rgba(0, 0, 0, 0.2 * 0.8)
+    }
+
     Rectangle {
         id: pill
         anchors.left: parent.left
@@ -32,15 +41,6 @@ Item {
         color: Qt.rgba(tint.r, tint.g, tint.b, 0.8)
         readonly property color tint: root.type === ToastState.Success ? Colors.green
             : root.type === ToastState.Warning ? Colors.orange : Colors.red
-        layer.enabled: true
-        layer.effect: DropShadow {
-            // Blurred again only when its source changes, not in every frame the window draws.
-            cached: true
-            verticalOffset: 4
-            radius: 8
-            samples: 17
-            color: Qt.rgba(0, 0, 0, 0.2)
-        }
 
         Row {
             id: row

@@ -33,6 +33,7 @@ private slots:
     void newEventsArePendingWithoutHref();
     void uploadRecordsTheRevisionSent();
     void uploadOfAnEventDeletedMeanwhileReachesItsTombstone();
+    void eventBroughtBackUpdatesTheServersCopy_data();
     void eventBroughtBackUpdatesTheServersCopy();
     void remoteEventsAreNoLocalChange();
     void remoteEventWaitsForALocalEditMadeMeanwhile();
@@ -333,17 +334,38 @@ void TestSyncState::uploadOfAnEventDeletedMeanwhileReachesItsTombstone()
     QVERIFY(!m_sync->state(event.id));
 }
 
+void TestSyncState::eventBroughtBackUpdatesTheServersCopy_data()
+{
+    QTest::addColumn<bool>("uploaded");
+    QTest::newRow("uploaded, with the server's ETag") << true;
+    QTest::newRow("href kept before its first upload, no ETag") << false;
+}
+
 void TestSyncState::eventBroughtBackUpdatesTheServersCopy()
 {
+    QFETCH(bool, uploaded);
+    Event event;
+    if (uploaded) {
+        event = syncedEvent(QStringLiteral("Trip"), QStringLiteral("/cal/trip.ics"));
+    } else {
+        event = m_events->createEventWithTags(
+            makeEvent(QStringLiteral("Trip"), testNow().addDays(10)), { storedTag(QStringLiteral("work")) });
+        QVERIFY(m_sync->assignHref(event.id, QStringLiteral("/cal/trip.ics")));
+        event = m_events->fetchEvent(event.id);
+    }
+    // Another deleted event's tombstone is no part of it and stays.
+    const Event other = syncedEvent(QStringLiteral("Other"), QStringLiteral("/cal/other.ics"));
+    m_events->deleteEvent(other);
+
     // Deleted, then restored from a backup under the same id.
-    const Event event = syncedEvent(QStringLiteral("Trip"), QStringLiteral("/cal/trip.ics"));
     m_events->deleteEvent(event);
-    QCOMPARE(m_sync->tombstones().size(), 1);
+    QCOMPARE(m_sync->tombstones().size(), 2);
     m_events->createEventWithTags(event, { storedTag(QStringLiteral("work")) });
-    QVERIFY(m_sync->tombstones().isEmpty());
+    QCOMPARE(m_sync->tombstones(),
+        (QList<SyncTombstone> { { QStringLiteral("/cal/other.ics"), other.id, QStringLiteral("\"e1\"") } }));
     const EventSyncState state = *m_sync->state(event.id);
     QCOMPARE(state.href, QStringLiteral("/cal/trip.ics"));
-    QCOMPARE(state.etag, QStringLiteral("\"e1\""));
+    QCOMPARE(state.etag, uploaded ? std::optional(QStringLiteral("\"e1\"")) : std::nullopt);
     QVERIFY(state.isPending());
 }
 
