@@ -1,7 +1,5 @@
 #include "monthgrid.h"
 
-#include "timesource.h"
-
 #include <algorithm>
 
 MonthGrid::MonthGrid(QObject *parent)

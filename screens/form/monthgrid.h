@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar.h"
+#include "timesource.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -8,8 +9,6 @@
 #include <QPointer>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
-
-class TimeSource;
 
 // The date tray's month on show and its arithmetic, in the app's calendar and zone: the blank cells
 // before the first day (counted from the locale's first day of the week), the days of the month, and
