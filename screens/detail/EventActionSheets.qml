@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Dayspark.Core
 import Dayspark.Look
 import Dayspark.Screens
@@ -29,9 +28,6 @@ Item {
         modal: true
         title: qsTr("Delete Event")
         closePolicy: Popup.CloseOnEscape
-        Material.background: Colors.complementary
-        Material.foreground: Colors.primaryText
-        Material.accent: Colors.accentColor
 
         // The message sits in a column of the dialog's width: as the dialog's only child, a wrapped
         // text would feed its own width back into the dialog's size and loop.
@@ -63,7 +59,6 @@ Item {
                 objectName: "confirmDeleteButton"
                 text: qsTr("Delete")
                 flat: true
-                Material.foreground: Colors.red
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
                 Accessible.name: text
                 Keys.onReturnPressed: clicked()

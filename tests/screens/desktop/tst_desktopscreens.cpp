@@ -1,9 +1,9 @@
+#include "applook.h"
 #include "screentestapp.h"
 
 #include <QDir>
 #include <QFile>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QtQuickTest>
 
 #include <memory>
@@ -62,7 +62,7 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
+        AppLook::apply();
         qmlRegisterSingletonType<DesktopTestSupport>("Dayspark.TestSupport", 1, 0, "DesktopTestSupport",
             [this](QQmlEngine *, QJSEngine *) -> QObject * { return new DesktopTestSupport(m_runs); });
     }

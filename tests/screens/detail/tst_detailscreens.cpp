@@ -1,3 +1,4 @@
+#include "applook.h"
 #include "countdownapp.h"
 #include "dependencycontainer.h"
 #include "eventfixtures.h"
@@ -10,7 +11,6 @@
 #include "userpreferences.h"
 
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
@@ -98,7 +98,7 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
+        AppLook::apply();
         qmlRegisterSingletonType<DetailTestSupport>("Dayspark.TestSupport", 1, 0, "DetailTestSupport",
             [this](QQmlEngine *, QJSEngine *) -> QObject * { return new DetailTestSupport(*m_runs.back()); });
     }

@@ -1,4 +1,5 @@
 #include "activityservice.h"
+#include "applook.h"
 #include "countdownapp.h"
 #include "dependencycontainer.h"
 #include "eventfixtures.h"
@@ -10,7 +11,6 @@
 #include "userdefaults.h"
 
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QtQuickTest>
 
 #include <memory>
@@ -95,7 +95,7 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
+        AppLook::apply();
         qmlRegisterSingletonType<NoticeTestSupport>("Dayspark.TestSupport", 1, 0, "NoticeTestSupport",
             [this](QQmlEngine *, QJSEngine *) -> QObject * { return new NoticeTestSupport(*m_runs.back()); });
     }

@@ -1,10 +1,10 @@
+#include "applook.h"
 #include "notificationpermissionservice.h"
 #include "notificationservice.h"
 #include "screentestapp.h"
 #include "usernotificationcenter.h"
 
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QtQuickTest>
 
 #include <memory>
@@ -40,7 +40,7 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
+        AppLook::apply();
         qmlRegisterSingletonType<OnboardingTestSupport>("Dayspark.TestSupport", 1, 0, "OnboardingTestSupport",
             [this](QQmlEngine *, QJSEngine *) -> QObject * {
                 return new OnboardingTestSupport(*m_runs.back());

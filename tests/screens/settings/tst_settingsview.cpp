@@ -1,3 +1,4 @@
+#include "applook.h"
 #include "notificationpermissionservice.h"
 #include "notificationservice.h"
 #include "screentestapp.h"
@@ -5,7 +6,6 @@
 #include "usernotificationcenter.h"
 
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QtQuickTest>
 
 #include <memory>
@@ -53,7 +53,7 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
+        AppLook::apply();
         qmlRegisterSingletonType<SettingsTestSupport>("Dayspark.TestSupport", 1, 0, "SettingsTestSupport",
             [this](
                 QQmlEngine *, QJSEngine *) -> QObject * { return new SettingsTestSupport(*m_runs.back()); });

@@ -1,3 +1,4 @@
+#include "applook.h"
 #include "countdownapp.h"
 #include "dependencycontainer.h"
 #include "eventrepositoryprotocol.h"
@@ -9,7 +10,6 @@
 #include "usernotificationcenter.h"
 
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QtQuickTest>
 
 #include <memory>
@@ -111,7 +111,7 @@ class Setup : public QObject
 public slots:
     void applicationAvailable()
     {
-        QQuickStyle::setStyle(QStringLiteral("Material"));
+        AppLook::apply();
         qmlRegisterSingletonType<PermissionTestSupport>("Dayspark.TestSupport", 1, 0, "PermissionTestSupport",
             [this](QQmlEngine *, QJSEngine *) -> QObject * { return new PermissionTestSupport(m_runs); });
         qmlRegisterSingletonType<ListTestSupport>("Dayspark.TestSupport", 1, 0, "ListTestSupport",
