@@ -83,9 +83,9 @@ Popup {
     }
 
     // Whether letting go of the card `offset` below its resting place, moving down at `velocity`,
-    // closes it: dragged far enough, or flicked down (a flick that barely moved it is a tap).
+    // closes it: dragged far enough, or flicked down (a fast drag shorter than a third of that is not yet a flick).
     function releaseCloses(offset, velocity) {
-        return offset > Math.min(120, height / 4) || (offset > 10 && velocity > flickVelocity)
+        return offset > Math.min(120, height / 4) || (offset > 40 && velocity > flickVelocity)
     }
 
     NumberAnimation {

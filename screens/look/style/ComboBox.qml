@@ -22,11 +22,9 @@ T.ComboBox {
     font: Typography.callout
 
     delegate: ItemDelegate {
-        required property var model
-        required property int index
-
         width: ListView.view.width
-        text: model[control.textRole]
+        text: control.textRole ? (Array.isArray(control.model) ? modelData[control.textRole] : model[control.textRole])
+                               : modelData
         font.weight: control.currentIndex === index ? Font.DemiBold : Font.Normal
         highlighted: control.highlightedIndex === index
         hoverEnabled: control.hoverEnabled

@@ -125,8 +125,8 @@ TestCase {
             { tag: "slow and short", offset: 30, velocity: 200, closes: false },
             { tag: "slow, just under the threshold", offset: 54, velocity: 0, closes: false },
             { tag: "slow, past the threshold", offset: 56, velocity: 0, closes: true },
-            { tag: "a flick down", offset: 20, velocity: 1500, closes: true },
-            { tag: "a fast touch that barely moved", offset: 4, velocity: 1500, closes: false },
+            { tag: "a flick down", offset: 45, velocity: 1500, closes: true },
+            { tag: "a fast, short drag", offset: 30, velocity: 1500, closes: false },
             { tag: "flung back up", offset: 40, velocity: -1500, closes: false },
             { tag: "far, though moving back up", offset: 150, velocity: -300, closes: true },
         ]

@@ -12,6 +12,7 @@ TestCase {
     width: 390
     height: 600
     when: windowShown
+    visible: true
 
     Component { id: button; Button { text: "Load More" } }
     Component { id: flatButton; Button { text: "Load More"; flat: true } }
@@ -134,8 +135,9 @@ TestCase {
         verify(!ring.visible, "no ring for a click")
         control.focus = false
         control.forceActiveFocus(Qt.TabFocusReason)
-        verify(control.visualFocus)
-        verify(ring.visible)
+        verify(control.activeFocus, "focus by the keys")
+        verify(control.visualFocus, "shown as keyboard focus")
+        verify(ring.visible, "the ring shows")
         verify(ring.border.width >= 2)
         for (const background of [Colors.dominant, Colors.complementary])
             verify(ratio(ring.border.color, background) >= 3,
