@@ -47,6 +47,7 @@ Item {
             alignment: Qt.AlignRight
             background: null
             Button {
+                id: cancelDeleteButton
                 objectName: "cancelDeleteButton"
                 text: qsTr("Cancel")
                 flat: true
@@ -67,7 +68,8 @@ Item {
             }
         }
 
-        onOpened: footer.contentChildren[0].forceActiveFocus()
+        // The box orders its buttons by role, so the safe answer is found by name.
+        onOpened: cancelDeleteButton.forceActiveFocus()
         onRejected: root.viewModel.cancelDelete()
         // Escape and a confirmed delete close it too; the flag follows.
         onClosed: root.viewModel.showingDeleteConfirmation = false

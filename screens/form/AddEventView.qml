@@ -412,6 +412,7 @@ FocusScope {
             alignment: Qt.AlignRight
             background: null
             Button {
+                id: keepEditingButton
                 objectName: "keepEditingButton"
                 text: qsTr("Keep Editing")
                 flat: true
@@ -438,7 +439,8 @@ FocusScope {
         }
 
         // The safe answer has the focus: Return keeps the form.
-        onOpened: footer.contentChildren[0].forceActiveFocus()
+        // The box orders its buttons by role, so the safe answer is found by name.
+        onOpened: keepEditingButton.forceActiveFocus()
         onClosed: if (root.visible) flick.forceActiveFocus()
     }
 }
