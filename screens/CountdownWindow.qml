@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Dayspark.Look
 import Dayspark.Screens
 
@@ -14,13 +13,24 @@ ApplicationWindow {
     title: qsTr("Dayspark")
     color: Colors.dominant
     font.family: Typography.family
-    // Dialogs and popups that Qt puts above the screens (the file dialogs) take the window's look, not
-    // the screens': the same as ThemeSwitcher gives the screens.
-    Material.theme: Colors.dark ? Material.Dark : Material.Light
-    Material.accent: Colors.accentColor
-    Material.primary: Colors.accentColor
-    Material.background: Colors.dominant
-    Material.foreground: Colors.primaryText
+    // Dialogs that Qt puts above the screens (the file dialogs) draw with the style's fallback, which
+    // colours by the palette: the palette carries the screens' colours to them.
+    palette.window: Colors.dominant
+    palette.windowText: Colors.primaryText
+    palette.base: Colors.complementary
+    palette.alternateBase: Colors.systemGray6
+    palette.text: Colors.primaryText
+    palette.button: Colors.systemGray5
+    palette.buttonText: Colors.primaryText
+    palette.brightText: Colors.onAccent
+    palette.highlight: Colors.accentColor
+    palette.highlightedText: Colors.onAccent
+    palette.placeholderText: Colors.secondaryText
+    palette.light: Colors.complementary
+    palette.midlight: Colors.systemGray6
+    palette.mid: Colors.secondaryText
+    palette.dark: Colors.secondaryText
+    palette.shadow: "black"
 
     ThemeSwitcher {
         anchors.fill: parent

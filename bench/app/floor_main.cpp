@@ -1,6 +1,6 @@
 // The floor of the app-level benchmark: the least a Qt Quick program showing 100 ticking texts can
 // cost here. One window, 100 texts bound to one clock that ticks on each whole second, drawn with
-// the same style and the same frame report as the app.
+// the style the app's own controls are drawn over (Basic) and the same frame report as the app.
 
 #include "framereport.h"
 
@@ -12,7 +12,7 @@
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
     QQmlApplicationEngine engine;
     engine.loadData(R"(
 import QtQuick

@@ -7,9 +7,11 @@ import Dayspark.Screens
 
 // A tray: the content on a rounded card of the screen's colour, floating `horizontalPadding` clear of
 // the sides and `bottomPadding` above the bottom, as tall as its content up to `maxDetent` of the
-// window. It slides up from the bottom edge while fading in. Dragging it down, Escape or a tap beside
-// it closes it (unless `interactiveDismissDisabled`) and emits `dismissed`, on which the owner sets
-// its flag back to false. No shadow: the card floats on the dimmed screen.
+// window. It slides up from the bottom edge while fading in. Dragging it down past a quarter of its
+// height (at most 120), flicking it down, Escape or a tap beside it closes it (unless
+// `interactiveDismissDisabled`) and emits `dismissed`, on which the owner sets its flag back to
+// false; a shorter, slower drag springs back. While an on-screen keyboard is up, the card rests above
+// it. No shadow: the card floats on the dimmed screen.
 // Off a phone it is a popover instead: beside the control that opened it (the one that had the
 // keyboard, or `anchorItem`), in the middle of the window when there is none, and it does not drag.
 // Either way the control that opened it has the keyboard back once it closes.
@@ -31,10 +33,17 @@ Popup {
     // The user closed it (drag, Escape, tap beside it), as against the owner clearing `presented`.
     signal dismissed()
 
+    // The on-screen keyboard's place in the window; empty while none shows.
+    property rect keyboardRectangle: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle : Qt.rect(0, 0, 0, 0)
+    // A flick faster than this (pixels a second, downwards) closes the tray however short it was.
+    property real flickVelocity: 1000
+
     readonly property real widthBetweenMargins: parent ? parent.width - 2 * config.horizontalPadding : 0
+    // The card's lowest edge: above the keyboard while it shows (the keyboard docks at the bottom).
+    readonly property real bottomLimit: parent ? parent.height - Math.max(config.bottomPadding, keyboardRectangle.height + 8) : 0
     readonly property real maxHeight: !parent ? 0 : asPopover ? parent.height - 2 * Breakpoints.dialogMargin
-                                                               : parent.height * config.maxDetent - config.bottomPadding
-    readonly property real restingY: parent ? parent.height - config.bottomPadding - height : 0
+                                                               : bottomLimit - parent.height * (1 - config.maxDetent)
+    readonly property real restingY: parent ? bottomLimit - height : 0
     // How far the card is dragged down from its resting place.
     property real dragOffset: 0
 
@@ -92,12 +101,18 @@ Popup {
             onActiveChanged: {
                 if (active)
                     return
-                if (tray.dragOffset > Math.min(120, tray.height / 4))
+                if (tray.releaseCloses(tray.dragOffset, centroid.velocity.y))
                     tray.close()
                 else
                     settle.start()
             }
         }
+    }
+
+    // Whether letting go of the card `offset` below its resting place, moving down at `velocity`,
+    // closes it: dragged far enough, or flicked down (a fast drag shorter than a third of that is not yet a flick).
+    function releaseCloses(offset, velocity) {
+        return offset > Math.min(120, height / 4) || (offset > 40 && velocity > flickVelocity)
     }
 
     NumberAnimation {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Dayspark.Core
 import Dayspark.Look
 
@@ -16,12 +15,6 @@ Item {
         property: "dark"
         value: AppThemeSettings.isDark
     }
-
-    Material.theme: Colors.dark ? Material.Dark : Material.Light
-    Material.accent: Colors.accentColor
-    Material.primary: Colors.accentColor
-    Material.background: Colors.dominant
-    Material.foreground: Colors.primaryText
 
     Rectangle {
         anchors.fill: parent

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Dayspark.Core
 import Dayspark.Look
 import Dayspark.Screens
@@ -29,9 +28,6 @@ Item {
         modal: true
         title: qsTr("Delete Event")
         closePolicy: Popup.CloseOnEscape
-        Material.background: Colors.complementary
-        Material.foreground: Colors.primaryText
-        Material.accent: Colors.accentColor
 
         // The message sits in a column of the dialog's width: as the dialog's only child, a wrapped
         // text would feed its own width back into the dialog's size and loop.
@@ -51,6 +47,7 @@ Item {
             alignment: Qt.AlignRight
             background: null
             Button {
+                id: cancelDeleteButton
                 objectName: "cancelDeleteButton"
                 text: qsTr("Cancel")
                 flat: true
@@ -63,7 +60,6 @@ Item {
                 objectName: "confirmDeleteButton"
                 text: qsTr("Delete")
                 flat: true
-                Material.foreground: Colors.red
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
                 Accessible.name: text
                 Keys.onReturnPressed: clicked()
@@ -72,7 +68,8 @@ Item {
             }
         }
 
-        onOpened: footer.contentChildren[0].forceActiveFocus()
+        // The box orders its buttons by role, so the safe answer is found by name.
+        onOpened: cancelDeleteButton.forceActiveFocus()
         onRejected: root.viewModel.cancelDelete()
         // Escape and a confirmed delete close it too; the flag follows.
         onClosed: root.viewModel.showingDeleteConfirmation = false

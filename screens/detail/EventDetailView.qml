@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dayspark.Core
 import Dayspark.Model
@@ -73,7 +72,6 @@ FocusScope {
             text: qsTr("Go Back")
             focus: !root.showsEvent
             highlighted: true
-            Material.accent: Colors.accentColor
             Accessible.name: text
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
@@ -495,7 +493,7 @@ FocusScope {
             objectName: "deleteItem"
             text: qsTr("Delete")
             symbol: "trash"
-            tint: Colors.red
+            tint: Colors.errorText
             onTriggered: vm.requestDelete()
         }
     }

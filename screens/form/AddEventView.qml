@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Dayspark.Core
 import Dayspark.Model
 import Dayspark.Look
@@ -261,7 +260,14 @@ FocusScope {
 
     KeyboardDismissModifier {
         id: keyboard
+        objectName: "keyboardDismissModifier"
         anchors.fill: parent
+        // The keyboard comes up after the field took the focus, and may change its height.
+        onKeyboardHeightChanged: {
+            const item = root.Window.window ? root.Window.window.activeFocusItem : null
+            if (item && item !== flick)
+                Qt.callLater(root.reveal, item)
+        }
         onDismiss: {
             HapticService.lightImpact()
             model.validateTitle()
@@ -389,9 +395,6 @@ FocusScope {
         focus: true
         title: model.isEditing ? qsTr("Discard your changes?") : qsTr("Discard this event?")
         closePolicy: Popup.CloseOnEscape
-        Material.background: Colors.complementary
-        Material.foreground: Colors.primaryText
-        Material.accent: Colors.accentColor
 
         Column {
             width: discardDialog.availableWidth
@@ -409,6 +412,7 @@ FocusScope {
             alignment: Qt.AlignRight
             background: null
             Button {
+                id: keepEditingButton
                 objectName: "keepEditingButton"
                 text: qsTr("Keep Editing")
                 flat: true
@@ -423,7 +427,6 @@ FocusScope {
                 objectName: "discardButton"
                 text: qsTr("Discard")
                 flat: true
-                Material.foreground: Colors.red
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
                 Accessible.name: text
                 Keys.onReturnPressed: clicked()
@@ -436,7 +439,8 @@ FocusScope {
         }
 
         // The safe answer has the focus: Return keeps the form.
-        onOpened: footer.contentChildren[0].forceActiveFocus()
+        // The box orders its buttons by role, so the safe answer is found by name.
+        onOpened: keepEditingButton.forceActiveFocus()
         onClosed: if (root.visible) flick.forceActiveFocus()
     }
 }

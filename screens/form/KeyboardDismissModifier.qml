@@ -8,8 +8,10 @@ import Dayspark.Look
 Item {
     id: root
 
+    // The on-screen keyboard's place in the window; empty while none shows.
+    property rect keyboardRectangle: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle : Qt.rect(0, 0, 0, 0)
     // 0 while no on-screen keyboard shows.
-    readonly property real keyboardHeight: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height / Screen.devicePixelRatio : 0
+    readonly property real keyboardHeight: keyboardRectangle.height / Screen.devicePixelRatio
 
     signal dismiss()
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Dayspark.Core
 import Dayspark.Model
 import Dayspark.Look
@@ -512,7 +511,6 @@ FocusScope {
                 flat: true
                 font: Typography.withWeight(Typography.body, Font.DemiBold)
                 palette.buttonText: Colors.accentColor
-                Material.foreground: Colors.accentColor
                 onClicked: root.viewModel.loadMore()
             }
 
@@ -682,7 +680,7 @@ FocusScope {
             objectName: "cardDeleteItem"
             text: qsTr("Delete")
             symbol: "trash"
-            tint: Colors.red
+            tint: Colors.errorText
             onTriggered: cardActions.requestDelete()
         }
     }

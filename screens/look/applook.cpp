@@ -5,6 +5,9 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Dayspark_StylePlugin)
 
 namespace AppLook {
 
@@ -13,7 +16,7 @@ void apply()
     QFont font(QStringLiteral("Inter"));
     font.setFamilies({ QStringLiteral("Inter"), QStringLiteral("Noto Color Emoji") });
     QGuiApplication::setFont(font);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QQuickStyle::setStyle(QStringLiteral("Dayspark.Style"));
     AccessiblePress::install();
 }
 

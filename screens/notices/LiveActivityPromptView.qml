@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Dayspark.Look
 import Dayspark.Core
 import Dayspark.Look
 import Dayspark.Model
@@ -134,9 +134,6 @@ Item {
                 Layout.fillWidth: true
                 text: qsTr("Not Now")
                 Accessible.name: text
-                font.capitalization: Font.MixedCase
-                Material.foreground: Colors.primaryText
-                Material.elevation: 0
                 // The secondary answer: outlined, its text in the primary colour, so it reads as a
                 // choice beside the filled one rather than as a disabled button.
                 background: Rectangle {
@@ -159,10 +156,8 @@ Item {
                 Layout.fillWidth: true
                 text: qsTr("Start Live Activity")
                 Accessible.name: text
-                font.capitalization: Font.MixedCase
                 highlighted: true
-                Material.accent: Colors.underWhite(view.eventColor)
-                Material.elevation: 0
+                Tint.color: Colors.underWhite(view.eventColor)
                 onClicked: {
                     HapticService.lightImpact()
                     view.startLiveActivity()

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dayspark.Look
 import Dayspark.Screens
@@ -35,7 +34,6 @@ SettingsSection {
         Switch {
             objectName: "hapticsSwitch"
             checked: root.viewModel.hapticsEnabled
-            Material.accent: Colors.accentColor
             Accessible.name: qsTr("Haptic Feedback")
             Keys.onReturnPressed: { toggle(); toggled() }
             Keys.onEnterPressed: { toggle(); toggled() }

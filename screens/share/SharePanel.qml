@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import Dayspark.Core
@@ -178,9 +177,6 @@ FloatingTray {
         visible: panel.viewModel ? panel.viewModel.showingOverwriteConfirmation : false
         title: panel.viewModel ? qsTr("Replace “%1”?").arg(panel.viewModel.overwriteFileName) : ""
         closePolicy: Popup.CloseOnEscape
-        Material.background: Colors.complementary
-        Material.foreground: Colors.primaryText
-        Material.accent: Colors.accentColor
 
         // The message sits in a column of the dialog's width: as the dialog's only child, a wrapped
         // text would feed its own width back into the dialog's size and loop.
@@ -208,7 +204,7 @@ FloatingTray {
                 objectName: "replaceButton"
                 text: qsTr("Replace")
                 flat: true
-                Material.foreground: Colors.red
+                Tint.color: Colors.errorText
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
                 Accessible.name: text
             }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Dayspark.Core
 import Dayspark.Model
 import Dayspark.Look
@@ -169,7 +168,7 @@ FocusScope {
                             width: 28
                             height: 28
                             scale: 0.8
-                            Material.accent: "white"
+                            Tint.color: "white"
                         }
                         Symbol {
                             anchors.verticalCenter: parent.verticalCenter
@@ -217,9 +216,6 @@ FocusScope {
         visible: vm.showingError
         title: qsTr("Error")
         closePolicy: Popup.CloseOnEscape
-        Material.background: Colors.complementary
-        Material.foreground: Colors.primaryText
-        Material.accent: Colors.accentColor
 
         // The message sits in a column of the dialog's width: as the dialog's only child, a wrapped
         // text would feed its own width back into the dialog's size and loop.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Dayspark.Look
 
 // The text field of an inline tag creation: plain, on a rounded field background outlined in the
@@ -13,8 +12,6 @@ TextField {
     signal cancelRequested()
 
     color: Colors.primaryText
-    // The caret and selection handles in the event's colour.
-    Material.accent: eventColor
     placeholderTextColor: Colors.secondaryText
     selectionColor: Qt.rgba(eventColor.r, eventColor.g, eventColor.b, 0.3)
     selectedTextColor: Colors.primaryText

@@ -143,4 +143,23 @@ TestCase {
         compare(findChild(editor, "titleField").text, "Anniversary")
         compare(editor.viewModel.event.eventId, id)
     }
+
+    // A keyboard coming up over the field being typed in scrolls the form until the field shows
+    // above it; the keyboard going leaves the field where it is.
+    function test_6_theKeyboardNeverCoversTheFocusedField() {
+        const form = openForm()
+        const field = findChild(form, "titleField")
+        const keyboard = findChild(form, "keyboardDismissModifier")
+        const flick = findChild(form, "form")
+        mouseClick(field)
+        verify(field.activeFocus)
+        const fieldBottom = () => field.mapToItem(form, 0, field.height).y
+        // A keyboard tall enough to cover the title where it rests.
+        const keyboardHeight = form.height - fieldBottom() + 40
+        keyboard.keyboardRectangle = Qt.rect(0, form.height - keyboardHeight, form.width, keyboardHeight)
+        tryVerify(() => fieldBottom() <= form.height - keyboardHeight, 1000, "the field shows above the keyboard")
+        verify(flick.contentY > -flick.topMargin)
+        verify(field.activeFocus)
+        keyboard.keyboardRectangle = Qt.rect(0, 0, 0, 0)
+    }
 }

@@ -14,6 +14,19 @@ TestCase {
         id: host
         width: 390
         height: 800
+
+        // A list behind the tray: a drag on the tray must not scroll it.
+        ListView {
+            id: behind
+            anchors.fill: parent
+            model: 100
+            delegate: Rectangle {
+                required property int index
+                width: ListView.view.width
+                height: 60
+                color: index % 2 ? "white" : "lightgrey"
+            }
+        }
     }
 
     Component {
@@ -146,5 +159,46 @@ TestCase {
         wait(0)
         compare(tray.opened, true)
         compare(tray.dismissals, 0)
+    }
+
+    // Letting go: far enough or fast enough closes, anything else springs back. The card is 220 high,
+    // so "far enough" is 55.
+    function test_releaseCloses_data() {
+        return [
+            { tag: "slow and short", offset: 30, velocity: 200, closes: false },
+            { tag: "slow, just under the threshold", offset: 54, velocity: 0, closes: false },
+            { tag: "slow, past the threshold", offset: 56, velocity: 0, closes: true },
+            { tag: "a flick down", offset: 45, velocity: 1500, closes: true },
+            { tag: "a fast, short drag", offset: 30, velocity: 1500, closes: false },
+            { tag: "flung back up", offset: 40, velocity: -1500, closes: false },
+            { tag: "far, though moving back up", offset: 150, velocity: -300, closes: true },
+        ]
+    }
+
+    function test_releaseCloses(data) {
+        const tray = openTray()
+        compare(tray.releaseCloses(data.offset, data.velocity), data.closes)
+    }
+
+    function test_dragLeavesTheListBehindInPlace() {
+        const tray = openTray()
+        const content = findChild(tray.contentItem, "trayContent")
+        mouseDrag(content, content.width / 2, 40, 0, 30, Qt.LeftButton, Qt.NoModifier, 10)
+        mouseDrag(content, content.width / 2, 200, 0, -150, Qt.LeftButton, Qt.NoModifier, 10)
+        tryCompare(tray, "dragOffset", 0)
+        compare(behind.contentY, 0)
+        compare(behind.moving, false)
+    }
+
+    // An on-screen keyboard pushes the card up, and it settles back when the keyboard goes.
+    function test_restsAboveTheKeyboard() {
+        const tray = openTray()
+        const restingBottom = tray.y + tray.height
+        tray.keyboardRectangle = Qt.rect(0, host.height - 300, host.width, 300)
+        verify(tray.y + tray.height <= host.height - 300, "the card's foot is above the keyboard")
+        verify(tray.y >= 0)
+        verify(tray.maxHeight <= host.height - 300)
+        tray.keyboardRectangle = Qt.rect(0, 0, 0, 0)
+        compare(tray.y + tray.height, restingBottom)
     }
 }

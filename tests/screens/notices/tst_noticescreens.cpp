@@ -1,4 +1,5 @@
 #include "activityservice.h"
+#include "applook.h"
 #include "countdownapp.h"
 #include "dependencycontainer.h"
 #include "eventfixtures.h"

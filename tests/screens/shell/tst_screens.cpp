@@ -1,3 +1,4 @@
+#include "applook.h"
 #include "countdownapp.h"
 #include "dependencycontainer.h"
 #include "eventrepositoryprotocol.h"

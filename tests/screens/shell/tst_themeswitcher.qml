@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Material
+import QtQuick.Controls
 import QtTest
 import Dayspark.Core
 import Dayspark.Model
@@ -25,10 +25,10 @@ TestCase {
                 height: 100
                 color: Colors.complementary
             }
-            Text {
-                objectName: "label"
+            // A control of the style: it draws in the theme's colours without being told.
+            Button {
+                objectName: "button"
                 text: "Dayspark"
-                color: Material.foreground
             }
         }
     }
@@ -40,12 +40,12 @@ TestCase {
     function test_forcedThemesReachEveryScreenAtOnce() {
         const switcher = createTemporaryObject(switcherComponent, testCase)
         const card = findChild(switcher, "card")
-        const label = findChild(switcher, "label")
+        const label = findChild(switcher, "button").contentItem
 
         AppThemeSettings.theme = Theme.Dark
         verify(Colors.dark)
         verify(Qt.colorEqual(card.color, Colors.complementary))
-        compare(switcher.Material.theme, Material.Dark)
+        verify(Qt.colorEqual(label.color, Colors.primaryText))
         // Colours are read as text: a colour value would follow its property.
         const darkCard = String(card.color)
         const darkText = String(label.color)
@@ -54,7 +54,7 @@ TestCase {
         verify(!Colors.dark)
         verify(String(card.color) !== darkCard)
         verify(String(label.color) !== darkText)
-        compare(switcher.Material.theme, Material.Light)
+        verify(Qt.colorEqual(label.color, Colors.primaryText))
         // Light and dark variants differ for every named and event colour.
         for (const name of ["AccentColor", "dominant", "complementary"]) {
             const light = String(Colors.named(name))

@@ -241,16 +241,18 @@ private slots:
             &engine, QUrl(QStringLiteral("qrc:/qt/qml/Dayspark/Screens/CountdownWindow.qml")));
         std::unique_ptr<QObject> window(windowComponent.create());
         QVERIFY2(window, qPrintable(windowComponent.errorString()));
-        // Material.Light is 0, Material.Dark 1.
-        QTRY_COMPARE(QQmlProperty(window.get(), QStringLiteral("Material.theme"), qmlContext(window.get()))
-                         .read()
-                         .toInt(),
-            dark ? 1 : 0);
-        const QColor background
-            = QQmlProperty(window.get(), QStringLiteral("Material.background"), qmlContext(window.get()))
-                  .read()
-                  .value<QColor>();
-        QCOMPARE(background.lightnessF() < 0.5, dark);
+        // The fallback style draws Qt's dialogs in the window's palette: dark text on a light window
+        // or light text on a dark one.
+        const auto paletteColor = [&window](const char *role) {
+            return QQmlProperty(
+                window.get(), QStringLiteral("palette.") + QLatin1String(role), qmlContext(window.get()))
+                .read()
+                .value<QColor>();
+        };
+        QTRY_COMPARE(paletteColor("window").lightnessF() < 0.5, dark);
+        QCOMPARE(paletteColor("base").lightnessF() < 0.5, dark);
+        QCOMPARE(paletteColor("windowText").lightnessF() > 0.5, dark);
+        QCOMPARE(paletteColor("buttonText").lightnessF() > 0.5, dark);
 
         QQmlComponent sectionComponent(&engine);
         sectionComponent.setData(

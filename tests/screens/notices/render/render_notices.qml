@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import QtTest
 import Dayspark.Core
 import Dayspark.Look
@@ -23,8 +22,6 @@ TestCase {
         width: 390
         height: 844
         color: Colors.dominant
-        Material.theme: Colors.dark ? Material.Dark : Material.Light
-        Material.accent: Colors.accentColor
 
         Column {
             id: column
