@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dayspark.Look
 import Dayspark.Screens
@@ -61,7 +60,6 @@ SettingsSection {
         leftPadding: 12
         rightPadding: 12
         color: Colors.primaryText
-        Material.accent: Colors.accentColor
         placeholderTextColor: Colors.secondaryText
         selectionColor: Colors.withAlpha(Colors.accentColor, 0.3)
         selectedTextColor: Colors.primaryText
@@ -195,7 +193,6 @@ SettingsSection {
                         running: visible
                         implicitWidth: 32
                         implicitHeight: 32
-                        Material.accent: Colors.accentColor
                         Accessible.name: qsTr("Connecting…")
                     }
                     Item {
@@ -288,7 +285,6 @@ SettingsSection {
                         width: 20
                         height: 20
                         padding: 0
-                        Material.accent: Colors.accentColor
                     }
                     Symbol {
                         visible: root.viewModel.tone !== SyncSettingsViewModel.Busy
@@ -320,7 +316,6 @@ SettingsSection {
                     Layout.fillWidth: true
                     visible: root.viewModel.progress >= 0
                     value: Math.max(0, root.viewModel.progress)
-                    Material.accent: Colors.accentColor
                     Accessible.name: root.viewModel.statusText
                 }
 
