@@ -29,6 +29,7 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <chrono>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(Dayspark_ModelPlugin)
 Q_IMPORT_QML_PLUGIN(Dayspark_CorePlugin)
@@ -60,6 +61,33 @@ SingleInstance::Options instanceOptions(std::chrono::milliseconds answerTimeout)
 // How long a start waits for the running app to carry out an import or restore: a big file takes
 // seconds, a slow disk more.
 constexpr std::chrono::minutes commandAnswerTimeout { 10 };
+
+// Hands a command that changes the store to the running app, which carries it out so that its list,
+// reminders and widgets follow at once: the exit code it answered with, or `failed` when it did not
+// answer in time. None when no app runs (or that cannot be told): this start holds the app's place
+// meanwhile and carries the command out itself.
+std::optional<int> handToRunningApp(SingleInstance &instance, const QStringList &command, int failed)
+{
+    switch (instance.claim(command, QString())) {
+    case SingleInstance::Outcome::handedOver: {
+        const SingleInstance::Answer &answer = instance.answer();
+        QTextStream(stdout) << answer.output;
+        QTextStream(stderr) << answer.errors;
+        return answer.exitCode;
+    }
+    case SingleInstance::Outcome::unanswered:
+        QTextStream(stderr) << QCoreApplication::translate("Countdown",
+            "Countdown is running but did not answer in time; it may still carry out the command.")
+                            << '\n';
+        return failed;
+    case SingleInstance::Outcome::failed:
+        qWarning("Countdown: could not tell whether the app runs; going on alone.");
+        break;
+    case SingleInstance::Outcome::primary:
+        break;
+    }
+    return std::nullopt;
+}
 
 // A password typed or piped for a setup that the running app carries out: it travels as the name of a
 // file only this user can read, in the session's private runtime folder, removed once the app answered.
@@ -105,24 +133,9 @@ int runSyncCommand(QCoreApplication &app, const QStringList &arguments, SyncComm
             forwarded.passwordFile = handoff->fileName();
     }
     SingleInstance instance(instanceOptions(commandAnswerTimeout));
-    switch (instance.claim(QStringList { arguments.constFirst() } + forwarded.toArguments(), QString())) {
-    case SingleInstance::Outcome::handedOver: {
-        const SingleInstance::Answer &answer = instance.answer();
-        QTextStream(stdout) << answer.output;
-        QTextStream(stderr) << answer.errors;
-        return answer.exitCode;
-    }
-    case SingleInstance::Outcome::unanswered:
-        QTextStream(stderr) << QCoreApplication::translate("Countdown",
-            "Countdown is running but did not answer in time; it may still carry out the command.")
-                            << '\n';
-        return SyncCommand::failed;
-    case SingleInstance::Outcome::failed:
-        qWarning("Countdown: could not tell whether the app runs; going on alone.");
-        break;
-    case SingleInstance::Outcome::primary:
-        break;
-    }
+    if (const std::optional<int> exitCode = handToRunningApp(
+            instance, QStringList { arguments.constFirst() } + forwarded.toArguments(), SyncCommand::failed))
+        return *exitCode;
     handoff.reset();
 
     AppServices services(AppEnvironment::system());
@@ -182,24 +195,9 @@ int runWithoutWindow(int argc, char *argv[])
     std::unique_ptr<SingleInstance> instance;
     if (commandLine.needsOneInstance()) {
         instance = std::make_unique<SingleInstance>(instanceOptions(commandAnswerTimeout));
-        switch (instance->claim(QStringList { arguments.constFirst() } + command.toArguments(), QString())) {
-        case SingleInstance::Outcome::handedOver: {
-            const SingleInstance::Answer &answer = instance->answer();
-            QTextStream(stdout) << answer.output;
-            QTextStream(stderr) << answer.errors;
-            return answer.exitCode;
-        }
-        case SingleInstance::Outcome::unanswered:
-            QTextStream(stderr) << QCoreApplication::translate("Countdown",
-                "Countdown is running but did not answer in time; it may still carry out the command.")
-                                << '\n';
-            return TransferCommand::failed;
-        case SingleInstance::Outcome::failed:
-            qWarning("Countdown: could not tell whether the app runs; going on alone.");
-            break;
-        case SingleInstance::Outcome::primary:
-            break;
-        }
+        if (const std::optional<int> exitCode = handToRunningApp(*instance,
+                QStringList { arguments.constFirst() } + command.toArguments(), TransferCommand::failed))
+            return *exitCode;
     }
     AppServices services(AppEnvironment::system());
     QTextStream out(stdout);
