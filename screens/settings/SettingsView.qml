@@ -95,6 +95,30 @@ FocusScope {
         }
     }
 
+    // A control the keyboard or a screen reader moves to scrolls into view: the sections run far below
+    // the window's edge on a phone, and a focus ring out of sight helps nobody.
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() {
+            root.reveal(root.Window.window.activeFocusItem)
+        }
+    }
+
+    function reveal(item) {
+        let inside = item
+        while (inside && inside !== sections)
+            inside = inside.parent
+        if (!inside)
+            return
+        const top = item.mapToItem(scroller.contentItem, 0, 0).y
+        const bottom = top + item.height
+        const margin = 16
+        if (bottom - scroller.contentY > scroller.height - margin)
+            scroller.contentY = Math.max(0, Math.min(bottom - scroller.height + margin, scroller.contentHeight - scroller.height))
+        else if (top - scroller.contentY < margin)
+            scroller.contentY = Math.max(0, top - margin)
+    }
+
     TopBar {
         id: bar
         enabled: !root.covered

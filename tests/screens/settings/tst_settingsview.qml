@@ -47,6 +47,22 @@ TestCase {
         return item
     }
 
+    // Moving the keyboard focus below the window's edge, or back above its top, scrolls the control
+    // into view.
+    function test_focusScrollsIntoView() {
+        const view = makeView()
+        const scroller = findChild(view, "settingsScroller")
+        compare(scroller.contentY, 0)
+        const rate = findChild(view, "rateAppRow")
+        rate.forceActiveFocus()
+        const top = rate.mapToItem(scroller, 0, 0).y
+        verify(top >= 0 && top + rate.height <= scroller.height, "the last row is on screen: " + top)
+        verify(scroller.contentY > 0)
+        const pill = findChild(view, "themePill")
+        pill.forceActiveFocus()
+        verify(pill.mapToItem(scroller, 0, 0).y >= 0, "the first control is on screen again")
+    }
+
     function openTray(view, pillName, trayName) {
         mouseClick(findChild(view, pillName))
         const tray = findChild(view, trayName)
