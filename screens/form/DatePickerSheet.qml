@@ -192,7 +192,10 @@ Item {
         }
 
         Row {
-            spacing: 8
+            id: timeRow
+            // A phone of 360 px leaves the row under 300: closer steps keep the AM/PM button inside.
+            readonly property bool tight: root.width - 32 < 320
+            spacing: tight ? 4 : 8
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Time")
@@ -302,7 +305,7 @@ Item {
         editable: true
         wrap: true
         // Narrower beside the AM/PM button, so that the row fits a phone's width.
-        implicitWidth: root.twelveHour ? 96 : 112
+        implicitWidth: root.twelveHour ? (timeRow.tight ? 88 : 96) : 112
         implicitHeight: 44
         // The number sits in the middle between the two step buttons, whatever the style's padding.
         leftPadding: stepWidth
