@@ -12,6 +12,7 @@
 EventDetailViewModel::EventDetailViewModel(QObject *parent)
     : CardStyledViewModel(parent)
 {
+    connect(&m_errorToast, &ToastState::changed, this, &EventDetailViewModel::errorChanged);
 }
 
 EventDetailViewModel::~EventDetailViewModel() = default;
@@ -185,14 +186,6 @@ void EventDetailViewModel::setShowingShareSheet(bool showing)
 QString EventDetailViewModel::deleteConfirmationMessage() const
 {
     return tr("Are you sure you want to delete ") + m_event.title() + tr("? This action cannot be undone.");
-}
-
-void EventDetailViewModel::setErrorPresented(bool presented)
-{
-    if (presented == m_errorPresented)
-        return;
-    m_errorPresented = presented;
-    emit errorChanged();
 }
 
 EventDetailViewModel::Status EventDetailViewModel::statusAt(const QDateTime &date, const QDateTime &now)
@@ -521,7 +514,5 @@ bool EventDetailViewModel::guarded(const std::function<void()> &action)
 
 void EventDetailViewModel::showError(const QString &message)
 {
-    m_errorMessage = message;
-    m_errorPresented = true;
-    emit errorChanged();
+    m_errorToast.show(message, ToastState::ToastType::Error);
 }

@@ -7,6 +7,7 @@
 #include "hapticservice.h"
 #include "notificationservice.h"
 #include "timesource.h"
+#include "toaststate.h"
 #include "wallclockticker.h"
 
 #include <QDateTime>
@@ -130,9 +131,9 @@ public:
     QStringList conflictTexts() const;
     const QList<SyncConflict> &conflicts() const { return m_conflicts; }
 
-    QString errorMessage() const { return m_errorMessage; }
-    bool errorPresented() const { return m_errorPresented; }
-    void setErrorPresented(bool presented);
+    QString errorMessage() const { return m_errorToast.message(); }
+    bool errorPresented() const { return m_errorToast.isPresented(); }
+    void setErrorPresented(bool presented) { m_errorToast.setPresented(presented); }
 
     // The status of an event dated `date` at `now`.
     static Status statusAt(const QDateTime &date, const QDateTime &now);
@@ -220,6 +221,6 @@ private:
     bool m_showingDeleteConfirmation = false;
     bool m_showingShareSheet = false;
     bool m_isClosing = false;
-    QString m_errorMessage;
-    bool m_errorPresented = false;
+    // Always an error: the detail screen shows no other kind of toast.
+    ToastState m_errorToast;
 };
